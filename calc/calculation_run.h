@@ -1,0 +1,43 @@
+// The calculation: the steps that turn the input sheet into the result sheet,
+// and the run behind a press on "Rechnen" that calls them in order.
+#pragma once
+
+#include "calc/calc_state.h"
+#include "calc/sheet_access.h"
+
+namespace trimmora {
+
+class Calculation {
+ public:
+  Calculation(CalcState& state, SheetAccess& sheet) : s_(state), sheet_(sheet) {}
+
+  // One whole calculation run. Every failure of the steps ends the run with
+  // the message "Fehler bei den Eingabewerten!"; what was written before it
+  // stays.
+  void Button1MouseDown();
+
+  // Planform reading (planform.cpp).
+  void ReadWingPlanform();
+  void ReadTailplanePlanform();
+  // Surface geometry and the geometric result table (surface_geometry.cpp).
+  void ComputeSurfaceGeometry();
+  void WriteWingGeometry();
+  void WriteTailplaneGeometry();
+  // Model neutral point (model_neutral_point.cpp).
+  void ComputeNpDistance();
+  void ComputeNpSchenk();
+  void ComputeNpAltenkirch();
+  void ComputeNpRussow();
+  // CG labels and the table over ca (cg_table.cpp).
+  void WriteNpLabels();
+  void FillCgTable();
+
+ private:
+  void CheckStationSpans();
+  float ReadLeverArm();
+
+  CalcState& s_;
+  SheetAccess& sheet_;
+};
+
+}  // namespace trimmora

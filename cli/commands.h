@@ -1,0 +1,20 @@
+// The subcommands of trimmora-cli. Each gets the arguments after its name and
+// returns the exit status: 0 success, 1 a failure of the model or file,
+// 2 a usage error.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace trimmora::cli {
+
+using Args = std::vector<std::string>;
+
+int RunCalc(const Args& args);
+int RunAirfoil(const Args& args);
+int RunReport(const Args& args);
+
+// Printed for usage errors, to standard error.
+extern const char* const kUsage;
+
+}  // namespace trimmora::cli

@@ -1,0 +1,40 @@
+// trimmora-cli: the calculator's companion for the terminal and for scripts.
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "cli/commands.h"
+
+namespace trimmora::cli {
+
+const char* const kUsage =
+    "Aufruf:\n"
+    "  trimmora-cli calc [--json] MODELL.dam\n"
+    "  trimmora-cli airfoil [--json] PROFIL.dat|.koo|.pro\n"
+    "  trimmora-cli report MODELL.dam -o BERICHT.pdf\n";
+
+}  // namespace trimmora::cli
+
+int main(int argc, char** argv) {
+  using namespace trimmora::cli;
+  if (argc < 2) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+  const std::string command = argv[1];
+  const Args args(argv + 2, argv + argc);
+  try {
+    if (command == "calc") return RunCalc(args);
+    if (command == "airfoil") return RunAirfoil(args);
+    if (command == "report") return RunReport(args);
+    if (command == "--help" || command == "-h" || command == "help") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "trimmora-cli: %s\n", e.what());
+    return 1;
+  }
+  std::fputs(kUsage, stderr);
+  return 2;
+}

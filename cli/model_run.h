@@ -1,0 +1,24 @@
+// A model loaded as "Öffnen" loads it into a freshly started program, then
+// one calculation run as a press on "Rechnen" starts it.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "calc/calc_state.h"
+#include "calc/memory_sheet.h"
+
+namespace trimmora::cli {
+
+struct ModelRun {
+  MemorySheet sheet;
+  CalcState state;
+  std::optional<std::string> open_error;  // error-box text of the loading
+  std::optional<std::string> message;     // message the run showed
+};
+
+// Loading errors are kept in open_error and the run goes on with what was
+// loaded, as a user pressing "Rechnen" after closing the error box.
+void LoadAndRun(const std::string& path, ModelRun& run);
+
+}  // namespace trimmora::cli

@@ -1,0 +1,45 @@
+#include "common/errors.h"
+
+#include <new>
+
+namespace trimmora {
+
+ConversionError::ConversionError(const std::string& text)
+    : TrimmoraError("'" + text + "' ist kein gültiger Integerwert") {}
+
+namespace {
+const char* FloatFaultText(FloatFault fault) {
+  switch (fault) {
+    case FloatFault::DivideByZero:
+      return "Gleitkommadivision durch Null";
+    case FloatFault::Invalid:
+      return "Ungültige Gleitkommaoperation";
+    case FloatFault::Overflow:
+      return "Gleitkommaüberlauf";
+  }
+  return "Ungültige Gleitkommaoperation";
+}
+}  // namespace
+
+FloatError::FloatError(FloatFault fault) : TrimmoraError(FloatFaultText(fault)), fault_(fault) {}
+
+std::string ErrorBoxText(const std::string& message) {
+  if (message.empty()) return message;
+  // The message is UTF-8: a multi-byte last character (an umlaut) has a lead
+  // byte of 0x80 or more and so sorts after "." as its code point does.
+  const unsigned char last = static_cast<unsigned char>(message.back());
+  if (last > static_cast<unsigned char>('.')) return message + ".";
+  return message;
+}
+
+std::string ErrorBoxText(const std::exception& error) {
+  if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr) {
+    return ErrorBoxText(std::string("Zu wenig Arbeitsspeicher"));
+  }
+  if (dynamic_cast<const TrimmoraError*>(&error) != nullptr) {
+    return ErrorBoxText(std::string(error.what()));
+  }
+  return ErrorBoxText(std::string("Unerwarteter Fehler: ") + error.what());
+}
+
+}  // namespace trimmora

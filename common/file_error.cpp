@@ -1,0 +1,59 @@
+#include "common/file_error.h"
+
+#include <cerrno>
+
+namespace trimmora {
+
+std::string FileErrorText(int number) {
+  switch (number) {
+    case 2:
+      return "Datei nicht gefunden";
+    case 3:
+      return "Ungültiger Dateiname";
+    case 4:
+      return "Zu viele geöffnete Dateien";
+    case 5:
+      return "Dateizugriff verweigert";
+    case 100:
+      return "Versuch hinter dem Dateiende zu lesen";
+    case 101:
+      return "Zu wenig Speicherplatz";
+    case 106:
+      return "Ungültige numerische Eingabe";
+    default:
+      return "E/A-Fehler " + std::to_string(number);
+  }
+}
+
+FileError::FileError(int number) : TrimmoraError(FileErrorText(number)), number_(number) {}
+
+int FileErrorNumberFromErrno(int err) {
+  switch (err) {
+    case ENOENT:
+      return 2;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case EINVAL:
+    case ELOOP:
+      return 3;
+    case EMFILE:
+    case ENFILE:
+      return 4;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+    case ETXTBSY:
+      return 5;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return 101;
+    default:
+      return err;
+  }
+}
+
+void ThrowFileError(int err) { throw FileError(FileErrorNumberFromErrno(err)); }
+
+}  // namespace trimmora

@@ -1,0 +1,24 @@
+// The two ways the system turns text into numbers.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace trimmora {
+
+// Lenient real reading: blanks around the number are skipped, then an
+// optional sign, digits with an optional "." and fraction digits (".5" and
+// "61." included) and an optional exponent. An empty or all-blank text gives 0.
+// Any other text gives the digits read up to the first unexpected character
+// as a whole number, without sign, point or exponent ("1.2.3" gives 12).
+// Never fails; a digit run too long for long double gives infinity, which
+// faults where the value is stored.
+long double ReadLenientReal(std::string_view text);
+
+// Strict integer reading: leading blanks, an optional "+" or "-", then
+// decimal digits, or hexadecimal digits after "$", "x", "X", "0x" or "0X";
+// nothing may follow and the value must fit a signed 32-bit integer.
+// Throws ConversionError ("'%s' ist kein gültiger Integerwert") otherwise.
+std::int32_t ReadStrictInteger(std::string_view text);
+
+}  // namespace trimmora

@@ -1,0 +1,58 @@
+// Text files of the program (model files and airfoil files): single-byte
+// Windows-1252 on disk, UTF-8 inside the program.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace trimmora {
+
+// Windows-1252 bytes to UTF-8. The five bytes Windows leaves undefined
+// (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 controls of the same code, as
+// Windows itself converts them, so every byte survives a round trip.
+std::string Cp1252ToUtf8(std::string_view bytes);
+
+// UTF-8 to Windows-1252; a character the code page lacks becomes "?", and
+// malformed UTF-8 bytes are taken as Windows-1252 bytes as they stand.
+std::string Utf8ToCp1252(std::string_view text);
+
+// Reads the lines of a text file held in memory. A line ends at CR, CR LF or
+// a lone LF; the text ends at the physical end or at the first byte 0x1A.
+// Lines read after the end are empty. Lines come back as UTF-8.
+class TextLineReader {
+ public:
+  explicit TextLineReader(std::string bytes);
+
+  bool AtEnd() const { return pos_ >= end_; }
+  std::string ReadLine();
+  // True when nothing but line ends is left before the end.
+  bool OnlyLineEndsLeft() const;
+  void Rewind() { pos_ = 0; }
+
+ private:
+  std::string bytes_;
+  std::size_t pos_ = 0;
+  std::size_t end_ = 0;
+};
+
+// Reads a whole file; throws FileError (a folder gives "Dateizugriff
+// verweigert", a missing file "Datei nicht gefunden").
+std::string ReadFileBytes(const std::string& path);
+
+// Where a save puts its bytes; tests replace it to make a write fail part way.
+// Returns false and sets errno when the write fails.
+using ChunkWriter = std::function<bool(int fd, const char* data, std::size_t size)>;
+
+// Writes `lines` (UTF-8) as Windows-1252 text, each line ended by CR LF.
+// The text goes to a temporary file beside the target, is flushed to disk and
+// then renamed over the target, so a failed save leaves the old file as it
+// was. A symbolic link as target is followed: the file it points at is
+// replaced and the link stays. A target that exists but may not be written
+// gives "Dateizugriff verweigert" as a direct write would. Throws FileError.
+void WriteTextFileLines(const std::string& path, const std::vector<std::string>& lines,
+                        const ChunkWriter& writer = {});
+
+}  // namespace trimmora

@@ -1,0 +1,46 @@
+// The ".dam" model file: 29 lines of text, one entry of the input sheet each,
+// in Windows-1252 with CR LF line ends.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "calc/sheet_access.h"
+#include "common/text_file.h"
+
+namespace trimmora {
+
+constexpr int kModelFileLines = 29;
+
+// Where line k (0-based) of the file comes from: an entry field (edit > 0)
+// or a planform cell (grid, col, row).
+struct ModelEntry {
+  int edit;
+  int grid;
+  int col;
+  int row;
+};
+const ModelEntry& ModelFileEntry(int index);
+
+// The 29 texts of the input sheet in file order.
+std::vector<std::string> ModelFileLines(const InputSheetAccess& sheet);
+
+// The save steps: writes the input sheet to `path`. Throws FileError; the
+// old file stays intact when the save fails.
+void SaveModelFile(const InputSheetAccess& sheet, const std::string& path,
+                   const ChunkWriter& writer = {});
+
+// "Öffnen" after the dialog: reads the blocks of 29 lines onto the sheet,
+// each entry set as soon as its line is read, then runs the row visibility
+// step. Throws FileError while reading (entries read so far keep their
+// texts) and ConversionError from the row visibility step.
+void LoadModelFile(InputSheetAccess& sheet, const std::string& path);
+
+// The blocks of a file already in memory; no row visibility step.
+void ReadModelBlocks(InputSheetAccess& sheet, std::string bytes);
+
+// Shows and hides the kink rows for the counts in Edit1 and Edit2 and
+// empties the rows beyond them.
+void ApplyRowVisibility(InputSheetAccess& sheet);
+
+}  // namespace trimmora
