@@ -11,7 +11,7 @@
 
 namespace trimmora {
 
-class MemorySheet : public SheetAccess, public InputSheetAccess {
+class MemorySheet : public SheetAccess, public InputSheetAccess, public SheetTexts {
  public:
   MemorySheet();
 
@@ -32,6 +32,7 @@ class MemorySheet : public SheetAccess, public InputSheetAccess {
 
   // Any cell of the four tables (grid 1 to 4), headings included.
   std::string Cell(int grid, int col, int row) const;
+  std::string CellText(int grid, int col, int row) const override { return Cell(grid, col, row); }
   std::string Label(int label) const;
   // First and last highlighted column of StringGrid4, if any.
   std::optional<std::pair<int, int>> CgHighlight() const { return highlight_; }

@@ -43,4 +43,14 @@ class SheetAccess {
   virtual void ShowMessage(std::string_view text) = 0;
 };
 
+// Read access to both sheets as they stand, headings included: the printed
+// report copies its texts from here.
+class SheetTexts {
+ public:
+  virtual ~SheetTexts() = default;
+  virtual std::string EditText(int edit) const = 0;
+  // grid 1 to 4, any cell.
+  virtual std::string CellText(int grid, int col, int row) const = 0;
+};
+
 }  // namespace trimmora

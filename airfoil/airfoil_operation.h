@@ -1,0 +1,28 @@
+// The airfoil operation behind "Profildatei", after the file dialog: reads the
+// chosen coordinate file, shows its name in Edit4, warns about a contour in
+// the wrong order, and writes cm0 into Edit5 and a0 into Edit6.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace trimmora {
+
+// What the airfoil operation needs of the window.
+class AirfoilSheet {
+ public:
+  virtual ~AirfoilSheet() = default;
+  // edit: 4, 5 or 6.
+  virtual void SetEditText(int edit, std::string_view text) = 0;
+  // The box captioned "Problem" with the warning icon and the three lines
+  // "Fehlerhafte Profildaten !", "Bitte Konventionen für",
+  // "Profildateien beachten."; returns when it is closed.
+  virtual void ShowAirfoilWarning() = 0;
+};
+
+// Runs the operation on `path` (the name the dialog gave). Errors end the
+// operation and are thrown as TrimmoraError (FileError, ConversionError,
+// FloatError, MessageError) for the error box; what was set before stays.
+void AnalyseAirfoilFile(const std::string& path, AirfoilSheet& sheet);
+
+}  // namespace trimmora
