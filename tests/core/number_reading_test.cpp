@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+#include "common/errors.h"
+#include "common/number_reading.h"
+
+namespace trimmora {
+namespace {
+
+struct LenientCase {
+  const char* text;
+  long double expected;
+};
+
+TEST(LenientRealReading, WellFormedAndMalformedTexts) {
+  const LenientCase cases[] = {
+      {"", 0},           {"   ", 0},          {"800", 800},      {"  -0.05", -0.05L},
+      {"-0.05 ", -0.05L},  // a trailing blank must not turn cm0 into +5
+      {"+2.5", 2.5L},    {"1e3", 1000},      {"1.5E-2", 0.015L}, {".5", 0.5L},
+      {"-.0013339", -0.0013339L},            {"61.", 61},        {"1.2.3", 12},
+      {"-5x", 5},        {"12,5", 12},       {"abc", 0},        {"1e", 1},
+      {"-", 0},          {".", 0},           {"1 2", 1},       {"\t5", 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ReadLenientReal(c.text), c.expected) << "'" << c.text << "'";
+  }
+}
+
+TEST(LenientRealReading, EndlessDigitRunGivesInfinityNotACrash) {
+  const std::string digits(5000, '9');
+  EXPECT_EQ(ReadLenientReal(digits + "x"), std::numeric_limits<long double>::infinity());
+}
+
+TEST(StrictIntegerReading, AcceptsDecimalAndHexForms) {
+  const std::pair<const char*, int> cases[] = {
+      {"4", 4},     {"  2", 2},     {"+3", 3},    {"-1", -1},          {"$10", 16},
+      {"x1F", 31},  {"X1f", 31},    {"0x10", 16}, {"0X7fffffff", 2147483647},
+      {"-2147483648", -2147483647 - 1},           {"-$10", -16},       {"007", 7},
+  };
+  for (const auto& [text, value] : cases) EXPECT_EQ(ReadStrictInteger(text), value) << text;
+}
+
+TEST(StrictIntegerReading, RefusesEverythingElseWithTheConversionMessage) {
+  const char* cases[] = {"", " ", "1.5", "2 ", "1a", "--1", "$", "0x", "2147483648", "$FFFFFFFF",
+                         "-2147483649", "99999999999999999999", "\t1"};
+  for (const char* text : cases) {
+    try {
+      ReadStrictInteger(text);
+      ADD_FAILURE() << "accepted '" << text << "'";
+    } catch (const ConversionError& e) {
+      EXPECT_EQ(std::string(e.what()), std::string("'") + text + "' ist kein gültiger Integerwert");
+    }
+  }
+}
+
+TEST(ErrorBox, AddsAPeriodOnlyAfterCharactersSortingAfterIt) {
+  EXPECT_EQ(ErrorBoxText(std::string("Datei nicht gefunden")), "Datei nicht gefunden.");
+  EXPECT_EQ(ErrorBoxText(std::string("'' ist kein gültiger Integerwert")), "'' ist kein gültiger Integerwert.");
+  EXPECT_EQ(ErrorBoxText(std::string("Fehler!")), "Fehler!");
+  EXPECT_EQ(ErrorBoxText(std::string("Ende.")), "Ende.");
+  EXPECT_EQ(ErrorBoxText(std::string("Wert 1")), "Wert 1.");
+  EXPECT_EQ(ErrorBoxText(std::string("Gleitkommaüberlauf")), "Gleitkommaüberlauf.");
+}
+
+}  // namespace
+}  // namespace trimmora
