@@ -1,0 +1,147 @@
+// The companion as scripts use it: its JSON texts and exit statuses.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+struct CliResult {
+  int status;
+  std::string out;
+};
+
+CliResult RunCli(const std::string& args) {
+  const std::string cmd = std::string(TRIMMORA_CLI) + " " + args + " 2>/dev/null";
+  FILE* pipe = ::popen(cmd.c_str(), "r");
+  std::string out;
+  std::array<char, 4096> buf{};
+  std::size_t n;
+  while ((n = std::fread(buf.data(), 1, buf.size(), pipe)) > 0) out.append(buf.data(), n);
+  const int status = ::pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+std::string Example(const std::string& name) { return std::string(TRIMMORA_EXAMPLES) + "/" + name; }
+
+// A model file from its 29 lines.
+std::string WriteModel(const std::string& name, const std::vector<std::string>& lines) {
+  const fs::path path = fs::temp_directory_path() / ("trimmora-cli-" + std::to_string(::getpid()) + "-" + name);
+  std::ofstream out(path, std::ios::binary);
+  for (const auto& l : lines) out << l << "\r\n";
+  return path.string();
+}
+
+std::vector<std::string> RectangularModel() {
+  return {"Rechteck", "1", "2000", "", "", "", "200", "200", "", "", "", "0", "0", "", "", "",
+          "1", "600", "", "120", "120", "", "0", "0", "", "800", "", "-0.05", "-2.5"};
+}
+
+TEST(CompanionJson, FullExample) {
+  const CliResult r = RunCli("calc --json " + Example("rechteck.dam"));
+  ASSERT_EQ(r.status, 0) << r.out;
+  const json j = json::parse(r.out);
+  const json expected = json::parse(R"({
+    "open_error": null, "message": null,
+    "wing": {"area": " 40.00", "mean_chord": "200.00", "aspect_ratio": " 10.00", "neutral_point": " 50.00"},
+    "tailplane": {"area": "  7.20", "mean_chord": "120.00", "aspect_ratio": "  5.00", "neutral_point": " 30.00"},
+    "relative_tail_area": "Relative Fläche HLW = 18.0%", "flying_wing": "",
+    "cg_headings": ["Schwerpkt bei 8%", "Schwerpkt bei 16%"],
+    "neutral_points": [" 122.0", " 118.4", " 114.3"],
+    "cg_first": [" 106.0", " 102.4", "  98.3"],
+    "cg_second": ["  90.0", "  86.4", "  82.3"],
+    "table": {
+      "sp": ["150.00", "100.00", " 83.33", " 75.00", " 70.00", " 66.67", " 64.29", " 62.50", " 61.11", " 60.00", " 59.09", " 58.33"],
+      "ewd": [" -1.90", " -1.30", " -0.70", " -0.10", "  0.50", "  1.10", "  1.70", "  2.29", "  2.89", "  3.49", "  4.09", "  4.69"],
+      "stabi": ["-17.83", "  7.17", " 15.50", " 19.67", " 22.17", " 23.83", " 25.02", " 25.92", " 26.61", " 27.17", " 27.62", " 28.00"]},
+    "highlight": [2, 3]})");
+  EXPECT_EQ(j, expected);
+  // The keys come in the documented order.
+  EXPECT_LT(r.out.find("\"open_error\""), r.out.find("\"message\""));
+  EXPECT_LT(r.out.find("\"cg_second\""), r.out.find("\"table\""));
+}
+
+TEST(CompanionJson, FlyingWing) {
+  auto lines = RectangularModel();
+  lines[25] = "0";
+  const CliResult r = RunCli("calc --json " + WriteModel("fw.dam", lines));
+  ASSERT_EQ(r.status, 0);
+  const json j = json::parse(r.out);
+  EXPECT_EQ(j["flying_wing"], "( Nurflügel )");
+  EXPECT_EQ(j["neutral_points"], json::parse(R"([" 50.00", " ", " "])"));
+  EXPECT_EQ(j["cg_first"], json::parse(R"(["  42.0", " ", " "])"));
+  EXPECT_EQ(j["cg_second"], json::parse(R"(["  34.0", " ", " "])"));
+  EXPECT_EQ(j["cg_headings"], json::parse(R"(["Schwerpkt bei 4%", "Schwerpkt bei 8%"])"));
+  EXPECT_EQ(j["tailplane"]["area"], "");
+  EXPECT_EQ(j["table"]["sp"][0], "");
+  EXPECT_TRUE(j["highlight"].is_null());
+}
+
+TEST(CompanionJson, FailuresReportWhatWasWrittenBefore) {
+  auto tail_span_zero = RectangularModel();
+  tail_span_zero[17] = "0";
+  CliResult r = RunCli("calc --json " + WriteModel("t0.dam", tail_span_zero));
+  EXPECT_EQ(r.status, 1);
+  json j = json::parse(r.out);
+  EXPECT_EQ(j["message"], "Fehler bei den Eingabewerten!");
+  EXPECT_TRUE(j["open_error"].is_null());
+  EXPECT_EQ(j["wing"]["area"], " 40.00");
+  EXPECT_EQ(j["tailplane"]["area"], "");
+  EXPECT_EQ(j["cg_headings"], json::parse(R"(["", ""])"));
+
+  auto zero_distance = RectangularModel();
+  zero_distance[25] = "20";
+  j = json::parse(RunCli("calc --json " + WriteModel("d0.dam", zero_distance)).out);
+  EXPECT_EQ(j["message"], "Fehler bei den Eingabewerten!");
+  EXPECT_EQ(j["tailplane"]["area"], "  7.20");
+  EXPECT_EQ(j["relative_tail_area"], "Relative Fläche HLW = 18.0%");
+  EXPECT_EQ(j["neutral_points"][0], "");
+
+  auto no_count = RectangularModel();
+  no_count[16] = "";
+  r = RunCli("calc --json " + WriteModel("nc.dam", no_count));
+  EXPECT_EQ(r.status, 1);
+  j = json::parse(r.out);
+  EXPECT_EQ(j["open_error"], "'' ist kein gültiger Integerwert.");
+  EXPECT_EQ(j["message"], "Anzahl der Trapeze min. 1");
+}
+
+TEST(CompanionJson, MissingFileRunsOnTheFreshSheet) {
+  const CliResult r = RunCli("calc --json /nonexistent/model.dam");
+  EXPECT_EQ(r.status, 1);
+  const json j = json::parse(r.out);
+  EXPECT_EQ(j["open_error"], "Datei nicht gefunden.");
+  EXPECT_EQ(j["message"], "Anzahl der Trapeze min. 1");
+  EXPECT_EQ(j["wing"]["area"], "");
+}
+
+TEST(Companion, UsageErrorsAndThePersonsView) {
+  EXPECT_EQ(RunCli("").status, 2);
+  EXPECT_EQ(RunCli("calc").status, 2);
+  EXPECT_EQ(RunCli("calc --bogus x.dam").status, 2);
+  EXPECT_EQ(RunCli("calc a.dam b.dam").status, 2);
+  EXPECT_EQ(RunCli("rechne x.dam").status, 2);
+  const CliResult r = RunCli("calc " + Example("zweitrapez.dam"));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("Mittl. Flächentiefe"), std::string::npos);
+  EXPECT_NE(r.out.find("nach Altenkirch"), std::string::npos);
+  EXPECT_NE(r.out.find("["), std::string::npos);  // the highlighted range is marked
+}
+
+TEST(Companion, EveryExampleCalculatesCleanly) {
+  for (const char* name : {"rechteck.dam", "zweitrapez.dam", "thermik4.dam", "nurfluegel.dam"}) {
+    const CliResult r = RunCli("calc --json " + Example(name));
+    EXPECT_EQ(r.status, 0) << name << r.out;
+  }
+}
+
+}  // namespace
