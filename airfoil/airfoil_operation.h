@@ -3,8 +3,12 @@
 // the wrong order, and writes cm0 into Edit5 and a0 into Edit6.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "airfoil/airfoil_contour.h"
 
 namespace trimmora {
 
@@ -24,5 +28,21 @@ class AirfoilSheet {
 // operation and are thrown as TrimmoraError (FileError, ConversionError,
 // FloatError, MessageError) for the error box; what was set before stays.
 void AnalyseAirfoilFile(const std::string& path, AirfoilSheet& sheet);
+
+// What one operation found out about the contour, for the companion. Filled
+// as far as the operation got: the indices stay empty when it ended before
+// the contour was read.
+struct AirfoilRunInfo {
+  std::optional<std::int32_t> LastIndex;
+  std::optional<std::int32_t> SplitIndex;
+  bool Warned = false;
+};
+
+// The same operation, reporting into `info` also when it ends in an error.
+void AnalyseAirfoilFile(const std::string& path, AirfoilSheet& sheet, AirfoilRunInfo& info);
+
+// The reading part of the operation: opens the file, sets Edit4, reads the
+// contour and shows the warning when its split point is its last point.
+AirfoilContour ReadAirfoilFile(const std::string& path, AirfoilSheet& sheet, AirfoilRunInfo& info);
 
 }  // namespace trimmora

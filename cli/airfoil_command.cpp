@@ -1,11 +1,95 @@
-// Placeholder until the airfoil analysis is in.
+// trimmora-cli airfoil [--json] FILE: the "Profildatei" operation on FILE, as
+// if it had been chosen in the dialog of a freshly started calculator.
 #include <cstdio>
+#include <exception>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
 
+#include "airfoil/airfoil_operation.h"
 #include "cli/commands.h"
+#include "common/errors.h"
 
 namespace trimmora::cli {
-int RunAirfoil(const Args&) {
-  std::fputs("trimmora-cli airfoil: noch nicht verfügbar\n", stderr);
-  return 2;
+
+namespace {
+
+// Edit4 to Edit6 as the operation leaves them, starting empty.
+class CliAirfoilSheet : public AirfoilSheet {
+ public:
+  void SetEditText(int edit, std::string_view text) override {
+    if (edit >= 4 && edit <= 6) edits_[edit - 4] = std::string(text);
+  }
+  void ShowAirfoilWarning() override {}
+  const std::string& Edit(int edit) const { return edits_[edit - 4]; }
+
+ private:
+  std::string edits_[3];
+};
+
+nlohmann::ordered_json OptionalIndex(const std::optional<std::int32_t>& index) {
+  return index ? nlohmann::ordered_json(*index) : nlohmann::ordered_json(nullptr);
 }
+
+std::string_view TrimLeft(std::string_view text) {
+  const std::size_t begin = text.find_first_not_of(' ');
+  return begin == std::string_view::npos ? std::string_view() : text.substr(begin);
+}
+
+}  // namespace
+
+int RunAirfoil(const Args& args) {
+  bool json = false;
+  std::string path;
+  for (const std::string& a : args) {
+    if (a == "--json") {
+      json = true;
+    } else if (!a.empty() && a[0] == '-' && a != "-") {
+      std::fputs(kUsage, stderr);
+      return 2;
+    } else if (path.empty()) {
+      path = a;
+    } else {
+      std::fputs(kUsage, stderr);
+      return 2;
+    }
+  }
+  if (path.empty()) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+
+  CliAirfoilSheet sheet;
+  AirfoilRunInfo info;
+  std::optional<std::string> error;
+  try {
+    AnalyseAirfoilFile(path, sheet, info);
+  } catch (const std::exception& e) {
+    error = ErrorBoxText(e);
+  }
+
+  if (json) {
+    nlohmann::ordered_json out;
+    out["name"] = sheet.Edit(4);
+    out["cm0"] = sheet.Edit(5);
+    out["a0"] = sheet.Edit(6);
+    out["warning"] = info.Warned;
+    out["error"] = error ? nlohmann::ordered_json(*error) : nlohmann::ordered_json(nullptr);
+    out["last_index"] = OptionalIndex(info.LastIndex);
+    out["split_index"] = OptionalIndex(info.SplitIndex);
+    std::cout << out.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
+  } else {
+    std::cout << "Profil:                     " << sheet.Edit(4) << "\n"
+              << "Momentenbeiwert (cm0):      " << TrimLeft(sheet.Edit(5)) << "\n"
+              << "Nullauftriebswinkel (a0):   " << TrimLeft(sheet.Edit(6)) << "\n";
+    if (info.Warned) {
+      std::cout << "Warnung: Fehlerhafte Profildaten ! Bitte Konventionen für Profildateien beachten.\n";
+    }
+    if (error) std::cout << "Fehler: " << *error << "\n";
+  }
+  return error ? 1 : 0;
+}
+
 }  // namespace trimmora::cli

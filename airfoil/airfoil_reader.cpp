@@ -1,0 +1,245 @@
+#include "airfoil/airfoil_reader.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "common/float_ops.h"
+#include "common/number_reading.h"
+#include "common/text_file.h"
+
+namespace trimmora {
+
+namespace {
+
+// Byte offsets of the starts of the UTF-8 characters of `text`.
+std::vector<std::size_t> CharacterStarts(std::string_view text) {
+  std::vector<std::size_t> starts;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) starts.push_back(i);
+  }
+  return starts;
+}
+
+std::string WithoutBlanks(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    if (c != ' ') out += c;
+  }
+  return out;
+}
+
+// Empty, or nothing but blanks and tabs.
+bool IsBlankLine(std::string_view line) {
+  return std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || c == '\t'; });
+}
+
+// The points as read, before the units are settled.
+struct RawPoints {
+  std::vector<float> x;
+  std::vector<float> y;
+
+  void Add(std::string_view line) {
+    const auto [px, py] = ReadPointLine(line);
+    x.push_back(Store(px));
+    y.push_back(Store(py));
+  }
+};
+
+// A whole number of at least 2 written as a point count of a Lednicer file:
+// digits, optionally followed by "." and zeros ("61", "61.", "61.0").
+std::optional<std::int64_t> ReadPointCount(std::string_view token) {
+  std::size_t i = 0;
+  std::int64_t value = 0;
+  while (i < token.size() && token[i] >= '0' && token[i] <= '9') {
+    if (i >= 9) return std::nullopt;  // no file holds a thousand million points
+    value = value * 10 + (token[i] - '0');
+    ++i;
+  }
+  if (i == 0) return std::nullopt;
+  if (i < token.size() && token[i] == '.') {
+    ++i;
+    while (i < token.size() && token[i] == '0') ++i;
+  }
+  if (i != token.size() || value < 2) return std::nullopt;
+  return value;
+}
+
+// The two counts of line 2 of a Lednicer file, separated by blanks or tabs.
+std::optional<std::pair<std::int64_t, std::int64_t>> ReadPointCounts(std::string_view line) {
+  std::vector<std::string_view> tokens;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    const std::size_t start = i;
+    while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+    if (i > start) {
+      if (tokens.size() == 2) return std::nullopt;
+      tokens.push_back(line.substr(start, i - start));
+    }
+  }
+  if (tokens.size() != 2) return std::nullopt;
+  const auto upper = ReadPointCount(tokens[0]);
+  const auto lower = ReadPointCount(tokens[1]);
+  if (!upper || !lower) return std::nullopt;
+  return std::make_pair(*upper, *lower);
+}
+
+// Recognises exactly the Lednicer layout: name, the two counts, an empty
+// line, the upper points, one or more empty lines, the lower points, nothing
+// but empty lines after them. Gives the two counts, or nothing for every other
+// file, which is then read line by line as it stands.
+std::optional<std::pair<std::int64_t, std::int64_t>> LednicerCounts(TextLineReader& reader) {
+  reader.Rewind();
+  reader.ReadLine();
+  const auto counts = ReadPointCounts(reader.ReadLine());
+  if (!counts || reader.AtEnd() || !IsBlankLine(reader.ReadLine())) return std::nullopt;
+  for (std::int64_t k = 0; k < counts->first; ++k) {
+    if (reader.AtEnd() || IsBlankLine(reader.ReadLine())) return std::nullopt;
+  }
+  std::string line;
+  int gaps = 0;
+  while (!reader.AtEnd()) {
+    line = reader.ReadLine();
+    if (!IsBlankLine(line)) break;
+    ++gaps;
+  }
+  if (gaps == 0 || IsBlankLine(line)) return std::nullopt;
+  for (std::int64_t k = 1; k < counts->second; ++k) {
+    if (reader.AtEnd() || IsBlankLine(reader.ReadLine())) return std::nullopt;
+  }
+  while (!reader.AtEnd()) {
+    if (!IsBlankLine(reader.ReadLine())) return std::nullopt;
+  }
+  return counts;
+}
+
+// Reads a recognised Lednicer file and puts its points into the order the
+// coefficient walks expect: the upper side reversed (trailing edge to nose),
+// then the lower side, without its first point when that repeats the nose.
+RawPoints ReadLednicerPoints(TextLineReader& reader, std::int64_t upper_count, std::int64_t lower_count) {
+  reader.Rewind();
+  for (int k = 0; k < 3; ++k) reader.ReadLine();
+  RawPoints upper;
+  upper.x.reserve(static_cast<std::size_t>(upper_count));
+  upper.y.reserve(static_cast<std::size_t>(upper_count));
+  for (std::int64_t k = 0; k < upper_count; ++k) upper.Add(reader.ReadLine());
+  std::string line = reader.ReadLine();
+  while (IsBlankLine(line)) line = reader.ReadLine();
+  RawPoints lower;
+  lower.Add(line);
+  for (std::int64_t k = 1; k < lower_count; ++k) lower.Add(reader.ReadLine());
+
+  RawPoints points;
+  points.x.assign(upper.x.rbegin(), upper.x.rend());
+  points.y.assign(upper.y.rbegin(), upper.y.rend());
+  const bool repeats_nose = lower.x.front() == upper.x.front() && lower.y.front() == upper.y.front();
+  const std::size_t first = repeats_nose ? 1 : 0;
+  points.x.insert(points.x.end(), lower.x.begin() + first, lower.x.end());
+  points.y.insert(points.y.end(), lower.y.begin() + first, lower.y.end());
+  return points;
+}
+
+}  // namespace
+
+AirfoilFileName SplitAirfoilFileName(std::string_view path) {
+  // The folder separator of the host is "/"; a backslash or a colon is an
+  // ordinary character of a file name here.
+  const std::size_t slash = path.rfind('/');
+  AirfoilFileName out;
+  out.name = std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+  const std::vector<std::size_t> starts = CharacterStarts(out.name);
+  const std::size_t n = starts.size();
+  const std::size_t kind_start = n >= 3 ? starts[n - 3] : 0;
+  out.kind = out.name.substr(kind_start);
+  const std::size_t stem_end = n >= 4 ? starts[n - 4] : 0;
+  out.edit_text = out.name.substr(0, stem_end) + "." + out.kind;
+  return out;
+}
+
+std::pair<long double, long double> ReadPointLine(std::string_view line) {
+  const std::size_t begin = line.find_first_not_of(' ');
+  line = begin == std::string_view::npos ? std::string_view() : line.substr(begin);
+  std::string_view first;
+  std::string_view second;
+  if (const std::size_t comma = line.find(','); comma != std::string_view::npos) {
+    first = line.substr(0, comma);
+    second = line.substr(comma + 1);
+  } else if (const std::size_t blank = line.find(' '); blank != std::string_view::npos) {
+    first = line.substr(0, blank);
+    second = line.substr(blank);
+  } else {
+    second = line;
+  }
+  return {ReadLenientReal(WithoutBlanks(first)), ReadLenientReal(WithoutBlanks(second))};
+}
+
+AirfoilContour ReadAirfoilContour(std::string bytes, std::string_view kind) {
+  TextLineReader reader(std::move(bytes));
+  AirfoilContour contour;
+  RawPoints points;
+
+  if (kind == "koo" || kind == "pro") {
+    const std::string header = reader.ReadLine();
+    const std::size_t comma = header.find(',');
+    contour.LastIndex =
+        ReadStrictInteger(WithoutBlanks(comma == std::string::npos ? header : header.substr(comma + 1)));
+    // Lines missing at the end of the file would read as empty and give the
+    // points (0, 0); they are left unstored (see AirfoilContour::XAt).
+    const std::int64_t wanted = static_cast<std::int64_t>(contour.LastIndex) + 1;
+    for (std::int64_t k = 0; k < wanted && !reader.AtEnd(); ++k) points.Add(reader.ReadLine());
+  } else if (kind == "dat") {
+    if (const auto counts = LednicerCounts(reader)) {
+      points = ReadLednicerPoints(reader, counts->first, counts->second);
+      contour.LastIndex = static_cast<std::int32_t>(points.x.size()) - 1;
+    } else {
+      // Every line after the first is a point, an empty one included, except
+      // for the empty lines at the end of the file.
+      reader.Rewind();
+      std::int64_t lines = 0;
+      std::int64_t last_filled = 1;
+      while (!reader.AtEnd()) {
+        ++lines;
+        if (!IsBlankLine(reader.ReadLine())) last_filled = lines;
+      }
+      const std::int64_t counted = lines == 0 ? 0 : std::min(lines, last_filled);
+      if (counted - 2 > INT32_MAX) throw MessageError("Die Profildatei enthält zu viele Punkte");
+      contour.LastIndex = static_cast<std::int32_t>(counted - 2);
+      reader.Rewind();
+      reader.ReadLine();
+      const std::int64_t wanted = counted - 1;
+      if (wanted > 0) {
+        points.x.reserve(static_cast<std::size_t>(wanted));
+        points.y.reserve(static_cast<std::size_t>(wanted));
+      }
+      for (std::int64_t k = 0; k < wanted; ++k) points.Add(reader.ReadLine());
+    }
+  } else {
+    // No kind gives no number text to convert.
+    ReadStrictInteger("");
+  }
+
+  // Units: fractions of the chord when the first x is exactly 1 or no x
+  // exceeds 1.5 (real files begin at 0.999998 or 1.00001); percent otherwise.
+  const bool first_is_one = !points.x.empty() && points.x.front() == 1.0f;
+  const bool all_small = std::none_of(points.x.begin(), points.x.end(), [](float x) { return x > 1.5f; });
+  if (first_is_one || all_small) {
+    for (float& x : points.x) x = Store(Ext{x} * 100);
+    for (float& y : points.y) y = Store(Ext{y} * 100);
+  }
+  contour.X = std::move(points.x);
+  contour.Y = std::move(points.y);
+
+  for (std::size_t k = 0; k < contour.X.size(); ++k) {
+    if (contour.X[k] < 10 && contour.Y[k] >= 0) contour.SplitIndex = static_cast<std::int32_t>(k);
+  }
+  // The unstored missing points are (0, 0), and the last of them qualifies.
+  if (static_cast<std::int64_t>(contour.X.size()) < static_cast<std::int64_t>(contour.LastIndex) + 1) {
+    contour.SplitIndex = contour.LastIndex;
+  }
+  return contour;
+}
+
+}  // namespace trimmora
