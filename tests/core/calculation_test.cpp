@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "modelfile/model_file.h"
 #include "tests/core/sheet_fixture.h"
 
 namespace trimmora::testing {
@@ -327,6 +328,36 @@ TEST(PlanformReading, LenientCellsAndTipCopiedToSlotN) {
               {{"1200", "200", "10"}, {"1.2.3", "180", "20"}, {"2000", "160", "40"}});
   calc.ReadWingPlanform();
   EXPECT_EQ(s.StationSpan[2], 12.0f);
+}
+
+// The stored floats of the four-trapezoid example, bit for bit. Evaluating
+// the formulas in single precision, or in another order, changes several of
+// them in the last bits even where the printed texts stay the same.
+TEST(CalculationRun, StoredValuesOfTheFourTrapezoidExampleBitForBit) {
+  MemorySheet sheet;
+  LoadModelFile(sheet, std::string(TRIMMORA_EXAMPLES) + "/thermik4.dam");
+  CalcState s;
+  Calculation(s, sheet).Button1MouseDown();
+  ASSERT_TRUE(sheet.Messages().empty());
+  EXPECT_EQ(s.WingArea, 0x1.1c147ap+6f);
+  EXPECT_EQ(s.WingMac, 0x1.ad2cf4p+7f);
+  EXPECT_EQ(s.WingNp, 0x1.f81352p+5f);
+  EXPECT_EQ(s.WingAspectRatio, 0x1.046f06p+4f);
+  EXPECT_EQ(s.TailArea, 0x1.0147aep+3f);
+  EXPECT_EQ(s.TailMac, 0x1.fcec0ap+6f);
+  EXPECT_EQ(s.TailNp, 0x1.43d8f2p+5f);
+  EXPECT_EQ(s.MacIntegral, 0x1.382caap+22f);
+  EXPECT_EQ(s.NpIntegral, 0x1.8d4c56p+20f);
+  EXPECT_EQ(s.SchenkDownwashK, 0x1.4031d6p+1f);
+  EXPECT_EQ(s.SchenkDownwashFactor, 0x1.73d94ep-1f);
+  EXPECT_EQ(s.AltenkirchTailTerm, -0x1.c89de6p+0f);
+  EXPECT_EQ(s.RussowDownwashFactor, 0x1.5c7824p-1f);
+  EXPECT_EQ(s.NpSchenk, 0x1.d6427p+6f);
+  EXPECT_EQ(s.NpAltenkirch, 0x1.d1df9ap+6f);
+  EXPECT_EQ(s.NpRussow, 0x1.c0c202p+6f);
+  EXPECT_EQ(s.TableSp, 0x1.1981fep+6f);
+  EXPECT_EQ(s.TableEwd, 0x1.822db4p+2f);
+  EXPECT_EQ(s.TableStabi, 0x1.37c2b8p+4f);
 }
 
 }  // namespace
