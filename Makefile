@@ -24,7 +24,7 @@ deps:
 	fi
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRIMMORA_BUILD_APP=ON -DTRIMMORA_BUILD_BENCH=ON -DTRIMMORA_SANITIZE=OFF
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
