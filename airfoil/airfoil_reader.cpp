@@ -1,6 +1,7 @@
 #include "airfoil/airfoil_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -34,6 +35,69 @@ std::string WithoutBlanks(std::string_view text) {
 // Empty, or nothing but blanks and tabs.
 bool IsBlankLine(std::string_view line) {
   return std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || c == '\t'; });
+}
+
+// Powers of ten that long double holds exactly (5^27 < 2^64).
+constexpr int kExactPowers = 28;
+constexpr auto kPowersOfTen = [] {
+  std::array<long double, kExactPowers> p{};
+  p[0] = 1;
+  for (int k = 1; k < kExactPowers; ++k) p[k] = p[k - 1] * 10;
+  return p;
+}();
+
+// A point field with its blanks removed, read as the lenient real reading
+// reads it. Plain decimals ("-0.001234", "61.", ".5") of up to 19
+// significant digits take a short way: the digits as an exact whole number
+// divided by an exact power of ten is one correctly rounded operation, which
+// is what the general reading gives for them too. Everything else (exponents,
+// long digit runs, malformed text) goes the general way.
+long double ReadPointField(std::string_view field) {
+  std::size_t i = 0;
+  auto skip_blanks = [&] {
+    while (i < field.size() && field[i] == ' ') ++i;
+  };
+  skip_blanks();
+  if (i == field.size()) return 0;
+  bool negative = false;
+  if (field[i] == '+' || field[i] == '-') {
+    negative = field[i] == '-';
+    ++i;
+  }
+  std::uint64_t mantissa = 0;
+  int significant = 0;
+  int decimals = 0;
+  bool any_digit = false;
+  bool in_fraction = false;
+  bool plain = true;
+  for (; i < field.size(); ++i) {
+    const char c = field[i];
+    if (c == ' ') continue;
+    if (c >= '0' && c <= '9') {
+      any_digit = true;
+      if (mantissa != 0 || c != '0') {
+        if (++significant > 19) {
+          plain = false;
+          break;
+        }
+        mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+      }
+      if (in_fraction && ++decimals >= kExactPowers) {
+        plain = false;
+        break;
+      }
+    } else if (c == '.' && !in_fraction) {
+      in_fraction = true;
+    } else {
+      plain = false;
+      break;
+    }
+  }
+  if (plain && any_digit) {
+    const long double value = static_cast<long double>(mantissa) / kPowersOfTen[decimals];
+    return negative ? -value : value;
+  }
+  return ReadLenientReal(WithoutBlanks(field));
 }
 
 // The points as read, before the units are settled.
@@ -173,7 +237,7 @@ std::pair<long double, long double> ReadPointLine(std::string_view line) {
   } else {
     second = line;
   }
-  return {ReadLenientReal(WithoutBlanks(first)), ReadLenientReal(WithoutBlanks(second))};
+  return {ReadPointField(first), ReadPointField(second)};
 }
 
 AirfoilContour ReadAirfoilContour(std::string bytes, std::string_view kind) {
@@ -196,25 +260,31 @@ AirfoilContour ReadAirfoilContour(std::string bytes, std::string_view kind) {
       contour.LastIndex = static_cast<std::int32_t>(points.x.size()) - 1;
     } else {
       // Every line after the first is a point, an empty one included, except
-      // for the empty lines at the end of the file.
+      // for the empty lines at the end of the file: those are held back
+      // until a filled line follows.
       reader.Rewind();
       std::int64_t lines = 0;
-      std::int64_t last_filled = 1;
+      std::int64_t held_back = 0;
+      if (!reader.AtEnd()) {
+        reader.ReadLine();
+        lines = 1;
+      }
       while (!reader.AtEnd()) {
+        const std::string line = reader.ReadLine();
         ++lines;
-        if (!IsBlankLine(reader.ReadLine())) last_filled = lines;
+        if (IsBlankLine(line)) {
+          ++held_back;
+          continue;
+        }
+        // A line of blanks and tabs gives the point (0, 0).
+        points.x.insert(points.x.end(), static_cast<std::size_t>(held_back), 0.0f);
+        points.y.insert(points.y.end(), static_cast<std::size_t>(held_back), 0.0f);
+        held_back = 0;
+        points.Add(line);
       }
-      const std::int64_t counted = lines == 0 ? 0 : std::min(lines, last_filled);
-      if (counted - 2 > INT32_MAX) throw MessageError("Die Profildatei enthält zu viele Punkte");
-      contour.LastIndex = static_cast<std::int32_t>(counted - 2);
-      reader.Rewind();
-      reader.ReadLine();
-      const std::int64_t wanted = counted - 1;
-      if (wanted > 0) {
-        points.x.reserve(static_cast<std::size_t>(wanted));
-        points.y.reserve(static_cast<std::size_t>(wanted));
-      }
-      for (std::int64_t k = 0; k < wanted; ++k) points.Add(reader.ReadLine());
+      const std::int64_t last = lines == 0 ? -2 : static_cast<std::int64_t>(points.x.size()) - 1;
+      if (last > INT32_MAX) throw MessageError("Die Profildatei enthält zu viele Punkte");
+      contour.LastIndex = static_cast<std::int32_t>(last);
     }
   } else {
     // No kind gives no number text to convert.
