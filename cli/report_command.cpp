@@ -14,6 +14,7 @@
 
 #ifdef TRIMMORA_HAVE_REPORT
 #include <QGuiApplication>
+#include <QString>
 #include <QtGlobal>
 
 #include "common/errors.h"
@@ -30,6 +31,14 @@ struct ReportArgs {
   std::string model;
   std::string output;
 };
+
+// Qt's notes about the headless session (a missing XDG_RUNTIME_DIR and the
+// like) are no concern of the user; real warnings still reach stderr.
+void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtDebugMsg || type == QtInfoMsg) return;
+  if (type == QtWarningMsg && message.startsWith(QStringLiteral("QStandardPaths:"))) return;
+  std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
 
 bool ParseReportArgs(const Args& args, ReportArgs& out) {
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -64,6 +73,7 @@ int RunReport(const Args& args) {
   // Fonts and the PDF writer need a GUI application; without a display the
   // offscreen platform serves.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(QuietQtMessages);
   std::unique_ptr<QGuiApplication> app;
   if (QCoreApplication::instance() == nullptr) {
     static int argc = 1;

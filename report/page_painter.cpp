@@ -1,7 +1,5 @@
 #include "report/page_painter.h"
 
-#include <QFontDatabase>
-#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
@@ -25,23 +23,11 @@ void RegisterCourierSubstitute() {
   (void)registered;
 }
 
-QFont BaseFont(ReportFont font) {
-  RegisterCourierSubstitute();
-  const ReportFontSetting setting = ReportFontSettingOf(font);
-  QFont f(QString::fromLatin1(kReportFontFamily));
-  f.setStyleHint(QFont::TypeWriter, QFont::PreferDefault);
-  f.setFixedPitch(true);
-  f.setBold(setting.bold);
-  f.setUnderline(setting.underline);
-  f.setKerning(false);
-  return f;
-}
-
 // Ascent plus descent of the face per unit of its em size.
 qreal CellHeightPerEm(const QFont& base) {
   QFont probe(base);
-  probe.setPixelSize(1000);
-  return QFontMetricsF(probe).height() / 1000.0;
+  probe.setPixelSize(2048);
+  return QFontMetricsF(probe).height() / 2048.0;
 }
 
 }  // namespace
@@ -53,13 +39,17 @@ void SetReportCoordinates(QPainter& painter) {
                 device->logicalDpiY() / (mm_per_inch * kReportUnitsPerMm));
 }
 
-QFont ReportQFont(ReportFont font, const QPaintDevice& device) {
-  QFont f = BaseFont(font);
-  // Font sizes are resolved at the device's resolution and then scaled by the
-  // painter's transform like any other length, so an em of E report units is
-  // a point size of E * 72 / dpi.
-  const qreal em = ReportFontSettingOf(font).height / CellHeightPerEm(f);
-  f.setPointSizeF(em * 72.0 / device.logicalDpiY());
+QFont ReportQFont(ReportFont font) {
+  RegisterCourierSubstitute();
+  const ReportFontSetting setting = ReportFontSettingOf(font);
+  QFont f(QString::fromLatin1(kReportFontFamily));
+  f.setStyleHint(QFont::TypeWriter, QFont::PreferDefault);
+  f.setFixedPitch(true);
+  f.setBold(setting.bold);
+  f.setUnderline(setting.underline);
+  f.setKerning(false);
+  const qreal em = setting.height * kReportFontScale / CellHeightPerEm(f);
+  f.setPixelSize(qRound(em));
   return f;
 }
 
@@ -70,11 +60,10 @@ void PaintReportPage(QPainter& painter, const std::vector<ReportText>& texts) {
   painter.setBrush(Qt::white);
   painter.setBackground(Qt::white);
   painter.setBackgroundMode(Qt::OpaqueMode);
-  const QPaintDevice& device = *painter.device();
-  const QFont fonts[3] = {ReportQFont(ReportFont::Title, device), ReportQFont(ReportFont::Heading, device),
-                          ReportQFont(ReportFont::Body, device)};
+  const QFont fonts[3] = {ReportQFont(ReportFont::Title), ReportQFont(ReportFont::Heading),
+                          ReportQFont(ReportFont::Body)};
   qreal ascents[3];
-  for (int i = 0; i < 3; ++i) ascents[i] = QFontMetricsF(fonts[i], &device).ascent();
+  for (int i = 0; i < 3; ++i) ascents[i] = QFontMetricsF(fonts[i]).ascent();
   int current = -1;
   for (const ReportText& t : texts) {
     if (t.text.empty()) continue;
@@ -83,8 +72,12 @@ void PaintReportPage(QPainter& painter, const std::vector<ReportText>& texts) {
       painter.setFont(fonts[index]);
       current = index;
     }
+    painter.save();
+    painter.translate(t.x, t.y);
+    painter.scale(1.0 / kReportFontScale, 1.0 / kReportFontScale);
     // drawText places the baseline; the report places the top of the cell.
-    painter.drawText(QPointF(t.x, t.y + ascents[index]), QString::fromStdString(t.text));
+    painter.drawText(QPointF(0, ascents[index]), QString::fromStdString(t.text));
+    painter.restore();
   }
   painter.restore();
 }

@@ -8,7 +8,6 @@
 #include "report/result_printout.h"
 
 class QPainter;
-class QPaintDevice;
 
 namespace trimmora {
 
@@ -18,11 +17,17 @@ namespace trimmora {
 // The scale comes from the device's logical resolution.
 void SetReportCoordinates(QPainter& painter);
 
-// The font of one setting for drawing in report coordinates on `device`:
-// family "Courier New" (on Linux resolved to its metric twin
-// "Liberation Mono", in any case a fixed-pitch face), sized so that the
-// character cell (ascent plus descent) is the setting's height in 0.1 mm.
-QFont ReportQFont(ReportFont font, const QPaintDevice& device);
+// Fonts are resolved at whole pixel sizes, which at 0.1 mm units would put
+// the cell height off by up to a percent (over a line of 60 characters more
+// than a millimetre). Texts are therefore drawn with fonts this many times
+// larger under a transform that scales them back.
+inline constexpr int kReportFontScale = 64;
+
+// The font of one setting: family "Courier New" (on Linux resolved to its
+// metric twin "Liberation Mono", in any case a fixed-pitch face), sized so
+// that the character cell (ascent plus descent) is kReportFontScale times
+// the setting's height in 0.1 mm.
+QFont ReportQFont(ReportFont font);
 
 // Draws every text of the list: black, opaque on white, each with the
 // top-left corner of its first character cell at (x, y). Sets up the report
