@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -17,6 +18,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -293,6 +295,35 @@ TEST_F(ReportPdf, UnwritablePdfFileGivesAFileError) {
   } catch (const TrimmoraError& e) {
     EXPECT_EQ(ErrorBoxText(e), "Dateizugriff verweigert.");
   }
+}
+
+// Any paint device will do; on an image the 0.1 mm units follow its
+// resolution, and texts are opaque: their cells cover what lies below.
+TEST(ReportPainter, DrawsOpaqueOnWhiteOnAnImage) {
+  const int dpi = 300;
+  QImage image(2480, 3508, QImage::Format_RGB32);  // A4 at 300 dpi
+  image.setDotsPerMeterX(qRound(dpi / 0.0254));
+  image.setDotsPerMeterY(qRound(dpi / 0.0254));
+  image.fill(Qt::gray);
+  MemorySheet s;
+  {
+    QPainter painter(&image);
+    PaintReportPage(painter, BuildResultPrintout(s, CalcState{}));
+  }
+  auto pixel = [&](double x_mm, double y_mm) {
+    return image.pixel(qRound(x_mm / 25.4 * dpi), qRound(y_mm / 25.4 * dpi));
+  };
+  // "nach Schenk" on line 31: the top of its cell lies above the small
+  // letters and is the white background of the text.
+  EXPECT_EQ(pixel(20.3, 165.3), qRgb(255, 255, 255));
+  EXPECT_EQ(pixel(40.0, 165.3), qRgb(255, 255, 255));
+  // Black ink of the "-----" in the root row (line 6, x 46 mm, mid-height
+  // of the dashes) and nothing outside the texts.
+  bool ink = false;
+  for (double y = 41.0; y < 44.0; y += 0.05) ink |= qGray(pixel(47.0, y)) < 64;
+  EXPECT_TRUE(ink);
+  EXPECT_EQ(pixel(10.0, 5.0), QColor(Qt::gray).rgb());
+  EXPECT_EQ(pixel(20.3, 164.6), QColor(Qt::gray).rgb());  // between the cells of lines 30 and 31
 }
 
 class ReportCommand : public ReportPdf {
