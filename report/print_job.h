@@ -9,6 +9,8 @@
 // file. QPageSetupDialog sets paper and margins only and offers no choice of
 // printer or file. Whatever the dialog chose stays in the QPrinter; the
 // report changes only its orientation (always portrait) and document name.
+// A QPrinter made with QPrinter::HighResolution keeps the glyphs crisp; the
+// page looks the same at any resolution.
 #pragma once
 
 #include <string>
