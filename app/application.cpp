@@ -1,0 +1,34 @@
+#include "app/application.h"
+
+#include <QStyleFactory>
+
+#include "app/program_icon.h"
+#include "app/ui_prompts.h"
+#include "common/errors.h"
+
+namespace trimmora::app {
+
+TrimmoraApplication::TrimmoraApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  SetUpApplication(*this);
+}
+
+void SetUpApplication(QApplication& app) {
+  QApplication::setApplicationName(QStringLiteral("Trimmora"));
+  if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(style);
+  app.setWindowIcon(ProgramIcon());
+}
+
+bool TrimmoraApplication::notify(QObject* receiver, QEvent* event) {
+  // Every handler of the window catches its own errors; this is the last
+  // net, so that an error never ends the program.
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception& error) {
+    if (prompts_ != nullptr) prompts_->ShowError(QString::fromStdString(ErrorBoxText(error)));
+  } catch (...) {
+    if (prompts_ != nullptr) prompts_->ShowError(QStringLiteral("Unerwarteter Fehler."));
+  }
+  return false;
+}
+
+}  // namespace trimmora::app

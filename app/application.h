@@ -1,0 +1,26 @@
+// The application object: title "Trimmora", the window style, and the error
+// box for any error that reaches the event loop.
+#pragma once
+
+#include <QApplication>
+
+namespace trimmora::app {
+
+class UiPrompts;
+
+class TrimmoraApplication : public QApplication {
+  Q_OBJECT
+ public:
+  TrimmoraApplication(int& argc, char** argv);
+  // Where errors that no handler caught are shown.
+  void SetPrompts(UiPrompts* prompts) { prompts_ = prompts; }
+  bool notify(QObject* receiver, QEvent* event) override;
+
+ private:
+  UiPrompts* prompts_ = nullptr;
+};
+
+// Title, style and icon of the application; the tests call it too.
+void SetUpApplication(QApplication& app);
+
+}  // namespace trimmora::app

@@ -1,0 +1,92 @@
+#include "app/program_icon.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace trimmora::app {
+
+namespace {
+
+// The sixteen colours used.
+const QColor kBlack(0, 0, 0);
+const QColor kNavy(0, 0, 128);
+const QColor kTeal(0, 128, 128);
+const QColor kGray(128, 128, 128);
+const QColor kRed(255, 0, 0);
+const QColor kYellow(255, 255, 0);
+const QColor kWhite(255, 255, 255);
+const QColor kAqua(0, 255, 255);
+
+void DrawGlider(QPainter& p) {
+  // Everything in a 32 × 32 grid; the caller scales.
+  // Round backdrop of sky.
+  p.setPen(QPen(kNavy, 1));
+  p.setBrush(kAqua);
+  p.drawEllipse(QRectF(0.5, 0.5, 31, 31));
+
+  // Wing: two tapered halves with a slight sweep, leading edge up.
+  QPainterPath wing;
+  wing.moveTo(16, 9);
+  wing.lineTo(29, 11);
+  wing.lineTo(29.5, 13.5);
+  wing.lineTo(16, 15);
+  wing.lineTo(2.5, 13.5);
+  wing.lineTo(3, 11);
+  wing.closeSubpath();
+  p.setPen(QPen(kBlack, 1));
+  p.setBrush(kYellow);
+  p.drawPath(wing);
+
+  // Tailplane.
+  QPainterPath tail;
+  tail.moveTo(16, 24);
+  tail.lineTo(22, 25);
+  tail.lineTo(22, 26.5);
+  tail.lineTo(16, 27);
+  tail.lineTo(10, 26.5);
+  tail.lineTo(10, 25);
+  tail.closeSubpath();
+  p.setBrush(kRed);
+  p.drawPath(tail);
+
+  // Fuselage from the nose to the fin.
+  p.setPen(Qt::NoPen);
+  p.setBrush(kGray);
+  p.drawRoundedRect(QRectF(14.5, 4, 3, 25), 1.5, 1.5);
+  p.setBrush(kTeal);
+  p.drawEllipse(QRectF(14.8, 5.5, 2.4, 3.5));  // canopy
+
+  // The balance mark: a circle quartered black and white.
+  const QRectF cg(12.5, 10.5, 7, 7);
+  p.setPen(Qt::NoPen);
+  p.setBrush(kWhite);
+  p.drawEllipse(cg);
+  p.setBrush(kBlack);
+  p.drawPie(cg, 0 * 16, 90 * 16);
+  p.drawPie(cg, 180 * 16, 90 * 16);
+  p.setPen(QPen(kBlack, 0.8));
+  p.setBrush(Qt::NoBrush);
+  p.drawEllipse(cg);
+}
+
+}  // namespace
+
+QPixmap ProgramIconPixmap(int size) {
+  QPixmap pixmap(size, size);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  // The 32-pixel picture stays crisp like a classic icon; larger ones are
+  // smoothed.
+  painter.setRenderHint(QPainter::Antialiasing, size > 32);
+  painter.scale(size / 32.0, size / 32.0);
+  DrawGlider(painter);
+  return pixmap;
+}
+
+QIcon ProgramIcon() {
+  QIcon icon;
+  for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addPixmap(ProgramIconPixmap(size));
+  return icon;
+}
+
+}  // namespace trimmora::app

@@ -1,0 +1,600 @@
+#include "app/string_grid.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "app/entry_rules.h"
+
+namespace trimmora::app {
+
+QColor ButtonFaceColor() { return QColor(212, 208, 200); }
+QColor HighlightColor() { return QColor(0, 0, 128); }
+
+QString TypedChars(const QKeyEvent* event) {
+  const int key = event->key();
+  const Qt::KeyboardModifiers mods = event->modifiers();
+  switch (key) {
+    case Qt::Key_Backspace:
+      return QString(QChar(8));
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return QString(QChar(13));
+    case Qt::Key_Escape:
+      return QString(QChar(27));
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+      return QString();
+    default:
+      break;
+  }
+  if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier)) {
+    // Ctrl with a letter types its control character (Ctrl+V is 22).
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) return QString(QChar(key - Qt::Key_A + 1));
+    return QString();
+  }
+  if ((mods & Qt::AltModifier) && !(mods & Qt::ControlModifier)) return QString();
+  QString text = event->text();
+  text.remove(QChar(0x7f));
+  return text;
+}
+
+StringGrid::StringGrid(int cols, int rows, int fixed_cols, int fixed_rows, QWidget* parent)
+    : QTableWidget(rows, cols, parent), fixed_cols_(fixed_cols), fixed_rows_(fixed_rows) {
+  horizontalHeader()->hide();
+  verticalHeader()->hide();
+  horizontalHeader()->setMinimumSectionSize(1);
+  verticalHeader()->setMinimumSectionSize(1);
+  horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  setShowGrid(false);  // the delegate draws the grid lines
+  setSelectionMode(QAbstractItemView::NoSelection);
+  setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                  QAbstractItemView::EditKeyPressed);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+  // The sunken two-pixel border of the window's tables.
+  setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+  QPalette frame = palette();
+  frame.setColor(QPalette::Dark, QColor(128, 128, 128));
+  frame.setColor(QPalette::Light, Qt::white);
+  frame.setColor(QPalette::Shadow, Qt::black);
+  frame.setColor(QPalette::Midlight, ButtonFaceColor());
+  setPalette(frame);
+  setAutoScroll(false);
+  setTabKeyNavigation(true);
+  setWordWrap(false);
+  setCornerButtonEnabled(false);
+  setItemDelegate(new GridDelegate(this));
+  viewport()->setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+  // The table shows its cells from the first one on: it never scrolls, so
+  // the heading rows and columns stay in place.
+  connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
+    if (v != 0) horizontalScrollBar()->setValue(0);
+  });
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
+    if (v != 0) verticalScrollBar()->setValue(0);
+  });
+  QPalette pal = viewport()->palette();
+  pal.setColor(QPalette::Base, Qt::white);
+  viewport()->setPalette(pal);
+
+  locked_.assign(cols, std::vector<bool>(rows, false));
+  for (int r = 0; r < rows; ++r) {
+    setRowHeight(r, kDefaultRowHeight + 1);
+    for (int c = 0; c < cols; ++c) {
+      auto* item = new QTableWidgetItem;
+      const bool fixed = c < fixed_cols || r < fixed_rows;
+      item->setFlags(fixed ? Qt::ItemIsEnabled : (Qt::ItemIsEnabled | Qt::ItemIsEditable));
+      setItem(r, c, item);
+    }
+  }
+  selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
+QString StringGrid::Cell(int col, int row) const {
+  const QTableWidgetItem* it = item(row, col);
+  return it != nullptr ? it->text() : QString();
+}
+
+void StringGrid::SetCell(int col, int row, const QString& text) {
+  QTableWidgetItem* it = item(row, col);
+  if (it == nullptr) return;
+  if (it->text() != text) it->setText(text);
+}
+
+void StringGrid::SetColWidth(int col, int width) { setColumnWidth(col, std::max(0, width) + 1); }
+int StringGrid::ColWidth(int col) const { return columnWidth(col) - 1; }
+
+void StringGrid::SetRowHeight(int row, int height) {
+  if (row < 0 || row >= rowCount()) return;
+  if (height < 0) {
+    setRowHidden(row, true);
+  } else {
+    setRowHeight(row, height + 1);
+    setRowHidden(row, false);
+  }
+}
+
+int StringGrid::RowHeight(int row) const { return isRowHidden(row) ? -1 : rowHeight(row) - 1; }
+
+int StringGrid::Col() const { return currentIndex().isValid() ? currentIndex().column() : -1; }
+int StringGrid::Row() const { return currentIndex().isValid() ? currentIndex().row() : -1; }
+
+void StringGrid::SetCurrent(int col, int row) {
+  if (col < 0 || row < 0) {
+    SetSelection(GridRect{});
+    return;
+  }
+  selectionModel()->setCurrentIndex(model()->index(row, col), QItemSelectionModel::NoUpdate);
+}
+
+void StringGrid::SetSelection(const GridRect& rect) {
+  setting_selection_ = true;
+  if (rect.IsNone()) {
+    HideEditor();
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    selection_ = GridRect{};
+  } else {
+    selectionModel()->setCurrentIndex(model()->index(rect.Bottom, rect.Right), QItemSelectionModel::NoUpdate);
+    selection_ = rect;
+  }
+  setting_selection_ = false;
+  viewport()->update();
+}
+
+void StringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  QTableWidget::currentChanged(current, previous);
+  if (!setting_selection_) {
+    selection_ = current.isValid() ? GridRect{current.column(), current.row(), current.column(), current.row()}
+                                   : GridRect{};
+  }
+  viewport()->update();
+}
+
+void StringGrid::SetCellLocked(int col, int row, bool locked) {
+  locked_.at(col).at(row) = locked;
+  if (QTableWidgetItem* it = item(row, col)) {
+    const bool fixed = col < fixed_cols_ || row < fixed_rows_;
+    it->setFlags((fixed || locked) ? Qt::ItemIsEnabled : (Qt::ItemIsEnabled | Qt::ItemIsEditable));
+  }
+}
+
+bool StringGrid::CellLocked(int col, int row) const { return locked_.at(col).at(row); }
+
+bool StringGrid::ShowEditor() {
+  if (editor_ != nullptr) return true;
+  const int col = Col(), row = Row();
+  if (col < fixed_cols_ || row < fixed_rows_ || CellLocked(col, row)) return false;
+  edit(currentIndex(), QAbstractItemView::AllEditTriggers, nullptr);
+  if (editor_ != nullptr) editor_->selectAll();
+  return editor_ != nullptr;
+}
+
+void StringGrid::ShowEditorCaretAtEnd() {
+  if (!ShowEditor()) return;
+  editor_opened_explicitly_ = true;
+  editor_->deselect();
+  editor_->end(false);
+}
+
+void StringGrid::HideEditor() {
+  if (editor_ == nullptr) return;
+  CellEditor* editor = editor_;
+  commitData(editor);
+  closeEditor(editor, QAbstractItemDelegate::NoHint);
+  editor_ = nullptr;
+}
+
+void StringGrid::EditorOpened(CellEditor* editor) { editor_ = editor; }
+void StringGrid::EditorClosing(CellEditor* editor) {
+  if (editor_ == editor) editor_ = nullptr;
+  viewport()->update();
+}
+
+void StringGrid::MoveRow(int from, int to) {
+  const int rows = rowCount(), cols = columnCount();
+  if (from < 0 || to < 0 || from >= rows || to >= rows || from == to) return;
+  HideEditor();
+  QList<QTableWidgetItem*> moving;
+  for (int c = 0; c < cols; ++c) moving << takeItem(from, c);
+  const int moving_height = RowHeight(from);
+  const int step = from < to ? 1 : -1;
+  for (int r = from; r != to; r += step) {
+    for (int c = 0; c < cols; ++c) setItem(r, c, takeItem(r + step, c));
+    SetRowHeight(r, RowHeight(r + step));
+  }
+  for (int c = 0; c < cols; ++c) setItem(to, c, moving[c]);
+  SetRowHeight(to, moving_height);
+  viewport()->update();
+}
+
+bool StringGrid::HasFocusInside() const {
+  const QWidget* focus = QApplication::focusWidget();
+  return focus != nullptr && (focus == this || isAncestorOf(focus));
+}
+
+void StringGrid::FocusChanged(QWidget* old, QWidget* now) {
+  const bool was_in = old != nullptr && (old == this || isAncestorOf(old));
+  const bool is_in = now != nullptr && (now == this || isAncestorOf(now));
+  viewport()->update();
+  // Focus that goes to a box or dialog of its own comes back; only a move to
+  // another control of the same window leaves the table.
+  if (!was_in || is_in || now == nullptr || now->window() != window()) return;
+  HideEditor();
+  if (OnExit) OnExit();
+}
+
+int StringGrid::FirstDataRow() const {
+  for (int r = fixed_rows_; r < rowCount(); ++r)
+    if (RowShown(r)) return r;
+  return -1;
+}
+
+int StringGrid::LastDataRow() const {
+  for (int r = rowCount() - 1; r >= fixed_rows_; --r)
+    if (RowShown(r)) return r;
+  return -1;
+}
+
+void StringGrid::TabMove(bool forward) {
+  HideEditor();
+  const int first_col = fixed_cols_, last_col = columnCount() - 1;
+  const int first_row = FirstDataRow(), last_row = LastDataRow();
+  if (first_row < 0 || first_col > last_col) return;
+  int col = Col(), row = Row();
+  if (col < first_col || row < fixed_rows_) {
+    SetCurrent(forward ? first_col : last_col, forward ? first_row : last_row);
+    return;
+  }
+  // The next cell of the row, then the first data cell of the next shown
+  // row, from the last row back to the first (Shift+Tab the other way).
+  if (forward) {
+    if (++col > last_col) {
+      col = first_col;
+      do {
+        row = row >= last_row ? first_row : row + 1;
+      } while (!RowShown(row));
+    }
+  } else {
+    if (--col < first_col) {
+      col = last_col;
+      do {
+        row = row <= first_row ? last_row : row - 1;
+      } while (!RowShown(row));
+    }
+  }
+  SetCurrent(col, row);
+}
+
+void StringGrid::MoveCurrentBy(int dcol, int drow) {
+  const int first_col = fixed_cols_, last_col = columnCount() - 1;
+  const int first_row = FirstDataRow();
+  if (first_row < 0 || first_col > last_col) return;
+  int col = Col(), row = Row();
+  if (col < first_col || row < fixed_rows_) {
+    SetCurrent(first_col, first_row);
+    return;
+  }
+  col = std::clamp(col + dcol, first_col, last_col);
+  if (drow != 0) {
+    const int step = drow > 0 ? 1 : -1;
+    int remaining = std::abs(drow);
+    int r = row;
+    while (remaining > 0) {
+      int next = r + step;
+      while (next >= fixed_rows_ && next < rowCount() && !RowShown(next)) next += step;
+      if (next < fixed_rows_ || next >= rowCount()) break;
+      r = next;
+      --remaining;
+    }
+    row = r;
+  }
+  SetCurrent(col, row);
+}
+
+void StringGrid::TypedCharacter(QKeyEvent* event, const QString& chars) {
+  for (QChar ch : chars) {
+    // A character that types something opens the editor first, with the
+    // whole text selected, so that it replaces the text.
+    const bool types = ch == QChar(8) || ch.unicode() >= 32;
+    bool opened_now = false;
+    if (types && editor_ == nullptr) opened_now = ShowEditor();
+    editor_opened_explicitly_ = false;
+    QChar key = ch;
+    if (OnKeyPress) OnKeyPress(key);
+    if (key.isNull()) {
+      // A discarded character leaves no trace, unless the key handler
+      // itself opened the editor.
+      if (opened_now && !editor_opened_explicitly_) HideEditor();
+      continue;
+    }
+    if (key == QChar(13)) {
+      // Enter opens and closes the editor.
+      if (editor_ != nullptr) {
+        HideEditor();
+      } else {
+        ShowEditor();
+      }
+      continue;
+    }
+    if (editor_ == nullptr) continue;
+    int code = event->key();
+    if (key != ch) code = key == QLatin1Char('.') ? Qt::Key_Period : Qt::Key_unknown;
+    QKeyEvent typed(QEvent::KeyPress, code, event->modifiers(), QString(key));
+    editor_->DeliverKey(&typed);
+  }
+}
+
+bool StringGrid::HandleKey(QKeyEvent* event) {
+  const int key = event->key();
+  const bool ctrl_or_alt = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+  if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && !ctrl_or_alt) {
+    TabMove(key == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+    return true;
+  }
+  const QString chars = TypedChars(event);
+  if (!chars.isEmpty()) {
+    TypedCharacter(event, chars);
+    return true;
+  }
+  if (editor_ != nullptr && event->modifiers() == Qt::NoModifier &&
+      (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Home || key == Qt::Key_End ||
+       key == Qt::Key_Delete)) {
+    return false;  // the editor moves its caret or deletes
+  }
+  switch (key) {
+    case Qt::Key_Up:
+      HideEditor();
+      MoveCurrentBy(0, -1);
+      return true;
+    case Qt::Key_Down:
+      HideEditor();
+      MoveCurrentBy(0, 1);
+      return true;
+    case Qt::Key_Left:
+      MoveCurrentBy(-1, 0);
+      return true;
+    case Qt::Key_Right:
+      MoveCurrentBy(1, 0);
+      return true;
+    case Qt::Key_Home:
+      MoveCurrentBy(-columnCount(), 0);
+      return true;
+    case Qt::Key_End:
+      MoveCurrentBy(columnCount(), 0);
+      return true;
+    case Qt::Key_PageUp:
+      HideEditor();
+      MoveCurrentBy(0, -rowCount());
+      return true;
+    case Qt::Key_PageDown:
+      HideEditor();
+      MoveCurrentBy(0, rowCount());
+      return true;
+    case Qt::Key_F2:
+      ShowEditor();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void StringGrid::keyPressEvent(QKeyEvent* event) {
+  if (HandleKey(event)) {
+    event->accept();
+    return;
+  }
+  QTableWidget::keyPressEvent(event);
+}
+
+bool StringGrid::focusNextPrevChild(bool next) {
+  // Tab moves within the table and never leaves it.
+  QKeyEvent tab(QEvent::KeyPress, next ? Qt::Key_Tab : Qt::Key_Backtab, Qt::NoModifier);
+  HandleKey(&tab);
+  return true;
+}
+
+int StringGrid::SizingBorderAt(const QPoint& pos) const {
+  const int heading_bottom = fixed_rows_ < rowCount() ? rowViewportPosition(fixed_rows_) : viewport()->height();
+  if (pos.y() < 0 || pos.y() >= heading_bottom) return -1;
+  for (int c = 0; c < columnCount(); ++c) {
+    const int right = columnViewportPosition(c) + columnWidth(c) - 1;
+    if (std::abs(pos.x() - right) <= 2) return c;
+  }
+  return -1;
+}
+
+void StringGrid::RestoreCursor() { viewport()->unsetCursor(); }
+
+void StringGrid::mousePressEvent(QMouseEvent* event) {
+  const QPoint pos = event->position().toPoint();
+  if (event->button() == Qt::LeftButton) {
+    const int border = SizingBorderAt(pos);
+    if (border >= 0) {
+      HideEditor();
+      sizing_col_ = border;
+      sizing_start_x_ = pos.x();
+      sizing_start_width_ = columnWidth(border);
+      event->accept();
+      return;
+    }
+  }
+  const QModelIndex index = indexAt(pos);
+  if (!index.isValid()) {
+    event->accept();
+    return;
+  }
+  if (index.column() < fixed_cols_ || index.row() < fixed_rows_) {
+    // Heading cells take no current cell; a row is dragged by its heading.
+    if (event->button() == Qt::LeftButton && index.column() < fixed_cols_ && index.row() >= fixed_rows_) {
+      HideEditor();
+      moving_row_ = index.row();
+      move_target_ = index.row();
+      viewport()->setCursor(Qt::ClosedHandCursor);
+    }
+    event->accept();
+    return;
+  }
+  QTableWidget::mousePressEvent(event);
+}
+
+void StringGrid::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint pos = event->position().toPoint();
+  if (sizing_col_ >= 0) {
+    setColumnWidth(sizing_col_, std::max(1, sizing_start_width_ + pos.x() - sizing_start_x_));
+    return;
+  }
+  if (moving_row_ >= 0) {
+    int target = rowAt(pos.y());
+    if (target < 0) target = pos.y() < 0 ? FirstDataRow() : LastDataRow();
+    move_target_ = std::max(target, fixed_rows_);
+    viewport()->update();
+    return;
+  }
+  if (event->buttons() == Qt::NoButton) {
+    if (SizingBorderAt(pos) >= 0) {
+      viewport()->setCursor(Qt::SplitHCursor);
+    } else {
+      RestoreCursor();
+    }
+    return;
+  }
+  QTableWidget::mouseMoveEvent(event);
+}
+
+void StringGrid::mouseReleaseEvent(QMouseEvent* event) {
+  if (sizing_col_ >= 0) {
+    sizing_col_ = -1;
+    RestoreCursor();
+    return;
+  }
+  if (moving_row_ >= 0) {
+    const int from = moving_row_, to = move_target_;
+    moving_row_ = -1;
+    move_target_ = -1;
+    RestoreCursor();
+    if (to >= fixed_rows_ && to != from) MoveRow(from, to);
+    viewport()->update();
+    return;
+  }
+  QTableWidget::mouseReleaseEvent(event);
+}
+
+void StringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+  const QModelIndex index = indexAt(event->position().toPoint());
+  if (!index.isValid() || index.column() < fixed_cols_ || index.row() < fixed_rows_ || sizing_col_ >= 0) {
+    event->accept();
+    return;
+  }
+  QTableWidget::mouseDoubleClickEvent(event);
+}
+
+void StringGrid::wheelEvent(QWheelEvent* event) { event->accept(); }
+
+void StringGrid::paintEvent(QPaintEvent* event) {
+  QTableWidget::paintEvent(event);
+  if (moving_row_ >= 0 && move_target_ >= 0 && move_target_ != moving_row_) {
+    QPainter painter(viewport());
+    const int y = move_target_ < moving_row_ ? rowViewportPosition(move_target_)
+                                             : rowViewportPosition(move_target_) + rowHeight(move_target_) - 1;
+    painter.fillRect(QRect(0, y - 1, viewport()->width(), 3), Qt::black);
+  }
+}
+
+// GridDelegate -------------------------------------------------------------
+
+void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  const int col = index.column(), row = index.row();
+  const bool fixed = col < grid_->FixedCols() || row < grid_->FixedRows();
+  const QRect r = option.rect;
+  const QRect cell = r.adjusted(0, 0, -1, -1);
+  const bool current = index == grid_->currentIndex();
+  const bool focused = current && grid_->HasFocusInside();
+  // The current cell of a focused table shows a focus frame; every other
+  // cell of the selection is highlighted.
+  const bool selected = !fixed && grid_->Selection().Contains(col, row) && !focused;
+  painter->save();
+  painter->fillRect(cell, fixed ? ButtonFaceColor() : selected ? HighlightColor() : QColor(Qt::white));
+  painter->setPen(fixed ? QColor(0, 0, 0) : QColor(192, 192, 192));
+  painter->drawLine(r.right(), r.top(), r.right(), r.bottom());
+  painter->drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+  if (fixed) {
+    painter->setPen(Qt::white);
+    painter->drawLine(cell.topLeft(), cell.topRight());
+    painter->drawLine(cell.topLeft(), cell.bottomLeft());
+    painter->setPen(QColor(128, 128, 128));
+    painter->drawLine(cell.bottomLeft(), cell.bottomRight());
+    painter->drawLine(cell.topRight(), cell.bottomRight());
+  }
+  painter->setClipRect(cell);
+  painter->setFont(option.font);
+  painter->setPen(selected ? QColor(Qt::white) : QColor(Qt::black));
+  painter->drawText(cell.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                    index.data(Qt::DisplayRole).toString());
+  if (focused && !grid_->EditorMode()) {
+    QPen pen(Qt::black, 1, Qt::DotLine);
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(cell.adjusted(0, 0, -1, -1));
+  }
+  painter->restore();
+}
+
+QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
+  auto* editor = new CellEditor(parent);
+  editor->setFrame(false);
+  editor->setFont(grid_->font());
+  QPalette pal = editor->palette();
+  pal.setColor(QPalette::Base, Qt::white);
+  pal.setColor(QPalette::Text, Qt::black);
+  editor->setPalette(pal);
+  // The editor writes its text into the cell at every change, so the cell
+  // always holds what the editor shows.
+  const QPersistentModelIndex cell(index);
+  StringGrid* grid = grid_;
+  connect(editor, &QLineEdit::textChanged, grid, [grid, cell](const QString& text) {
+    if (cell.isValid()) grid->model()->setData(cell, text, Qt::EditRole);
+  });
+  grid_->EditorOpened(editor);
+  return editor;
+}
+
+void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+  auto* line = static_cast<QLineEdit*>(editor);
+  const QString text = index.data(Qt::EditRole).toString();
+  if (line->text() != text) line->setText(text);
+}
+
+void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+  const QString text = static_cast<QLineEdit*>(editor)->text();
+  if (index.data(Qt::EditRole).toString() != text) model->setData(index, text, Qt::EditRole);
+}
+
+void GridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                        const QModelIndex&) const {
+  editor->setGeometry(option.rect.adjusted(0, 0, -1, -1));
+}
+
+void GridDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
+  grid_->EditorClosing(static_cast<CellEditor*>(editor));
+  QStyledItemDelegate::destroyEditor(editor, index);
+}
+
+bool GridDelegate::eventFilter(QObject* object, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    // Every key of the editor goes through the table's key handling first:
+    // the character filters, Tab and Enter see it there.
+    return grid_->HandleKey(static_cast<QKeyEvent*>(event));
+  }
+  return QStyledItemDelegate::eventFilter(object, event);
+}
+
+}  // namespace trimmora::app

@@ -1,0 +1,171 @@
+#include "app/ui_prompts.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QTimer>
+
+namespace trimmora::app {
+
+QStringList QtNameFilters(const QString& filter) {
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  QStringList result;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    QStringList patterns;
+    for (QString p : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+      p = p.trimmed();
+      // "*.*" is every file on the platform the filters come from; Qt's
+      // matching would leave out names without a dot.
+      patterns << (p == QLatin1String("*.*") ? QStringLiteral("*") : p);
+    }
+    result << parts[i] + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+  }
+  return result;
+}
+
+QString WithDefaultExtension(const QString& name, const QString& ext) {
+  if (name.isEmpty() || ext.isEmpty()) return name;
+  if (!QFileInfo(name).suffix().isEmpty()) return name;
+  if (name.endsWith(QLatin1Char('.'))) return name + ext;
+  return name + QLatin1Char('.') + ext;
+}
+
+QString AirfoilWarningText() {
+  return QStringLiteral("Fehlerhafte Profildaten !\nBitte Konventionen für\nProfildateien beachten.");
+}
+
+namespace {
+
+// A box closed with Enter or Space leaves the release of that key behind,
+// which would land in the field below as a fresh key release (and, for the
+// trapezoid counts, bring the same message up again). The filter eats that
+// one release; any key press first ends its watch.
+class StrayReleaseSwallower : public QObject {
+ public:
+  static void Arm() {
+    auto* self = new StrayReleaseSwallower;
+    qApp->installEventFilter(self);
+    // Never outlive one turn of real typing.
+    QTimer::singleShot(1500, self, [self] { self->Done(); });
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (done_) return false;
+    if (event->type() == QEvent::KeyPress) {
+      Done();
+      return false;
+    }
+    if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+      Done();
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  void Done() {
+    if (done_) return;
+    done_ = true;
+    qApp->removeEventFilter(this);
+    deleteLater();
+  }
+  bool done_ = false;
+};
+
+void CentreOnScreen(QWidget* box) {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  const QRect area = screen->availableGeometry();
+  box->adjustSize();
+  box->move(area.center() - QPoint(box->width() / 2, box->height() / 2));
+}
+
+void RunBox(QWidget* owner, QMessageBox::Icon icon, const QString& caption, const QString& text,
+            bool centred) {
+  QMessageBox box(icon, caption, text, QMessageBox::Ok, owner);
+  box.setTextFormat(Qt::PlainText);
+  box.setWindowModality(Qt::ApplicationModal);
+  if (centred) QTimer::singleShot(0, &box, [&box] { CentreOnScreen(&box); });
+  box.exec();
+  StrayReleaseSwallower::Arm();
+}
+
+QFileDialog* MakeDialog(QWidget* owner, const FileDialogSettings& settings, const QStringList& filters) {
+  auto* dialog = new QFileDialog(owner);
+  dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog->setOption(QFileDialog::HideNameFilterDetails, true);
+  dialog->setNameFilters(filters);
+  if (settings.FilterIndex >= 1 && settings.FilterIndex <= filters.size()) {
+    dialog->selectNameFilter(filters[settings.FilterIndex - 1]);
+  }
+  if (!settings.FileName.isEmpty()) {
+    const QFileInfo info(settings.FileName);
+    dialog->setDirectory(info.absolutePath());
+    dialog->selectFile(info.fileName());
+  }
+  return dialog;
+}
+
+}  // namespace
+
+void QtUiPrompts::ShowMessage(const QString& text) {
+  RunBox(owner_, QMessageBox::NoIcon, QStringLiteral("Trimmora"), text, true);
+}
+
+void QtUiPrompts::ShowError(const QString& text) {
+  RunBox(owner_, QMessageBox::Critical, QStringLiteral("Trimmora"), text, true);
+}
+
+void QtUiPrompts::ShowAirfoilWarning() {
+  // The warning has no owner window.
+  RunBox(nullptr, QMessageBox::Warning, QStringLiteral("Problem"), AirfoilWarningText(), true);
+}
+
+bool QtUiPrompts::GetOpenFileName(FileDialogSettings& settings) {
+  const QStringList filters = QtNameFilters(settings.Filter);
+  QFileDialog* dialog = MakeDialog(owner_, settings, filters);
+  // A typed name of a file that does not exist is accepted; opening it then
+  // reports the missing file.
+  dialog->setAcceptMode(QFileDialog::AcceptOpen);
+  dialog->setFileMode(QFileDialog::AnyFile);
+  const bool ok = dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
+  if (ok) {
+    settings.FileName = dialog->selectedFiles().constFirst();
+    const int index = filters.indexOf(dialog->selectedNameFilter());
+    if (index >= 0) settings.FilterIndex = index + 1;
+  }
+  delete dialog;
+  return ok;
+}
+
+bool QtUiPrompts::GetSaveFileName(FileDialogSettings& settings) {
+  const QStringList filters = QtNameFilters(settings.Filter);
+  QFileDialog* dialog = MakeDialog(owner_, settings, filters);
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setFileMode(QFileDialog::AnyFile);
+  dialog->setOption(QFileDialog::DontConfirmOverwrite, true);
+  dialog->setDefaultSuffix(settings.DefaultExt);
+  const bool ok = dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
+  if (ok) settings.FileName = dialog->selectedFiles().constFirst();
+  delete dialog;
+  return ok;
+}
+
+bool QtUiPrompts::PrinterSetup(QPrinter& printer) {
+  QPrintDialog dialog(&printer, owner_);
+  dialog.setWindowTitle(QStringLiteral("Drucker einstellen"));
+  dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+}  // namespace trimmora::app

@@ -1,0 +1,70 @@
+// The modal boxes and dialogs of the window behind one small interface: the
+// window asks through it, the program answers with real Qt dialogs, and the
+// tests answer without anything modal showing up.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QPrinter;
+class QWidget;
+
+namespace trimmora::app {
+
+// A file dialog that keeps its settings and its file name between uses, as
+// OpenDialog1, SaveDialog1 and OpenDialog2 do. The filter is written as pairs
+// of label and pattern separated by "|", the filter index counts from 1.
+struct FileDialogSettings {
+  QString Filter;
+  int FilterIndex = 1;
+  QString DefaultExt;  // appended when the chosen name has no extension
+  QString FileName;    // the name last confirmed (or set by a command)
+};
+
+// The Qt name filters of a "label|pattern|label|pattern" filter: each entry
+// keeps the label as shown and gets the patterns in Qt's form; "*.*" means
+// every file.
+QStringList QtNameFilters(const QString& filter);
+
+// The chosen name with the default extension appended when it has none.
+QString WithDefaultExtension(const QString& name, const QString& ext);
+
+class UiPrompts {
+ public:
+  virtual ~UiPrompts() = default;
+  // The message box: caption "Trimmora", the text, one "OK", no icon.
+  virtual void ShowMessage(const QString& text) = 0;
+  // The error box: caption "Trimmora", stop icon, one "OK"; `text` already
+  // carries its final period.
+  virtual void ShowError(const QString& text) = 0;
+  // The airfoil warning: caption "Problem", warning icon, three lines.
+  virtual void ShowAirfoilWarning() = 0;
+  // The file dialogs. On confirmation they update `dialog.FileName` (and for
+  // the open dialog `dialog.FilterIndex`, the entry the user picked last) and
+  // return true; a cancel returns false and changes nothing.
+  virtual bool GetOpenFileName(FileDialogSettings& dialog) = 0;
+  virtual bool GetSaveFileName(FileDialogSettings& dialog) = 0;
+  // The printer set-up dialog on the application's printer; false on cancel.
+  virtual bool PrinterSetup(QPrinter& printer) = 0;
+};
+
+// The three lines of the airfoil warning.
+QString AirfoilWarningText();
+
+// The real boxes and dialogs.
+class QtUiPrompts : public UiPrompts {
+ public:
+  // `owner` is the main window: dialogs are modal to it.
+  void SetOwner(QWidget* owner) { owner_ = owner; }
+  void ShowMessage(const QString& text) override;
+  void ShowError(const QString& text) override;
+  void ShowAirfoilWarning() override;
+  bool GetOpenFileName(FileDialogSettings& dialog) override;
+  bool GetSaveFileName(FileDialogSettings& dialog) override;
+  bool PrinterSetup(QPrinter& printer) override;
+
+ private:
+  QWidget* owner_ = nullptr;
+};
+
+}  // namespace trimmora::app
