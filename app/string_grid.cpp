@@ -471,12 +471,16 @@ void StringGrid::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void StringGrid::mouseReleaseEvent(QMouseEvent* event) {
+  const QPoint pos = event->position().toPoint();
   if (sizing_col_ >= 0) {
+    setColumnWidth(sizing_col_, std::max(1, sizing_start_width_ + pos.x() - sizing_start_x_));
     sizing_col_ = -1;
     RestoreCursor();
     return;
   }
   if (moving_row_ >= 0) {
+    const int under = rowAt(pos.y());
+    if (under >= fixed_rows_) move_target_ = under;
     const int from = moving_row_, to = move_target_;
     moving_row_ = -1;
     move_target_ = -1;

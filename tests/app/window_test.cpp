@@ -1,0 +1,796 @@
+// The main window driven through its real widgets, headless: typing into
+// fields and cells, mouse presses, menu commands, with the boxes and dialogs
+// answered by a recording stand-in.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <deque>
+#include <memory>
+#include <optional>
+
+#include "app/about_box.h"
+#include "app/application.h"
+#include "app/main_window.h"
+#include "app/ui_prompts.h"
+
+using trimmora::app::FileDialogSettings;
+using trimmora::app::GridRect;
+using trimmora::app::StringGrid;
+using trimmora::app::TForm1;
+
+namespace {
+
+// Records what the boxes would show and answers the dialogs from queues.
+class RecordingPrompts : public trimmora::app::UiPrompts {
+ public:
+  QStringList messages;
+  QStringList errors;
+  int warnings = 0;
+  int printer_setups = 0;
+  std::deque<std::optional<QString>> open_answers;
+  std::deque<std::optional<QString>> save_answers;
+  std::vector<FileDialogSettings> open_requests;
+  std::vector<FileDialogSettings> save_requests;
+
+  void ShowMessage(const QString& text) override { messages << text; }
+  void ShowError(const QString& text) override { errors << text; }
+  void ShowAirfoilWarning() override { ++warnings; }
+  bool GetOpenFileName(FileDialogSettings& dialog) override { return Answer(dialog, open_requests, open_answers); }
+  bool GetSaveFileName(FileDialogSettings& dialog) override { return Answer(dialog, save_requests, save_answers); }
+  bool PrinterSetup(QPrinter&) override {
+    ++printer_setups;
+    return false;
+  }
+
+ private:
+  static bool Answer(FileDialogSettings& dialog, std::vector<FileDialogSettings>& requests,
+                     std::deque<std::optional<QString>>& answers) {
+    requests.push_back(dialog);
+    if (answers.empty()) return false;
+    const std::optional<QString> answer = answers.front();
+    answers.pop_front();
+    if (!answer) return false;
+    dialog.FileName = *answer;
+    return true;
+  }
+};
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+}  // namespace
+
+class WindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<RecordingPrompts> prompts_;
+  std::unique_ptr<TForm1> form_;
+
+  TForm1& Form() { return *form_; }
+  StringGrid* Grid(int n) { return form_->Grid(n); }
+  QString EditText(int n) { return form_->Edit(n)->text(); }
+
+  // Key presses go where the keyboard focus is, as at a real keyboard.
+  static void Type(const QString& text) {
+    for (QChar ch : text) {
+      QWidget* target = QApplication::focusWidget();
+      QVERIFY(target != nullptr);
+      QTest::keyClick(target, ch.toLatin1());
+    }
+  }
+  static void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QWidget* target = QApplication::focusWidget();
+    QVERIFY(target != nullptr);
+    QTest::keyClick(target, key, mods);
+  }
+  void ClickCell(StringGrid* grid, int col, int row, Qt::MouseButton button = Qt::LeftButton) {
+    const QRect r = grid->visualRect(grid->model()->index(row, col));
+    QTest::mouseClick(grid->viewport(), button, Qt::NoModifier, r.center());
+  }
+  void ClickEdit(int n) { QTest::mouseClick(form_->Edit(n), Qt::LeftButton); }
+  void Trigger(const char* name) {
+    QAction* action = form_->MenuAction(QLatin1String(name));
+    QVERIFY2(action != nullptr, name);
+    action->trigger();
+  }
+  QList<int> ShownRows(StringGrid* grid) {
+    QList<int> rows;
+    for (int r = 0; r < grid->rowCount(); ++r)
+      if (grid->RowHeight(r) >= 0) rows << r;
+    return rows;
+  }
+  // The full example: a rectangular wing and tailplane.
+  void EnterFullExample() {
+    ClickEdit(1);
+    Type("1");
+    ClickCell(Grid(1), 2, 1);
+    Type("200");
+    ClickCell(Grid(1), 1, 2);
+    Type("2000");
+    Key(Qt::Key_Tab);
+    Type("200");
+    Key(Qt::Key_Tab);
+    Type("0");
+    ClickEdit(2);
+    Type("1");
+    ClickCell(Grid(2), 2, 1);
+    Type("120");
+    ClickCell(Grid(2), 1, 2);
+    Type("600");
+    Key(Qt::Key_Tab);
+    Type("120");
+    ClickEdit(3);
+    Type("800");
+    ClickEdit(5);
+    Type("-0,05");
+    ClickEdit(6);
+    Type("-2.5");
+  }
+  void PressRechnen(Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mousePress(form_->Button1(), button);
+    QTest::mouseRelease(form_->Button1(), button);
+  }
+
+ private slots:
+  void init() {
+    prompts_ = std::make_unique<RecordingPrompts>();
+    form_ = std::make_unique<TForm1>(*prompts_);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  }
+  void cleanup() {
+    form_.reset();
+    prompts_.reset();
+  }
+
+  void startsWithTheFixedTextsAndNoCurrentCell() {
+    QCOMPARE(Form().windowTitle(), QStringLiteral("Schwerpunkt und Einstellwinkel berechnen"));
+    QCOMPARE(Grid(1)->Cell(1, 0), QStringLiteral("Spannweite"));
+    QCOMPARE(Grid(1)->Cell(0, 5), QStringLiteral("Knick3"));
+    QCOMPARE(Grid(1)->Cell(1, 1), QStringLiteral("-----"));
+    QCOMPARE(Grid(1)->Cell(3, 1), QStringLiteral("0"));
+    QCOMPARE(Grid(2)->Cell(0, 3), QStringLiteral("Knick1"));
+    QCOMPARE(Grid(3)->Cell(3, 0), QStringLiteral("Höhenleitwerk"));
+    QCOMPARE(Grid(3)->Cell(1, 1), QStringLiteral("dm²"));
+    QCOMPARE(Grid(3)->Cell(1, 3), QString());
+    QCOMPARE(Grid(3)->ColWidth(0), 120);
+    QCOMPARE(Grid(3)->ColWidth(1), 30);
+    QStringList ca;
+    for (int c = 0; c < 13; ++c) ca << Grid(4)->Cell(c, 0);
+    QCOMPARE(ca.join(QLatin1Char(' ')), QStringLiteral("ca 0.1 0.2 0.3 0.4 0.5 0.6 0.7 0.8 0.9 1.0 1.1 1.2"));
+    QCOMPARE(Grid(4)->Cell(0, 3), QStringLiteral("Stabi"));
+    QCOMPARE(ShownRows(Grid(1)), (QList<int>{0, 1, 2, 3, 4, 5}));
+    QCOMPARE(ShownRows(Grid(2)), (QList<int>{0, 1, 2, 3}));
+    for (int n = 1; n <= 4; ++n) {
+      QCOMPARE(Grid(n)->Col(), -1);
+      QVERIFY(Grid(n)->Selection().IsNone());
+    }
+    QCOMPARE(Form().Label(30)->text(), QString());
+    QCOMPARE(Form().Label(31)->text(), QString());
+    QCOMPARE(Form().Label(30)->size(), QSize(3, Form().Label(30)->fontMetrics().height()));
+  }
+
+  void controlsStandAtTheirPlaces_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("rect");  // layout position, without the 5-pixel border
+    QTest::newRow("StaticText1") << "StaticText1" << QRect(0, 1, 106, 24);
+    QTest::newRow("Edit7") << "Edit7" << QRect(104, -1, 163, 28);
+    QTest::newRow("Edit1") << "Edit1" << QRect(387, 50, 12, 21);
+    QTest::newRow("StringGrid1") << "StringGrid1" << QRect(0, 71, 409, 130);
+    QTest::newRow("Edit2") << "Edit2" << QRect(387, 208, 12, 21);
+    QTest::newRow("StringGrid2") << "StringGrid2" << QRect(0, 231, 409, 87);
+    QTest::newRow("Edit3") << "Edit3" << QRect(286, 328, 45, 21);
+    QTest::newRow("Button2") << "Button2" << QRect(124, 376, 91, 21);
+    QTest::newRow("Edit6") << "Edit6" << QRect(124, 458, 91, 21);
+    QTest::newRow("Button1") << "Button1" << QRect(306, 460, 98, 20);
+    QTest::newRow("Shape1") << "Shape1" << QRect(432, 32, 5, 449);
+    QTest::newRow("StringGrid3") << "StringGrid3" << QRect(465, 71, 360, 109);
+    QTest::newRow("StringGrid4") << "StringGrid4" << QRect(465, 343, 536, 88);
+  }
+  void controlsStandAtTheirPlaces() {
+    QFETCH(QString, name);
+    QFETCH(QRect, rect);
+    auto* widget = Form().findChild<QWidget*>(name);
+    QVERIFY(widget != nullptr);
+    QCOMPARE(widget->geometry(), rect.translated(5, 5));
+  }
+
+  void labelsHaveTheirTextsFontsAndColours() {
+    struct Case {
+      int label;
+      QPoint pos;
+      const char* text;
+      int pixels;
+      bool bold;
+      bool underline;
+      QColor colour;
+    };
+    const QColor black(0, 0, 0), green(0, 128, 0), blue(0, 0, 255);
+    const Case cases[] = {
+        {2, {0, 30}, "Eingaben", 15, true, false, green},
+        {3, {0, 51}, "Flügel", 15, false, true, blue},
+        {7, {0, 332}, "Abstand Vorderkante Flügel zu Vorderkante Höhenleitwerk", 10, false, false, black},
+        {14, {465, 185}, "Neutralpunkt und Schwerpunkt des Modells", 15, false, true, blue},
+        {17, {464, 280}, "nach Russow", 10, false, false, black},
+        {27, {465, 437}, "Dimensionen: SP in [mm], EWD in  [Grad], Stabi in [%]", 10, false, false, black},
+        {29, {560, 224}, "Neutralpkt.", 11, false, false, black},
+        {36, {728, 185}, "", 15, false, false, blue},
+    };
+    for (const Case& c : cases) {
+      QLabel* label = Form().Label(c.label);
+      QCOMPARE(label->objectName(), QStringLiteral("Label%1").arg(c.label));
+      QCOMPARE(label->pos(), c.pos + QPoint(5, 5));
+      QCOMPARE(label->text(), QString::fromUtf8(c.text));
+      QCOMPARE(label->font().pixelSize(), c.pixels);
+      QCOMPARE(label->font().bold(), c.bold);
+      QCOMPARE(label->font().underline(), c.underline);
+      QCOMPARE(label->palette().color(QPalette::WindowText), c.colour);
+    }
+    QCOMPARE(Form().Edit(7)->font().pixelSize(), 16);
+    QCOMPARE(Form().findChild<QLabel*>("StaticText1")->font().pixelSize(), 16);
+    QVERIFY(Form().findChild<QLabel*>("StaticText1")->font().bold());
+    QCOMPARE(Form().findChild<QWidget*>("Client")->palette().color(QPalette::Window), QColor(192, 192, 192));
+    QCOMPARE(Form().Edit(5)->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(Grid(2)->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(Form().Button2()->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(Form().Button1()->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(Grid(3)->cursor().shape(), Qt::ArrowCursor);
+  }
+
+  void tabOrderFollowsTheLayout() {
+    QStringList order;
+    QWidget* start = Grid(1);
+    QWidget* w = start;
+    do {
+      if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() &&
+          (w->objectName().startsWith(QLatin1String("Edit")) || w->objectName().startsWith(QLatin1String("String")) ||
+           w->objectName().startsWith(QLatin1String("Button")))) {
+        order << w->objectName();
+      }
+      w = w->nextInFocusChain();
+    } while (w != start);
+    QCOMPARE(order.join(QLatin1Char(' ')),
+             QStringLiteral("StringGrid1 StringGrid2 Edit1 Edit2 Edit3 Edit4 Edit5 Edit6 Edit7 StringGrid3 "
+                            "StringGrid4 Button1 Button2"));
+    QCOMPARE(Form().findChild<QWidget*>("StaticText1")->focusPolicy(), Qt::NoFocus);
+  }
+
+  void windowScrollsWhenSmallerThanItsContents() {
+    QScrollArea* area = Form().ClientArea();
+    QVERIFY(!area->horizontalScrollBar()->isVisible());
+    QVERIFY(!area->verticalScrollBar()->isVisible());
+    const QRect grid4 = Grid(4)->geometry();
+    Form().resize(600, 300);
+    QTRY_VERIFY(area->horizontalScrollBar()->isVisible());
+    QVERIFY(area->verticalScrollBar()->isVisible());
+    QCOMPARE(Grid(4)->geometry(), grid4);
+  }
+
+  void trapezoidCountRules_data() {
+    QTest::addColumn<int>("edit");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QStringList>("errors");
+    const QList<int> all1{0, 1, 2, 3, 4, 5};
+    QTest::newRow("wing 3") << 1 << "3" << QList<int>{0, 1, 2, 3, 4} << QStringList{} << QStringList{};
+    QTest::newRow("wing 35") << 1 << "35" << QList<int>{0, 1, 2, 3, 4}
+                             << QStringList{"Anzahl der Trapeze max. 4"} << QStringList{};
+    QTest::newRow("wing 1") << 1 << "1" << QList<int>{0, 1, 2} << QStringList{} << QStringList{};
+    QTest::newRow("wing 4") << 1 << "4" << all1 << QStringList{} << QStringList{};
+    QTest::newRow("wing 0") << 1 << "0" << all1 << QStringList{"Anzahl der Trapeze min. 1"} << QStringList{};
+    // "-" alone is no whole number yet; "-2" is below the minimum.
+    QTest::newRow("wing -2") << 1 << "-2" << all1 << QStringList{"Anzahl der Trapeze min. 1"}
+                             << QStringList{"'-' ist kein gültiger Integerwert."};
+    // A leading blank is skipped, a trailing one is not.
+    QTest::newRow("wing blank 2") << 1 << " 2" << QList<int>{0, 1, 2, 3} << QStringList{}
+                                  << QStringList{"' ' ist kein gültiger Integerwert."};
+    QTest::newRow("wing 2 blank") << 1 << "2 " << QList<int>{0, 1, 2, 3} << QStringList{}
+                                  << QStringList{"'2 ' ist kein gültiger Integerwert."};
+    QTest::newRow("wing a") << 1 << "a" << all1 << QStringList{} << QStringList{"'a' ist kein gültiger Integerwert."};
+    QTest::newRow("wing hex") << 1 << "$3" << QList<int>{0, 1, 2, 3, 4} << QStringList{}
+                              << QStringList{"'$' ist kein gültiger Integerwert."};
+    QTest::newRow("tail 1") << 2 << "1" << QList<int>{0, 1, 2} << QStringList{} << QStringList{};
+    QTest::newRow("tail 2") << 2 << "2" << QList<int>{0, 1, 2, 3} << QStringList{} << QStringList{};
+    QTest::newRow("tail 3") << 2 << "3" << QList<int>{0, 1, 2, 3} << QStringList{"Anzahl der Trapeze max. 2"}
+                            << QStringList{};
+  }
+  void trapezoidCountRules() {
+    QFETCH(int, edit);
+    QFETCH(QString, typed);
+    QFETCH(QList<int>, rows);
+    QFETCH(QStringList, messages);
+    QFETCH(QStringList, errors);
+    ClickEdit(edit);
+    Type(typed);
+    QCOMPARE(EditText(edit), typed);
+    QCOMPARE(ShownRows(Grid(edit)), rows);
+    QCOMPARE(prompts_->messages, messages);
+    QCOMPARE(prompts_->errors, errors);
+  }
+
+  void countRuleRewritesKinkHeadingsAndKeepsHiddenTexts() {
+    Grid(1)->SetCell(2, 4, QStringLiteral("150"));
+    Grid(1)->SetCell(0, 4, QStringLiteral("verschoben"));
+    ClickEdit(1);
+    Type("1");
+    QCOMPARE(ShownRows(Grid(1)), (QList<int>{0, 1, 2}));
+    QCOMPARE(Grid(1)->Cell(2, 4), QStringLiteral("150"));
+    ClickEdit(1);
+    Type("3");
+    QCOMPARE(Grid(1)->Cell(0, 4), QStringLiteral("Knick2"));
+    QCOMPARE(Grid(1)->Cell(2, 4), QStringLiteral("150"));
+  }
+
+  void keyReleaseInAnEmptyCountAsksForAClick() {
+    // Tab from Edit1 into the empty Edit2: the release lands in Edit2.
+    Form().Edit(1)->setFocus();
+    QTest::keyPress(Form().Edit(1), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Form().Edit(2));
+    QTest::keyRelease(Form().Edit(2), Qt::Key_Tab);
+    QCOMPARE(prompts_->messages, QStringList{"Zum Ändern mit Mouse anklicken"});
+  }
+
+  void mousePressEmptiesCountsAndLeverArmOnly() {
+    ClickEdit(1);
+    Type("2");
+    for (int n = 3; n <= 6; ++n) Form().Edit(n)->setText(QStringLiteral("12"));
+    ClickEdit(1);
+    QCOMPARE(EditText(1), QString());
+    QCOMPARE(ShownRows(Grid(1)), (QList<int>{0, 1, 2, 3}));  // rows stay until a valid count
+    // Other mouse buttons empty the field too.
+    Form().Edit(2)->setText(QStringLiteral("1"));
+    QTest::mouseClick(Form().Edit(2), Qt::RightButton);
+    QCOMPARE(EditText(2), QString());
+    ClickEdit(3);
+    QCOMPARE(EditText(3), QString());
+    for (int n = 4; n <= 6; ++n) {
+      ClickEdit(n);
+      QCOMPARE(EditText(n), QStringLiteral("12"));
+    }
+  }
+
+  void fieldFiltersLetThroughTheirCharacters_data() {
+    QTest::addColumn<int>("edit");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("cm0 with comma") << 5 << "-0,05" << "-0.05";
+    QTest::newRow("a0 letters dropped") << 6 << "-2a.5 x" << "-2.5";
+    QTest::newRow("lever arm") << 3 << "8+00e" << "800";
+    QTest::newRow("model name drops blanks") << 7 << "Mein Segler 2" << "MeinSegler2";
+    QTest::newRow("airfoil name free") << 4 << "RG 15, 3%" << "RG 15, 3%";
+  }
+  void fieldFiltersLetThroughTheirCharacters() {
+    QFETCH(int, edit);
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    ClickEdit(edit);
+    Type(typed);
+    QCOMPARE(EditText(edit), expected);
+  }
+
+  void enterAndControlCharactersDoNothingInNumberFields() {
+    ClickEdit(3);
+    Type("12");
+    Key(Qt::Key_Return);
+    Key(Qt::Key_Enter);
+    QCOMPARE(EditText(3), QStringLiteral("12"));
+    Key(Qt::Key_Backspace);
+    QCOMPARE(EditText(3), QStringLiteral("1"));
+    QApplication::clipboard()->setText(QStringLiteral("99"));
+    Key(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(EditText(3), QStringLiteral("1"));
+    // A blank pasted into the model name stays; a typed one does not.
+    QApplication::clipboard()->setText(QStringLiteral("a b"));
+    ClickEdit(7);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    Type(" ");
+    QCOMPARE(EditText(7), QStringLiteral("a b"));
+    QVERIFY(prompts_->messages.isEmpty());
+  }
+
+  void planformCellsTypeNumbersWithAPoint() {
+    ClickCell(Grid(1), 2, 2);
+    Type("1,5");
+    QCOMPARE(Grid(1)->Cell(2, 2), QStringLiteral("1.5"));
+    Type("-");
+    Type("a");
+    Type(" ");
+    QCOMPARE(Grid(1)->Cell(2, 2), QStringLiteral("1.5"));
+    Key(Qt::Key_Backspace);
+    QCOMPARE(Grid(1)->Cell(2, 2), QStringLiteral("1."));
+    // The first typed character replaces the text of a closed cell.
+    Key(Qt::Key_Down);
+    Grid(1)->SetCell(2, 3, QStringLiteral("200"));
+    QCOMPARE(Grid(1)->Row(), 3);
+    QVERIFY(!Grid(1)->EditorMode());
+    Type("5");
+    QCOMPARE(Grid(1)->Cell(2, 3), QStringLiteral("5"));
+    // A discarded character opens nothing.
+    Key(Qt::Key_Down);
+    Type("x");
+    QVERIFY(!Grid(1)->EditorMode());
+    // Enter outside the root row neither opens nor closes the editor.
+    Key(Qt::Key_Return);
+    QVERIFY(!Grid(1)->EditorMode());
+    Type("7");
+    Key(Qt::Key_Return);
+    QVERIFY(Grid(1)->EditorMode());
+    QCOMPARE(Grid(1)->Cell(2, 4), QStringLiteral("7"));
+    // No paste into a planform cell.
+    QApplication::clipboard()->setText(QStringLiteral("99"));
+    Key(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(Grid(1)->Cell(2, 4), QStringLiteral("7"));
+  }
+
+  void rootRowKeepsItsSpanAndAppendsElsewhere() {
+    for (int n : {1, 2}) {
+      StringGrid* grid = Grid(n);
+      grid->SetCell(2, 1, QStringLiteral("200"));
+      grid->SetCell(2, 2, QStringLiteral("200"));
+      ClickCell(grid, 1, 1);
+      Type("5");
+      Key(Qt::Key_Backspace);
+      Type(",");
+      QCOMPARE(grid->Cell(1, 1), QStringLiteral("-----"));
+      QVERIFY(!grid->EditorMode());
+      Key(Qt::Key_F2);
+      QVERIFY(!grid->EditorMode());
+      ClickCell(grid, 2, 1);
+      Type("5");
+      QCOMPARE(grid->Cell(2, 1), QStringLiteral("2005"));
+      Key(Qt::Key_Backspace);
+      Key(Qt::Key_Backspace);
+      QCOMPARE(grid->Cell(2, 1), QStringLiteral("20"));
+      // Enter in the root row opens the editor with the caret at the end.
+      Key(Qt::Key_Tab);
+      Key(Qt::Key_Return);
+      QVERIFY(grid->EditorMode());
+      QVERIFY(!grid->Editor()->hasSelectedText());
+      Type("5");
+      QCOMPARE(grid->Cell(3, 1), QStringLiteral("05"));
+      ClickCell(grid, 2, 2);
+      Type("5");
+      QCOMPARE(grid->Cell(2, 2), QStringLiteral("5"));
+    }
+    QVERIFY(prompts_->messages.isEmpty());
+  }
+
+  void resultTablesEditWithoutFilter() {
+    ClickCell(Grid(4), 5, 2);
+    Type("x-1");
+    QCOMPARE(Grid(4)->Cell(5, 2), QStringLiteral("x-1"));
+    Key(Qt::Key_Return);
+    QVERIFY(!Grid(4)->EditorMode());
+    Key(Qt::Key_Return);
+    QVERIFY(Grid(4)->EditorMode());
+    // Heading cells are never edited.
+    ClickCell(Grid(3), 1, 2);
+    QCOMPARE(Grid(3)->Col(), -1);
+    Type("7");
+    QCOMPARE(Grid(3)->Cell(1, 2), QStringLiteral("mm"));
+  }
+
+  void tabWrapsWithinTheTable() {
+    ClickEdit(1);
+    Type("1");  // rows 3 to 5 hidden
+    ClickCell(Grid(1), 3, 2);
+    Key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Grid(1)));
+    QCOMPARE(std::make_pair(Grid(1)->Col(), Grid(1)->Row()), std::make_pair(1, 1));
+    Key(Qt::Key_Backtab);
+    QCOMPARE(std::make_pair(Grid(1)->Col(), Grid(1)->Row()), std::make_pair(3, 2));
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Tab);
+    QCOMPARE(std::make_pair(Grid(1)->Col(), Grid(1)->Row()), std::make_pair(2, 1));
+    // From an open editor too.
+    ClickCell(Grid(2), 3, 3);
+    Type("4");
+    QVERIFY(Grid(2)->EditorMode());
+    Key(Qt::Key_Tab);
+    QCOMPARE(std::make_pair(Grid(2)->Col(), Grid(2)->Row()), std::make_pair(1, 1));
+    QVERIFY(Grid(2)->HasFocusInside());
+    QCOMPARE(Grid(2)->Cell(3, 3), QStringLiteral("4"));
+  }
+
+  void leavingATableLeavesNoCurrentCell() {
+    ClickCell(Grid(1), 2, 2);
+    Type("12");
+    QVERIFY(Grid(1)->EditorMode());
+    ClickEdit(4);
+    QVERIFY(!Grid(1)->EditorMode());
+    QCOMPARE(Grid(1)->Cell(2, 2), QStringLiteral("12"));
+    QCOMPARE(Grid(1)->Col(), -1);
+    QVERIFY(Grid(1)->Selection().IsNone());
+    // A box of the program does not count as leaving.
+    ClickCell(Grid(2), 2, 2);
+    Trigger("Hilfe1");
+    QCOMPARE(Grid(2)->Row(), 2);
+  }
+
+  void rowsMoveWithAllTheirCells() {
+    StringGrid* grid = Grid(1);
+    for (int r = 1; r <= 5; ++r) grid->SetCell(2, r, QString::number(100 * r));
+    grid->SetRowHeight(4, -1);
+    // Drag the heading of row 2 onto row 5.
+    const QRect from = grid->visualRect(grid->model()->index(2, 0));
+    const QRect to = grid->visualRect(grid->model()->index(5, 0));
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, Qt::NoModifier, from.center());
+    QTest::mouseMove(grid->viewport(), to.center());
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, Qt::NoModifier, to.center());
+    QStringList headings, chords;
+    for (int r = 1; r <= 5; ++r) {
+      headings << grid->Cell(0, r);
+      chords << grid->Cell(2, r);
+    }
+    QCOMPARE(headings.join(QLatin1Char(' ')), QStringLiteral("Wurzel Knick1 Knick2 Knick3 Endrippe"));
+    QCOMPARE(chords.join(QLatin1Char(' ')), QStringLiteral("100 300 400 500 200"));
+    // The hidden row moved with its cells.
+    QCOMPARE(grid->RowHeight(3), -1);
+    QCOMPARE(grid->RowHeight(4), 20);
+    QCOMPARE(Form().InputCell(1, 2, 5), std::string("200"));
+  }
+
+  void columnsSizeByTheirHeadingBorder() {
+    StringGrid* grid = Grid(2);
+    const int border = grid->columnViewportPosition(1) + grid->columnWidth(1) - 1;
+    const int y = grid->visualRect(grid->model()->index(0, 1)).center().y();
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(border, y));
+    QTest::mouseMove(grid->viewport(), QPoint(border + 30, y));
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(border + 30, y));
+    QCOMPARE(grid->ColWidth(1), 130);
+    QCOMPARE(grid->Col(), -1);  // no cell was chosen on the way
+  }
+
+  void calculationStartsOnAnyMouseButtonAndFillsTheResults() {
+    EnterFullExample();
+    QCOMPARE(EditText(5), QStringLiteral("-0.05"));
+    QCOMPARE(Grid(1)->Cell(1, 2), QStringLiteral("2000"));
+    QCOMPARE(Grid(1)->Cell(3, 2), QStringLiteral("0"));
+    QCOMPARE(Grid(2)->Cell(2, 2), QStringLiteral("120"));
+    QVERIFY(prompts_->messages.isEmpty());
+    QVERIFY(prompts_->errors.isEmpty());
+    PressRechnen(Qt::RightButton);
+    QVERIFY2(prompts_->messages.isEmpty(), qPrintable(prompts_->messages.join('|')));
+    QCOMPARE(Grid(3)->Cell(2, 1), QStringLiteral(" 40.00"));
+    QCOMPARE(Grid(3)->Cell(2, 2), QStringLiteral("200.00"));
+    QCOMPARE(Grid(3)->Cell(2, 3), QStringLiteral(" 10.00"));
+    QCOMPARE(Grid(3)->Cell(2, 4), QStringLiteral(" 50.00"));
+    QCOMPARE(Form().Label(18)->text(), QStringLiteral(" 122.0"));
+    QCOMPARE(Form().Label(30)->text(), QStringLiteral("Schwerpkt bei 8%"));
+    QVERIFY(!Grid(4)->Cell(1, 1).isEmpty());
+    QCOMPARE(Grid(4)->Selection(), (GridRect{2, 1, 3, 3}));
+    QVERIFY(!Grid(4)->HasFocusInside());
+    // Leaving StringGrid4 after clicking into it removes the block.
+    ClickCell(Grid(4), 7, 2);
+    QCOMPARE(Grid(4)->Selection(), (GridRect{7, 2, 7, 2}));
+    ClickEdit(4);
+    QVERIFY(Grid(4)->Selection().IsNone());
+  }
+
+  void rechnenIgnoresTheKeyboard() {
+    Form().Button1()->setFocus();
+    QTest::keyClick(Form().Button1(), Qt::Key_Space);
+    QTest::keyClick(Form().Button1(), Qt::Key_Return);
+    QVERIFY(prompts_->messages.isEmpty());
+    PressRechnen(Qt::MiddleButton);
+    QCOMPARE(prompts_->messages, QStringList{"Anzahl der Trapeze min. 1"});
+  }
+
+  void neuEmptiesTheSheetsButKeepsTheCgColumns() {
+    EnterFullExample();
+    PressRechnen();
+    const QString cg = Form().Label(21)->text();
+    QVERIFY(!cg.isEmpty());
+    Trigger("Neu1");
+    for (int n = 1; n <= 7; ++n) QCOMPARE(EditText(n), QString());
+    QCOMPARE(Grid(1)->Cell(1, 1), QString());
+    QCOMPARE(Grid(1)->Cell(3, 1), QString());
+    QCOMPARE(Grid(2)->Cell(2, 2), QString());
+    QCOMPARE(Grid(3)->Cell(2, 1), QString());
+    QCOMPARE(Grid(3)->Cell(1, 1), QStringLiteral("dm²"));
+    QCOMPARE(Grid(4)->Cell(1, 1), QString());
+    QCOMPARE(Grid(4)->Cell(1, 0), QStringLiteral("0.1"));
+    QVERIFY(Grid(4)->Selection().IsNone());
+    QCOMPARE(Form().Label(18)->text(), QString());
+    QCOMPARE(Form().Label(20)->text(), QString());
+    QCOMPARE(Form().Label(21)->text(), cg);
+    QCOMPARE(Form().Label(30)->text(), QStringLiteral("Schwerpkt bei 8%"));
+    QCOMPARE(ShownRows(Grid(1)), (QList<int>{0, 1, 2}));  // rows stay as they were
+    // The emptied root span still takes no typed character.
+    ClickCell(Grid(1), 1, 1);
+    Type("5");
+    QCOMPARE(Grid(1)->Cell(1, 1), QString());
+  }
+
+  void saveAsOpenAndSaveRoundTrip() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    EnterFullExample();
+    ClickEdit(7);
+    Type("Rechteck");
+    Grid(1)->SetCell(2, 5, QStringLiteral("Hü"));
+    // "Speichern" before any "Öffnen" writes nothing and shows nothing.
+    Trigger("Speichern1");
+    QVERIFY(prompts_->save_requests.empty());
+    QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+
+    prompts_->save_answers.push_back(dir.filePath(QStringLiteral("modell")));
+    Trigger("Speichernunter1");
+    QCOMPARE(prompts_->save_requests.size(), std::size_t{1});
+    QCOMPARE(prompts_->save_requests[0].Filter, QStringLiteral("Modelldatei(*.dam)|*.dam"));
+    QCOMPARE(prompts_->save_requests[0].FilterIndex, 1);
+    QCOMPARE(prompts_->save_requests[0].DefaultExt, QStringLiteral("dam"));
+    const QString saved = dir.filePath(QStringLiteral("modell.dam"));
+    const QByteArray bytes = ReadAll(saved);
+    QCOMPARE(bytes.count("\r\n"), 29);
+    QVERIFY(bytes.startsWith("Rechteck\r\n1\r\n2000\r\n"));
+    QVERIFY(bytes.contains("H\xfc\r\n"));  // Windows-1252 on disk
+    QCOMPARE(Form().SaveDialog1().FileName, saved);
+
+    Trigger("Neu1");
+    prompts_->open_answers.push_back(saved);
+    Trigger("ffnen1");
+    QCOMPARE(prompts_->open_requests.back().Filter, QStringLiteral("Modelldatei(*.dam)|*.dam|Alle Dateien(*.*)|*.*"));
+    QCOMPARE(prompts_->open_requests.back().FilterIndex, 1);
+    QVERIFY(prompts_->errors.isEmpty());
+    QCOMPARE(EditText(7), QStringLiteral("Rechteck"));
+    QCOMPARE(EditText(5), QStringLiteral("-0.05"));
+    QCOMPARE(Grid(1)->Cell(1, 2), QStringLiteral("2000"));
+    QCOMPARE(Grid(1)->Cell(2, 5), QString());  // rows beyond the count are emptied
+    QCOMPARE(Grid(2)->Cell(1, 2), QStringLiteral("600"));
+    QCOMPARE(ShownRows(Grid(1)), (QList<int>{0, 1, 2}));
+    QCOMPARE(ShownRows(Grid(2)), (QList<int>{0, 1, 2}));
+    QCOMPARE(Grid(1)->Cell(1, 1), QString());  // "Öffnen" does not write "-----"
+
+    // "Speichern unter" to another name, then "Speichern" writes to the
+    // file last opened.
+    prompts_->save_answers.push_back(dir.filePath(QStringLiteral("kopie.dam")));
+    Trigger("Speichernunter1");
+    ClickEdit(3);
+    Type("900");
+    Trigger("Speichern1");
+    QCOMPARE(prompts_->save_requests.size(), std::size_t{2});
+    QVERIFY(ReadAll(saved).contains("\r\n900\r\n"));
+    QVERIFY(ReadAll(dir.filePath(QStringLiteral("kopie.dam"))).contains("\r\n800\r\n"));
+    QCOMPARE(Form().SaveDialog1().FileName, saved);
+    QVERIFY(prompts_->errors.isEmpty());
+  }
+
+  void fileErrorsGoToTheErrorBoxAndTheProgramGoesOn() {
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("fehlt.dam"));
+    Form().Edit(7)->setText(QStringLiteral("bleibt"));
+    prompts_->open_answers.push_back(missing);
+    Trigger("ffnen1");
+    QCOMPARE(prompts_->errors, QStringList{"Datei nicht gefunden."});
+    QCOMPARE(EditText(7), QStringLiteral("bleibt"));
+    QCOMPARE(Form().OpenDialog1().FileName, missing);  // kept although it failed
+    // A cancelled dialog changes nothing.
+    prompts_->open_answers.push_back(std::nullopt);
+    Trigger("ffnen1");
+    QCOMPARE(Form().OpenDialog1().FileName, missing);
+    QCOMPARE(prompts_->errors.size(), 1);
+    // A count that is no number: all entries loaded, the conversion message.
+    const QString bad = dir.filePath(QStringLiteral("leer.dam"));
+    WriteAll(bad, QByteArray("Leer\r\n"));
+    prompts_->open_answers.push_back(bad);
+    Trigger("ffnen1");
+    QCOMPARE(prompts_->errors.last(), QStringLiteral("'' ist kein gültiger Integerwert."));
+    QCOMPARE(EditText(7), QStringLiteral("Leer"));
+    // Saving into a folder that does not exist.
+    prompts_->save_answers.push_back(dir.filePath(QStringLiteral("nicht/da.dam")));
+    Trigger("Speichernunter1");
+    QVERIFY(prompts_->errors.last().endsWith(QLatin1Char('.')));
+    QCOMPARE(prompts_->errors.size(), 3);
+    // The window still works.
+    ClickEdit(1);
+    Type("2");
+    QCOMPARE(ShownRows(Grid(1)), (QList<int>{0, 1, 2, 3}));
+  }
+
+  void helpInfoAndPrinterSetup() {
+    Trigger("Hilfe1");
+    QCOMPARE(prompts_->messages, QStringList{"Hilfe: Siehe ReadMe-Dokument"});
+    Trigger("Info1");
+    Trigger("Info1");
+    const auto boxes = Form().findChildren<trimmora::app::TAboutBox1*>();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(boxes[0]->isVisible());
+    QCOMPARE(boxes[0]->windowTitle(), QStringLiteral("Info"));
+    QVERIFY(!boxes[0]->isModal());
+    QCOMPARE(boxes[0]->findChild<QLabel*>("Version")->text(), QStringLiteral("Version 3.0  (12/2001)"));
+    QTest::keyClick(boxes[0]->OKButton(), Qt::Key_Return);
+    QVERIFY(!boxes[0]->isVisible());
+    Trigger("N1");
+    QCOMPARE(prompts_->printer_setups, 1);
+    QStringList captions;
+    for (QAction* a : Form().menuBar()->actions()) captions << a->text();
+    QCOMPARE(captions.join(QLatin1Char('|')), QStringLiteral("Datei|Info|Hilfe"));
+  }
+
+#if defined(TRIMMORA_HAVE_REPORT_QT)
+  void druckenWithoutAPrinterShowsTheMessage() {
+    Form().Printer().setOutputFormat(QPrinter::PdfFormat);
+    Form().Printer().setOutputFileName(QString());
+    Trigger("ErgebnisDrucken1");
+    QCOMPARE(prompts_->errors, QStringList{"Zur Zeit ist kein Standard-Drucker gewählt."});
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("bericht.pdf"));
+    Form().Printer().setOutputFileName(pdf);
+    Trigger("ErgebnisDrucken1");
+    QCOMPARE(prompts_->errors.size(), 1);
+    QVERIFY(ReadAll(pdf).startsWith("%PDF"));
+  }
+#endif
+
+#if defined(TRIMMORA_HAVE_AIRFOIL)
+  void profildateiFillsTheAirfoilFields() {
+    QTemporaryDir dir;
+    const QString good = dir.filePath(QStringLiteral("probe.dat"));
+    WriteAll(good, QByteArray("test\r\n1.0 0.0\r\n0.5 0.02\r\n0.0 0.0\r\n0.5 -0.01\r\n1.0 0.0\r\n"));
+    prompts_->open_answers.push_back(good);
+    QTest::mousePress(Form().Button2(), Qt::RightButton);
+    QCOMPARE(prompts_->open_requests.size(), std::size_t{1});
+    QCOMPARE(prompts_->open_requests[0].Filter,
+             QStringLiteral("Profildatei(*.dat)|*.dat|Profildatei(*.koo)|*.koo|Profildatei(*.pro)|*.pro"));
+    QCOMPARE(prompts_->open_requests[0].FilterIndex, 2);
+    QVERIFY2(prompts_->errors.isEmpty(), qPrintable(prompts_->errors.join('|')));
+    QCOMPARE(EditText(4), QStringLiteral("probe.dat"));
+    QVERIFY(!EditText(5).isEmpty());
+    QVERIFY(!EditText(6).isEmpty());
+    QCOMPARE(prompts_->warnings, 0);
+    // A single point: the warning, and the operation goes on.
+    const QString one = dir.filePath(QStringLiteral("eins.dat"));
+    WriteAll(one, QByteArray("eins\r\n0.0 0.0\r\n"));
+    prompts_->open_answers.push_back(one);
+    QTest::mousePress(Form().Button2(), Qt::LeftButton);
+    QTest::mouseRelease(Form().Button2(), Qt::LeftButton);
+    QCOMPARE(prompts_->warnings, 1);
+    QCOMPARE(EditText(4), QStringLiteral("eins.dat"));
+    // The keyboard does not start it.
+    Form().Button2()->setFocus();
+    QTest::keyClick(Form().Button2(), Qt::Key_Space);
+    QCOMPARE(prompts_->open_requests.size(), std::size_t{2});
+  }
+#endif
+
+  void filtersAndDefaultExtensionInQtForm() {
+    using trimmora::app::QtNameFilters;
+    using trimmora::app::WithDefaultExtension;
+    QCOMPARE(QtNameFilters(QStringLiteral("Modelldatei(*.dam)|*.dam|Alle Dateien(*.*)|*.*")),
+             (QStringList{"Modelldatei(*.dam) (*.dam)", "Alle Dateien(*.*) (*)"}));
+    QCOMPARE(WithDefaultExtension(QStringLiteral("/a/modell"), QStringLiteral("dam")), QStringLiteral("/a/modell.dam"));
+    QCOMPARE(WithDefaultExtension(QStringLiteral("/a/modell.txt"), QStringLiteral("dam")),
+             QStringLiteral("/a/modell.txt"));
+    QCOMPARE(WithDefaultExtension(QStringLiteral("/a.b/modell"), QStringLiteral("dam")),
+             QStringLiteral("/a.b/modell.dam"));
+  }
+};
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+  QApplication app(argc, argv);
+  trimmora::app::SetUpApplication(app);
+  WindowTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "window_test.moc"
