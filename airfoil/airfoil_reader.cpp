@@ -263,15 +263,11 @@ AirfoilContour ReadAirfoilContour(std::string bytes, std::string_view kind) {
       // for the empty lines at the end of the file: those are held back
       // until a filled line follows.
       reader.Rewind();
-      std::int64_t lines = 0;
+      const bool empty_file = reader.AtEnd();
+      reader.ReadLine();
       std::int64_t held_back = 0;
-      if (!reader.AtEnd()) {
-        reader.ReadLine();
-        lines = 1;
-      }
       while (!reader.AtEnd()) {
         const std::string line = reader.ReadLine();
-        ++lines;
         if (IsBlankLine(line)) {
           ++held_back;
           continue;
@@ -282,7 +278,8 @@ AirfoilContour ReadAirfoilContour(std::string bytes, std::string_view kind) {
         held_back = 0;
         points.Add(line);
       }
-      const std::int64_t last = lines == 0 ? -2 : static_cast<std::int64_t>(points.x.size()) - 1;
+      // LastIndex is the count of lines minus 2: -2 for a file without any.
+      const std::int64_t last = empty_file ? -2 : static_cast<std::int64_t>(points.x.size()) - 1;
       if (last > INT32_MAX) throw MessageError("Die Profildatei enthält zu viele Punkte");
       contour.LastIndex = static_cast<std::int32_t>(last);
     }
