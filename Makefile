@@ -40,3 +40,28 @@ bench: build
 
 clean:
 	rm -rf $(BUILD)
+
+# The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer
+# (gcc); any finding fails the test that met it. Known leaks of Qt's font
+# and platform libraries are suppressed for LeakSanitizer.
+ASAN_BUILD ?= build-asan
+.PHONY: sanitize
+sanitize: deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRIMMORA_BUILD_APP=ON -DTRIMMORA_BUILD_BENCH=OFF -DTRIMMORA_SANITIZE=ON
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/robustness/lsan.supp:print_suppressions=0 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
+# libFuzzer drivers (clang) over the readers of outside input, each run for
+# FUZZ_SECONDS; prints executions per second and total executions.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+.PHONY: fuzz
+fuzz:
+	$(MAKE) deps PACKAGES="$(PACKAGES) clang libclang-rt-14-dev"
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRIMMORA_FUZZ=ON -DTRIMMORA_BUILD_APP=OFF -DTRIMMORA_BUILD_BENCH=OFF -DTRIMMORA_SANITIZE=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target trimmora_fuzz
+	fuzz/run_fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)

@@ -4,8 +4,20 @@
 
 namespace trimmora {
 
+namespace {
+// A NUL byte would end the message where the error box takes it as a C
+// string and leave only "'" of it; it is shown as "?", as a character the
+// code page lacks is saved.
+std::string Printable(std::string text) {
+  for (char& c : text) {
+    if (c == '\0') c = '?';
+  }
+  return text;
+}
+}  // namespace
+
 ConversionError::ConversionError(const std::string& text)
-    : TrimmoraError("'" + text + "' ist kein gültiger Integerwert") {}
+    : TrimmoraError("'" + Printable(text) + "' ist kein gültiger Integerwert") {}
 
 namespace {
 const char* FloatFaultText(FloatFault fault) {

@@ -45,6 +45,11 @@ int FileErrorNumberFromErrno(int err) {
     case EISDIR:
     case ETXTBSY:
       return 5;
+    case EIO:
+      // A failing device (a bad disk, a stick pulled out): Windows' number
+      // for a device I/O error; the host's own number 5 would read as
+      // "Dateizugriff verweigert".
+      return 1117;
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
