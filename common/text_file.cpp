@@ -134,7 +134,8 @@ bool TextLineReader::OnlyLineEndsLeft() const {
 
 std::string ReadFileBytes(const std::string& path) {
   if (path.empty()) throw FileError(2);
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking, so that a FIFO chosen by mistake cannot stall the open.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) ThrowFileError(errno);
   struct stat st {};
   if (::fstat(fd, &st) != 0) {
@@ -142,12 +143,14 @@ std::string ReadFileBytes(const std::string& path) {
     ::close(fd);
     ThrowFileError(err);
   }
-  if (S_ISDIR(st.st_mode)) {
+  // Only a regular file holds a model or a contour: a folder, a device such
+  // as /dev/zero or a FIFO would never end or never answer.
+  if (!S_ISREG(st.st_mode)) {
     ::close(fd);
     throw FileError(5);
   }
   std::string bytes;
-  if (S_ISREG(st.st_mode) && st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
+  if (st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
   char buf[65536];
   for (;;) {
     const ssize_t n = ::read(fd, buf, sizeof buf);

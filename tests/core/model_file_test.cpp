@@ -189,6 +189,7 @@ TEST_F(ModelFileTest, FileErrorsCarryTheirGermanTexts) {
       {dir_.string(), "Dateizugriff verweigert."},
       {Path("fehlt/x.dam"), "Datei nicht gefunden."},
       {Path("m.dam") + "/x.dam", "Datei nicht gefunden."},
+      {"/dev/zero", "Dateizugriff verweigert."},  // would never end
   };
   for (const auto& [path, text] : cases) {
     try {
@@ -197,6 +198,13 @@ TEST_F(ModelFileTest, FileErrorsCarryTheirGermanTexts) {
     } catch (const FileError& e) {
       EXPECT_EQ(ErrorBoxText(e), text) << path;
     }
+  }
+  ::mkfifo(Path("fifo").c_str(), 0600);  // would never answer
+  try {
+    LoadModelFile(sheet, Path("fifo"));
+    ADD_FAILURE();
+  } catch (const FileError& e) {
+    EXPECT_EQ(ErrorBoxText(e), "Dateizugriff verweigert.");
   }
   Write("datei", "x");
   try {
