@@ -1,6 +1,9 @@
 #include "app/application.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QStyleFactory>
+#include <QTranslator>
 
 #include "app/program_icon.h"
 #include "app/ui_prompts.h"
@@ -16,6 +19,15 @@ void SetUpApplication(QApplication& app) {
   QApplication::setApplicationName(QStringLiteral("Trimmora"));
   if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(style);
   app.setWindowIcon(ProgramIcon());
+  // Qt's own dialogs (files, printer) speak German like the rest of the
+  // program when the translations are installed.
+  auto* translator = new QTranslator(&app);
+  if (translator->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(translator);
+  } else {
+    delete translator;
+  }
 }
 
 bool TrimmoraApplication::notify(QObject* receiver, QEvent* event) {

@@ -62,7 +62,7 @@ void DrawSunkenBorder(QPainter& painter, const QRect& r) {
 EditField::EditField(QWidget* parent) : QLineEdit(parent) {
   // The border is drawn by paintEvent, so narrow fields keep room for text.
   setFrame(false);
-  setTextMargins(0, 0, 0, 0);
+  setTextMargins(1, 0, 0, 0);
 }
 
 void EditField::keyPressEvent(QKeyEvent* event) {

@@ -24,6 +24,13 @@ void DrawGlider(QPainter& p) {
   p.setBrush(kAqua);
   p.drawEllipse(QRectF(0.5, 0.5, 31, 31));
 
+  // Fuselage from the nose to the fin.
+  p.setPen(Qt::NoPen);
+  p.setBrush(kGray);
+  p.drawRoundedRect(QRectF(14.5, 4, 3, 25), 1.5, 1.5);
+  p.setBrush(kTeal);
+  p.drawEllipse(QRectF(14.8, 5.5, 2.4, 3.5));  // canopy
+
   // Wing: two tapered halves with a slight sweep, leading edge up.
   QPainterPath wing;
   wing.moveTo(16, 9);
@@ -48,13 +55,6 @@ void DrawGlider(QPainter& p) {
   tail.closeSubpath();
   p.setBrush(kRed);
   p.drawPath(tail);
-
-  // Fuselage from the nose to the fin.
-  p.setPen(Qt::NoPen);
-  p.setBrush(kGray);
-  p.drawRoundedRect(QRectF(14.5, 4, 3, 25), 1.5, 1.5);
-  p.setBrush(kTeal);
-  p.drawEllipse(QRectF(14.8, 5.5, 2.4, 3.5));  // canopy
 
   // The balance mark: a circle quartered black and white.
   const QRectF cg(12.5, 10.5, 7, 7);

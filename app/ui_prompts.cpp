@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
@@ -89,8 +90,12 @@ void CentreOnScreen(QWidget* box) {
 
 void RunBox(QWidget* owner, QMessageBox::Icon icon, const QString& caption, const QString& text,
             bool centred) {
-  QMessageBox box(icon, caption, text, QMessageBox::Ok, owner);
+  QMessageBox box(icon, caption, text, QMessageBox::NoButton, owner);
   box.setTextFormat(Qt::PlainText);
+  // One plain "OK", without the style's button icon.
+  QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  box.setDefaultButton(ok);
+  box.setEscapeButton(ok);
   box.setWindowModality(Qt::ApplicationModal);
   if (centred) QTimer::singleShot(0, &box, [&box] { CentreOnScreen(&box); });
   box.exec();
