@@ -8,6 +8,8 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <algorithm>
+#include <cmath>
 
 #include "app/about_box.h"
 #include "calc/calculation_run.h"
@@ -63,6 +65,18 @@ QFont WindowFont(int pixel_height, bool bold, bool underline) {
   return font;
 }
 
+int CalibratedStretch(QFont font, std::initializer_list<std::pair<const char*, int>> samples) {
+  font.setStretch(100);
+  const QFontMetricsF metrics(font);
+  double measured = 0, target = 0;
+  for (const auto& [text, width] : samples) {
+    measured += metrics.horizontalAdvance(QString::fromUtf8(text));
+    target += width;
+  }
+  if (measured <= 0) return 100;
+  return std::clamp(static_cast<int>(std::lround(100.0 * target / measured)), 70, 130);
+}
+
 void SetLabelCaption(QLabel* label, const QString& text) {
   label->setText(text);
   if (text.isEmpty()) {
@@ -91,7 +105,6 @@ TForm1::TForm1(UiPrompts& prompts, QWidget* parent) : QMainWindow(parent), promp
   pal.setColor(QPalette::Text, Qt::black);
   client->setPalette(pal);
   client->setAutoFillBackground(true);
-  client->setFont(WindowFont(10));
   client_area_->setWidget(client);
   client_area_->viewport()->setPalette(pal);
   setCentralWidget(client_area_);
@@ -118,9 +131,37 @@ QLabel* TForm1::MakeLabel(QWidget* parent, int n, int x, int y, const QString& t
 }
 
 void TForm1::BuildControls(QWidget* client) {
-  const QFont window_font = WindowFont(10);
-  const QFont group_heading = WindowFont(15, true);
-  const QFont section_heading = WindowFont(15, false, true);
+  // The stand-in fonts keep the pixel heights of the layout and are
+  // stretched sideways so that the texts take the widths the layout gives
+  // them, and no label runs into its neighbour.
+  QFont window_font = WindowFont(10);
+  window_font.setStretch(CalibratedStretch(
+      window_font, {{"( Alle Massangaben bitte in Millimeter )", 179},
+                    {"Anzahl der Trapeze :", 98},
+                    {"Abstand Vorderkante Flügel zu Vorderkante Höhenleitwerk", 277},
+                    {"Momentenbeiwert (cm0)", 113},
+                    {"Nullauftriebswinkel (a0)", 109},
+                    {"Lage an der Wurzelrippe ab Nase gemessen in Millimeter", 267},
+                    {"(gerechnet für Auftriebsbeiwerte von 0,1 bis 1,2)", 226},
+                    {"Dimensionen: SP in [mm], EWD in  [Grad], Stabi in [%]", 253},
+                    {"Im unterlegten Bereich sollte der bevorzugte Einsatzbereich des Modells liegen", 369},
+                    {"nach Altenkirch", 74}}));
+  client->setFont(window_font);
+  QFont group_heading = WindowFont(15, true);
+  group_heading.setStretch(CalibratedStretch(group_heading, {{"Eingaben", 67}, {"Ergebnisse", 80}}));
+  QFont section_heading = WindowFont(15, false, true);
+  section_heading.setStretch(CalibratedStretch(section_heading, {{"Flügel", 37},
+                                                                 {"Höhenleitwerk", 85},
+                                                                 {"Flügelprofil", 66},
+                                                                 {"Geometrische Werte", 123},
+                                                                 {"Neutralpunkt und Schwerpunkt des Modells", 256},
+                                                                 {"Schwerpunkt (Druckpunkt), Einstellwinkeldifferenz, "
+                                                                  "Stabilitätsmass",
+                                                                  387}}));
+  QFont flag_font = WindowFont(15);
+  flag_font.setStretch(section_heading.stretch());
+  QFont small_heading = WindowFont(11);
+  small_heading.setStretch(CalibratedStretch(small_heading, {{"Neutralpkt.", 52}}));
 
   auto place = [](QWidget* w, int x, int y, int width, int height) {
     w->setGeometry(kBorder + x, kBorder + y, width, height);
@@ -201,10 +242,10 @@ void TForm1::BuildControls(QWidget* client) {
   SetTextColour(MakeLabel(client, 14, 465, 185, QStringLiteral("Neutralpunkt und Schwerpunkt des Modells"),
                           section_heading),
                 kBlue);
-  SetTextColour(MakeLabel(client, 36, 728, 185, QString(), WindowFont(15)), kBlue);
+  SetTextColour(MakeLabel(client, 36, 728, 185, QString(), flag_font), kBlue);
   MakeLabel(client, 24, 465, 205, QStringLiteral("Lage an der Wurzelrippe ab Nase gemessen in Millimeter"),
             window_font);
-  MakeLabel(client, 29, 560, 224, QStringLiteral("Neutralpkt."), WindowFont(11));
+  MakeLabel(client, 29, 560, 224, QStringLiteral("Neutralpkt."), small_heading);
   MakeLabel(client, 30, 633, 224, QString(), window_font);
   MakeLabel(client, 31, 730, 224, QString(), window_font);
   const char* methods[] = {"nach Schenk", "nach Altenkirch", "nach Russow"};

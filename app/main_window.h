@@ -8,6 +8,8 @@
 #include <QMainWindow>
 #include <QPrinter>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <map>
 #include <memory>
 
@@ -29,6 +31,10 @@ class TAboutBox1;
 // The window font ("MS Sans Serif" on the original platform) at a pixel
 // height.
 QFont WindowFont(int pixel_height, bool bold = false, bool underline = false);
+
+// The horizontal stretch (per cent) that makes `font` write the sample
+// texts in the sample widths together.
+int CalibratedStretch(QFont font, std::initializer_list<std::pair<const char*, int>> samples);
 
 class TForm1 : public QMainWindow,
                public SheetAccess,

@@ -254,6 +254,24 @@ class WindowTest : public QObject {
     QCOMPARE(Grid(3)->cursor().shape(), Qt::ArrowCursor);
   }
 
+  void labelsTakeTheWidthsOfTheLayout() {
+    // Labels size themselves to their text; the stand-in fonts are fitted so
+    // that the widths stay close to the layout and no label runs into the
+    // control beside it.
+    const std::pair<int, int> widths[] = {{1, 179},  {2, 67},   {3, 37},   {4, 85},   {5, 98},   {7, 277},
+                                          {8, 66},   {9, 49},   {10, 113}, {11, 109}, {12, 80},  {13, 123},
+                                          {14, 256}, {15, 64},  {16, 74},  {17, 65},  {24, 267}, {25, 387},
+                                          {26, 226}, {27, 253}, {28, 369}, {29, 52}};
+    for (const auto& [n, width] : widths) {
+      const int actual = Form().Label(n)->width();
+      QVERIFY2(std::abs(actual - width) <= std::max(4, width / 20),
+               qPrintable(QStringLiteral("Label%1: %2 instead of %3").arg(n).arg(actual).arg(width)));
+    }
+    QVERIFY(Form().Label(14)->geometry().right() < Form().Label(36)->x());
+    QVERIFY(Form().Label(7)->geometry().right() < Form().Edit(3)->x());
+    QVERIFY(Form().Label(5)->geometry().right() < Form().Edit(1)->x());
+  }
+
   void tabOrderFollowsTheLayout() {
     QStringList order;
     QWidget* start = Grid(1);
