@@ -501,7 +501,10 @@ void StringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
   QTableWidget::mouseDoubleClickEvent(event);
 }
 
-void StringGrid::wheelEvent(QWheelEvent* event) { event->accept(); }
+void StringGrid::wheelEvent(QWheelEvent* event) {
+  // The table never scrolls; the wheel scrolls the window around it.
+  event->ignore();
+}
 
 void StringGrid::paintEvent(QPaintEvent* event) {
   QTableWidget::paintEvent(event);
