@@ -118,7 +118,11 @@ TForm1::TForm1(UiPrompts& prompts, QWidget* parent) : QMainWindow(parent), promp
   resize(kClientWidth, menuBar()->sizeHint().height() + kClientHeight);
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  // The controls go before the QObject part of the window does: focus
+  // changes on the way must not reach them any more.
+  disconnect(focus_connection_);
+}
 
 QLabel* TForm1::MakeLabel(QWidget* parent, int n, int x, int y, const QString& text, const QFont& font) {
   auto* label = new QLabel(parent);
@@ -353,7 +357,7 @@ void TForm1::ConnectHandlers() {
   // The root span cell "-----" is never typed over.
   grids_[1]->SetCellLocked(1, 1, true);
   grids_[2]->SetCellLocked(1, 1, true);
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+  focus_connection_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
     for (auto& [n, grid] : grids_) grid->FocusChanged(old, now);
   });
 

@@ -139,6 +139,7 @@ class TForm1 : public QMainWindow,
   FileDialogSettings open_dialog1_;
   FileDialogSettings save_dialog1_;
   FileDialogSettings open_dialog2_;
+  QMetaObject::Connection focus_connection_;
 };
 
 // Label texts: an empty caption keeps a small box of its own.
