@@ -60,10 +60,11 @@ std::string PadRight(const std::string& text, std::size_t width) {
 
 void PrintHuman(const ModelRun& run, const std::string& path) {
   const MemorySheet& s = run.sheet;
-  std::printf("Modell: %s  (%s)\n", s.EditText(7).c_str(), path.c_str());
+  std::printf("Modellname: %s  (%s)\n", s.EditText(7).c_str(), path.c_str());
   if (run.open_error) std::printf("Fehler beim Öffnen: %s\n", run.open_error->c_str());
   if (run.message) std::printf("Meldung: %s\n", run.message->c_str());
-  std::printf("\n%s %14s %14s\n", PadRight("Geometrische Werte", 27).c_str(), "Flügel", "Höhenleitwerk");
+  std::printf("\nErgebnisse\n\n%s %14s %14s\n", PadRight("Geometrische Werte", 27).c_str(), "Flügel",
+              "Höhenleitwerk");
   const char* names[] = {"Fläche", "Mittl. Flächentiefe", "Streckung", "Neutralpunkt"};
   const char* units[] = {"dm²", "mm", "", "mm"};
   for (int r = 1; r <= 4; ++r) {
@@ -72,7 +73,7 @@ void PrintHuman(const ModelRun& run, const std::string& path) {
   }
   if (!s.Label(35).empty()) std::printf("  %s\n", s.Label(35).c_str());
   std::printf("\nNeutralpunkt und Schwerpunkt des Modells %s\n", s.Label(36).c_str());
-  std::printf("  (Lage an der Wurzelrippe ab Nase gemessen in Millimeter)\n");
+  std::printf("  Lage an der Wurzelrippe ab Nase gemessen in Millimeter\n");
   std::printf("  %s %s %s %s\n", PadRight("", 16).c_str(), PadRight("Neutralpkt.", 12).c_str(),
               PadRight(s.Label(30), 18).c_str(), s.Label(31).c_str());
   const char* methods[] = {"nach Schenk", "nach Altenkirch", "nach Russow"};
@@ -80,7 +81,8 @@ void PrintHuman(const ModelRun& run, const std::string& path) {
     std::printf("  %s %s %s %s\n", PadRight(methods[i], 16).c_str(), PadRight(s.Label(18 + i), 12).c_str(),
                 PadRight(s.Label(21 + i), 18).c_str(), s.Label(32 + i).c_str());
   }
-  std::printf("\nSchwerpunkt (Druckpunkt), Einstellwinkeldifferenz, Stabilitätsmass\n  %-6s", "ca");
+  std::printf("\nSchwerpunkt (Druckpunkt), Einstellwinkeldifferenz, Stabilitätsmass\n");
+  std::printf("  (gerechnet für Auftriebsbeiwerte von 0,1 bis 1,2)\n  %-6s", "ca");
   const auto h = s.CgHighlight();
   for (int c = 1; c <= 12; ++c) {
     const bool marked = h && c >= h->first && c <= h->second;
@@ -96,7 +98,7 @@ void PrintHuman(const ModelRun& run, const std::string& path) {
     }
     std::printf("\n");
   }
-  std::printf("  Dimensionen: SP in [mm], EWD in [Grad], Stabi in [%%]\n");
+  std::printf("  Dimensionen: SP in [mm], EWD in  [Grad], Stabi in [%%]\n");
   if (h) std::printf("  [ ] Im unterlegten Bereich sollte der bevorzugte Einsatzbereich des Modells liegen\n");
 }
 

@@ -45,6 +45,23 @@ int Cp1252Byte(char32_t cp) {
 
 }  // namespace
 
+namespace {
+
+// A missing file is "Datei nicht gefunden"; a missing folder on its way is
+// an invalid name.
+[[noreturn]] void ThrowPathError(const std::string& path, int err) {
+  if (err == ENOENT) {
+    const std::size_t slash = path.rfind('/');
+    if (slash != std::string::npos && slash > 0) {
+      struct stat st {};
+      if (::stat(path.substr(0, slash).c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) throw FileError(3);
+    }
+  }
+  ThrowFileError(err);
+}
+
+}  // namespace
+
 std::string Cp1252ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
@@ -136,7 +153,7 @@ std::string ReadFileBytes(const std::string& path) {
   if (path.empty()) throw FileError(2);
   // Non-blocking, so that a FIFO chosen by mistake cannot stall the open.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) ThrowFileError(errno);
+  if (fd < 0) ThrowPathError(path, errno);
   struct stat st {};
   if (::fstat(fd, &st) != 0) {
     const int err = errno;
@@ -228,10 +245,11 @@ void WriteTextFileLines(const std::string& path, const std::vector<std::string>&
 
   const std::size_t slash = target.rfind('/');
   const std::string dir = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-  const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-  std::string temp = dir + "." + base + ".XXXXXX";
+  // A short name of its own, so that a target name near the length limit
+  // still leaves room for it.
+  std::string temp = dir + ".trimmora-XXXXXX";
   const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) ThrowFileError(errno);
+  if (fd < 0) ThrowPathError(temp, errno);
 
   std::string bytes;
   for (const std::string& line : lines) {

@@ -116,10 +116,11 @@ TEST(CompanionJson, FailuresReportWhatWasWrittenBefore) {
 }
 
 TEST(CompanionJson, MissingFileRunsOnTheFreshSheet) {
-  const CliResult r = RunCli("calc --json /nonexistent/model.dam");
+  const CliResult r = RunCli("calc --json " + (fs::temp_directory_path() / "trimmora-fehlt.dam").string());
   EXPECT_EQ(r.status, 1);
   const json j = json::parse(r.out);
   EXPECT_EQ(j["open_error"], "Datei nicht gefunden.");
+  EXPECT_EQ(json::parse(RunCli("calc --json /nonexistent/model.dam").out)["open_error"], "Ungültiger Dateiname.");
   EXPECT_EQ(j["message"], "Anzahl der Trapeze min. 1");
   EXPECT_EQ(j["wing"]["area"], "");
 }

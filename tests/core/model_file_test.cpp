@@ -187,8 +187,7 @@ TEST_F(ModelFileTest, FileErrorsCarryTheirGermanTexts) {
   const std::pair<std::string, std::string> cases[] = {
       {Path("fehlt.dam"), "Datei nicht gefunden."},
       {dir_.string(), "Dateizugriff verweigert."},
-      {Path("fehlt/x.dam"), "Datei nicht gefunden."},
-      {Path("m.dam") + "/x.dam", "Datei nicht gefunden."},
+      {Path("fehlt/x.dam"), "Ungültiger Dateiname."},  // the folder is missing
       {"/dev/zero", "Dateizugriff verweigert."},  // would never end
   };
   for (const auto& [path, text] : cases) {
@@ -217,8 +216,13 @@ TEST_F(ModelFileTest, FileErrorsCarryTheirGermanTexts) {
     SaveModelFile(sheet, Path("fehlt/neu.dam"));
     ADD_FAILURE();
   } catch (const FileError& e) {
-    EXPECT_EQ(ErrorBoxText(e), "Datei nicht gefunden.");
+    EXPECT_EQ(ErrorBoxText(e), "Ungültiger Dateiname.");
   }
+  // A name at the length limit still saves: the temporary beside it has a
+  // short name of its own.
+  const std::string longest(255 - 4, 'm');
+  SaveModelFile(sheet, Path(longest + ".dam"));
+  EXPECT_EQ(Read(longest + ".dam").size(), 60u);  // 29 line ends and the two root sweeps "0"
 }
 
 TEST_F(ModelFileTest, SaveReplacesTheFileALinkPointsAtAndKeepsItsMode) {
