@@ -345,10 +345,10 @@ bool StringGrid::HandleKey(QKeyEvent* event) {
     TypedCharacter(event, chars);
     return true;
   }
-  if (editor_ != nullptr && event->modifiers() == Qt::NoModifier &&
+  if (editor_ != nullptr &&
       (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Home || key == Qt::Key_End ||
        key == Qt::Key_Delete)) {
-    return false;  // the editor moves its caret or deletes
+    return false;  // the editor moves its caret, selects or deletes
   }
   switch (key) {
     case Qt::Key_Up:

@@ -744,6 +744,15 @@ class WindowTest : public QObject {
     QCOMPARE(captions.join(QLatin1Char('|')), QStringLiteral("Datei|Info|Hilfe"));
   }
 
+  void endeClosesTheWindowAndTheAboutBox() {
+    Trigger("Info1");
+    QVERIFY(Form().AboutBox()->isVisible());
+    Trigger("Ende2");
+    QVERIFY(!Form().isVisible());
+    QVERIFY(!Form().AboutBox()->isVisible());
+    QVERIFY(prompts_->messages.isEmpty());
+  }
+
 #if defined(TRIMMORA_HAVE_REPORT_QT)
   void druckenWithoutAPrinterShowsTheMessage() {
     Form().Printer().setOutputFormat(QPrinter::PdfFormat);
