@@ -114,7 +114,12 @@ void CheckFormat(long double value, int width, int decimals) {
   if (negative) body.remove_prefix(1);
 
   const long double magnitude = std::fabs(value);
-  if (magnitude >= 1e36L) {
+  // Exponent form from 10^36 on, and for a value just below that rounds up
+  // to it in its 18 significant digits.
+  const bool exponent_form = body.find('E') != std::string_view::npos;
+  FUZZ_CHECK(exponent_form == (magnitude >= 1e36L) || (exponent_form && magnitude >= 0.999999999999999999e36L),
+             "'%s' for %.21Lg", text.c_str(), value);
+  if (exponent_form) {
     // d.ddddddddddddddddd E +dddd
     FUZZ_CHECK(body.size() == 25 && body[1] == '.' && body[19] == 'E' && (body[20] == '+' || body[20] == '-'),
                "exponent form '%s'", text.c_str());
