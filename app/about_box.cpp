@@ -73,7 +73,7 @@ TAboutBox1::TAboutBox1(QWidget* parent) : QDialog(parent) {
   auto* icon = new QLabel(panel);
   icon->setObjectName(QStringLiteral("ProgramIcon"));
   icon->setGeometry(8, 8, 65, 57);
-  icon->setPixmap(ProgramIconPixmap(32));
+  icon->setPixmap(ProgramIconPixmap(128));
   icon->setScaledContents(true);
   icon->setAccessibleName(QStringLiteral("Programmsymbol"));
 

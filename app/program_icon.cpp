@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 namespace trimmora::app {
 
@@ -72,15 +73,18 @@ void DrawGlider(QPainter& p) {
 }  // namespace
 
 QPixmap ProgramIconPixmap(int size) {
-  QPixmap pixmap(size, size);
+  // Drawn large and smoothed down, so that the small sizes keep clean edges.
+  const int canvas = std::max(size, 256);
+  QPixmap pixmap(canvas, canvas);
   pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  // The 32-pixel picture stays crisp like a classic icon; larger ones are
-  // smoothed.
-  painter.setRenderHint(QPainter::Antialiasing, size > 32);
-  painter.scale(size / 32.0, size / 32.0);
-  DrawGlider(painter);
-  return pixmap;
+  {
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.scale(canvas / 32.0, canvas / 32.0);
+    DrawGlider(painter);
+  }
+  if (canvas == size) return pixmap;
+  return pixmap.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 QIcon ProgramIcon() {

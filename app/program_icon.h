@@ -7,7 +7,7 @@
 
 namespace trimmora::app {
 
-// The picture at `size` × `size` pixels; 32 gives the crisp original.
+// The picture at `size` × `size` pixels.
 QPixmap ProgramIconPixmap(int size);
 // The icon in the usual sizes, for the window frame and the task bar.
 QIcon ProgramIcon();
