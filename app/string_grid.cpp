@@ -340,6 +340,13 @@ bool StringGrid::HandleKey(QKeyEvent* event) {
     TabMove(key == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
     return true;
   }
+  if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && (event->modifiers() & Qt::ControlModifier) &&
+      !(event->modifiers() & Qt::AltModifier)) {
+    // Ctrl+Tab is the keyboard's way out of a table.
+    HideEditor();
+    QWidget::focusNextPrevChild(key == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+    return true;
+  }
   const QString chars = TypedChars(event);
   if (!chars.isEmpty()) {
     TypedCharacter(event, chars);

@@ -526,6 +526,10 @@ class WindowTest : public QObject {
     QCOMPARE(std::make_pair(Grid(2)->Col(), Grid(2)->Row()), std::make_pair(1, 1));
     QVERIFY(Grid(2)->HasFocusInside());
     QCOMPARE(Grid(2)->Cell(3, 3), QStringLiteral("4"));
+    // Ctrl+Tab leaves the table for the next control.
+    Key(Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form().Edit(1)));
+    QCOMPARE(Grid(2)->Col(), -1);
   }
 
   void leavingATableLeavesNoCurrentCell() {
