@@ -565,6 +565,9 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
 QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
   auto* editor = new CellEditor(parent);
   editor->setFrame(false);
+  // The text stays where the cell shows it.
+  editor->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  editor->setTextMargins(0, 1, 0, 0);
   editor->setFont(grid_->font());
   QPalette pal = editor->palette();
   pal.setColor(QPalette::Base, Qt::white);
