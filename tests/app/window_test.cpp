@@ -666,6 +666,10 @@ class WindowTest : public QObject {
     QVERIFY(bytes.startsWith("Rechteck\r\n1\r\n2000\r\n"));
     QVERIFY(bytes.contains("H\xfc\r\n"));  // Windows-1252 on disk
     QCOMPARE(Form().SaveDialog1().FileName, saved);
+    // "Speichern" with no file opened empties the name the save dialog
+    // keeps, so its next use starts empty.
+    Trigger("Speichern1");
+    QCOMPARE(Form().SaveDialog1().FileName, QString());
 
     Trigger("Neu1");
     prompts_->open_answers.push_back(saved);
@@ -690,6 +694,7 @@ class WindowTest : public QObject {
     Type("900");
     Trigger("Speichern1");
     QCOMPARE(prompts_->save_requests.size(), std::size_t{2});
+    QCOMPARE(prompts_->save_requests[1].FileName, QString());
     QVERIFY(ReadAll(saved).contains("\r\n900\r\n"));
     QVERIFY(ReadAll(dir.filePath(QStringLiteral("kopie.dam"))).contains("\r\n800\r\n"));
     QCOMPARE(Form().SaveDialog1().FileName, saved);
