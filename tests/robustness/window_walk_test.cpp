@@ -150,8 +150,12 @@ class WindowWalkTest : public QObject {
 
   // Model files, airfoil files and save targets, good and hostile.
   void MakeFiles() {
-    for (const QString& name : QDir(QStringLiteral(TRIMMORA_EXAMPLES)).entryList({QStringLiteral("*.dam")}))
-      prompts_->open_models << QDir(QStringLiteral(TRIMMORA_EXAMPLES)).filePath(name);
+    // Copies of the examples: "Speichern" writes to the file last opened.
+    for (const QString& name : QDir(QStringLiteral(TRIMMORA_EXAMPLES)).entryList({QStringLiteral("*.dam")})) {
+      QFile::copy(QDir(QStringLiteral(TRIMMORA_EXAMPLES)).filePath(name), Path(name));
+      QFile::setPermissions(Path(name), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+      prompts_->open_models << Path(name);
+    }
     QDir().mkdir(Path(QStringLiteral("ordner.dam")));
     Write(Path(QStringLiteral("muell.dam")), Garbage(random_, 4096));
     Write(Path(QStringLiteral("nul.dam")), QByteArray(300, '\0'));
