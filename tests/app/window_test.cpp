@@ -808,6 +808,34 @@ class WindowTest : public QObject {
   }
 #endif
 
+  void enterClosingAMessageBoxDoesNotBringItBack() {
+    // With the real boxes: closing the count message with Enter leaves the
+    // release of Enter for the empty field, which must not show the same
+    // message again and again.
+    struct CountingPrompts : trimmora::app::QtUiPrompts {
+      int messages = 0;
+      void ShowMessage(const QString& text) override {
+        ++messages;
+        QTimer::singleShot(50, [] {
+          if (QWidget* box = QApplication::activeModalWidget()) QTest::keyPress(box, Qt::Key_Return);
+        });
+        QtUiPrompts::ShowMessage(text);
+      }
+    } prompts;
+    TForm1 form(prompts);
+    prompts.SetOwner(&form);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    trimmora::app::EditField* edit2 = form.Edit(2);
+    edit2->setFocus();
+    QTest::keyRelease(edit2, Qt::Key_Tab);
+    QCOMPARE(prompts.messages, 1);
+    QTest::keyRelease(edit2, Qt::Key_Return);  // the release the box left behind
+    QCOMPARE(prompts.messages, 1);
+    QTest::keyClick(edit2, Qt::Key_Backspace);  // the next real key counts again
+    QCOMPARE(prompts.messages, 2);
+  }
+
   void filtersAndDefaultExtensionInQtForm() {
     using trimmora::app::QtNameFilters;
     using trimmora::app::WithDefaultExtension;
