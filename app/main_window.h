@@ -28,8 +28,8 @@ namespace trimmora::app {
 
 class TAboutBox1;
 
-// The window font ("MS Sans Serif" on the original platform) at a pixel
-// height.
+// The window font at a pixel height: Liberation Sans, or DejaVu Sans,
+// standing in for "MS Sans Serif".
 QFont WindowFont(int pixel_height, bool bold = false, bool underline = false);
 
 // The horizontal stretch (per cent) that makes `font` write the sample
