@@ -42,8 +42,7 @@ clean:
 	rm -rf $(BUILD)
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer
-# (gcc); any finding fails the test that met it. Known leaks of Qt's font
-# and platform libraries are suppressed for LeakSanitizer.
+# (gcc), leak checks included; any finding fails the test that met it.
 ASAN_BUILD ?= build-asan
 .PHONY: sanitize
 sanitize: deps
@@ -51,7 +50,6 @@ sanitize: deps
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1 \
-	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/robustness/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
 

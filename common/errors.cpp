@@ -5,10 +5,22 @@
 namespace trimmora {
 
 namespace {
-// A NUL byte would end the message where the error box takes it as a C
-// string and leave only "'" of it; it is shown as "?", as a character the
-// code page lacks is saved.
+// The text as the message quotes it. A NUL byte would end the message where
+// the error box takes it as a C string and leave only "'" of it; it is shown
+// as "?", as a character the code page lacks is saved. A text of thousands of
+// characters (a damaged file) would make a box nobody can read and that takes
+// seconds to lay out; it is quoted by its first characters and "…".
 std::string Printable(std::string text) {
+  constexpr std::size_t kMaxQuoted = 80;
+  std::size_t chars = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;  // inside a UTF-8 character
+    if (chars++ == kMaxQuoted) {
+      text.resize(i);
+      text += "…";
+      break;
+    }
+  }
   for (char& c : text) {
     if (c == '\0') c = '?';
   }

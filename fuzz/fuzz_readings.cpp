@@ -62,10 +62,17 @@ void CheckStrict(std::string_view text) {
     FUZZ_CHECK(!expected, "'%.*s' refused, expected %d", static_cast<int>(text.size()), text.data(),
                expected.value_or(0));
     // A NUL byte would cut the message short where it is taken as a C
-    // string; it is shown as "?".
-    std::string shown(text);
-    for (char& c : shown) {
-      if (c == '\0') c = '?';
+    // string; it is shown as "?". Beyond 80 characters (UTF-8 lead bytes
+    // and single bytes counted) the text is cut and "…" follows.
+    std::string shown;
+    std::size_t chars = 0;
+    for (const char c : text) {
+      const bool starts_character = (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+      if (starts_character && chars++ == 80) {
+        shown += "…";
+        break;
+      }
+      shown += c == '\0' ? '?' : c;
     }
     const std::string message = "'" + shown + "' ist kein gültiger Integerwert";
     FUZZ_CHECK(message == e.what(), "message '%s'", e.what());

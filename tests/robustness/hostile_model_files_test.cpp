@@ -185,7 +185,7 @@ TEST_F(HostileModelFiles, LinesOfAMillionCharacters) {
   }
   {
     const ModelRun run = OpenGliderWith(2, million);
-    EXPECT_EQ(run.open_error, "'" + million + "' ist kein gültiger Integerwert.");
+    EXPECT_EQ(run.open_error, "'" + million.substr(0, 80) + "…' ist kein gültiger Integerwert.");
     EXPECT_EQ(run.message, kInputError);
     EXPECT_TRUE(ResultsEmpty(run.sheet));
   }

@@ -32,8 +32,21 @@ TEST(HostileReadings, CountsBeyondThirtyTwoBits) {
   EXPECT_EQ(StrictMessage("2147483648"), "'2147483648' ist kein gültiger Integerwert.");
   EXPECT_EQ(StrictMessage("$FFFFFFFF"), "'$FFFFFFFF' ist kein gültiger Integerwert.");
   EXPECT_EQ(StrictMessage("-2147483649"), "'-2147483649' ist kein gültiger Integerwert.");
-  const std::string million(1000000, '9');
-  EXPECT_EQ(StrictMessage(million), "'" + million + "' ist kein gültiger Integerwert.");
+}
+
+// A count line of thousands of characters (a damaged file) is quoted by its
+// first 80 characters: the box stays readable and opens at once.
+TEST(HostileReadings, VeryLongTextsAreQuotedShort) {
+  const std::string eighty(80, '9');
+  EXPECT_EQ(StrictMessage(eighty), "'" + eighty + "' ist kein gültiger Integerwert.");
+  EXPECT_EQ(StrictMessage(eighty + "9"), "'" + eighty + "…' ist kein gültiger Integerwert.");
+  EXPECT_EQ(StrictMessage(std::string(1000000, '9')), "'" + eighty + "…' ist kein gültiger Integerwert.");
+  // Umlauts count as one character each and are never cut in half.
+  std::string umlauts;
+  for (int i = 0; i < 100; ++i) umlauts += "ä";
+  std::string first80;
+  for (int i = 0; i < 80; ++i) first80 += "ä";
+  EXPECT_EQ(StrictMessage(umlauts), "'" + first80 + "…' ist kein gültiger Integerwert.");
   EXPECT_EQ(ReadStrictInteger("$7FFFFFFF"), 2147483647);
   EXPECT_EQ(ReadStrictInteger("-$80000000"), -2147483647 - 1);
 }
