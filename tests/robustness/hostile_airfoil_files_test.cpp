@@ -168,6 +168,13 @@ TEST_F(HostileAirfoilFiles, FolderMissingAndUnreadableFiles) {
   const Outcome folder = Analyse(dir_ / "ordner.dat");
   EXPECT_EQ(folder.error, "Dateizugriff verweigert.");
   EXPECT_EQ(folder.sheet.edits[4], "alt4");
+  std::filesystem::create_symlink("/dev/zero", dir_ / "null.dat");
+  ASSERT_EQ(::mkfifo((dir_ / "fifo.koo").c_str(), 0600), 0);
+  for (const char* name : {"null.dat", "fifo.koo"}) {
+    const Outcome device = Analyse(dir_ / name);
+    EXPECT_EQ(device.error, "Dateizugriff verweigert.") << name;
+    EXPECT_EQ(device.sheet.edits[4], "alt4");
+  }
   const Outcome missing = Analyse(dir_ / "fehlt.dat");
   EXPECT_EQ(missing.error, "Datei nicht gefunden.");
   EXPECT_EQ(missing.sheet.edits[4], "alt4");

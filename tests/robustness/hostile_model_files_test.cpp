@@ -125,10 +125,14 @@ TEST_F(HostileModelFiles, TheGliderItselfCalculates) {
 
 TEST_F(HostileModelFiles, FolderMissingAndUnreadableFiles) {
   std::filesystem::create_directory(dir_ / "ordner.dam");
-  for (const std::string& path : {dir_ / "ordner.dam", dir_ / "fehlt.dam"}) {
+  // A device that never ends and a FIFO that nobody writes to are no files
+  // a model can be read from.
+  std::filesystem::create_symlink("/dev/zero", dir_ / "null.dam");
+  ASSERT_EQ(::mkfifo((dir_ / "fifo.dam").c_str(), 0600), 0);
+  for (const std::string& path : {dir_ / "ordner.dam", dir_ / "null.dam", dir_ / "fifo.dam", dir_ / "fehlt.dam"}) {
     SCOPED_TRACE(path);
     const ModelRun run = OpenPath(path);
-    EXPECT_EQ(run.open_error, path.ends_with("ordner.dam") ? "Dateizugriff verweigert." : "Datei nicht gefunden.");
+    EXPECT_EQ(run.open_error, path.ends_with("fehlt.dam") ? "Datei nicht gefunden." : "Dateizugriff verweigert.");
     // Nothing was loaded: the run meets the empty counts of a fresh window.
     EXPECT_EQ(run.message, kCountMissing);
     EXPECT_TRUE(ResultsEmpty(run.sheet));
