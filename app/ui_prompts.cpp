@@ -50,13 +50,17 @@ namespace {
 class StrayReleaseSwallower : public QObject {
  public:
   static void Arm() {
-    auto* self = new StrayReleaseSwallower;
+    // Owned by the application, so that one still armed when the program
+    // ends goes with it.
+    auto* self = new StrayReleaseSwallower(qApp);
     qApp->installEventFilter(self);
     // Never outlive one turn of real typing.
     QTimer::singleShot(1500, self, [self] { self->Done(); });
   }
 
  protected:
+  explicit StrayReleaseSwallower(QObject* parent) : QObject(parent) {}
+
   bool eventFilter(QObject*, QEvent* event) override {
     if (done_) return false;
     if (event->type() == QEvent::KeyPress) {
