@@ -107,23 +107,7 @@ void PrintHuman(const ModelRun& run, const std::string& path) {
 int RunCalc(const Args& args) {
   bool json = false;
   std::string path;
-  for (const std::string& a : args) {
-    if (a == "--json") {
-      json = true;
-    } else if (!a.empty() && a[0] == '-' && a != "-") {
-      std::fputs(kUsage, stderr);
-      return 2;
-    } else if (path.empty()) {
-      path = a;
-    } else {
-      std::fputs(kUsage, stderr);
-      return 2;
-    }
-  }
-  if (path.empty()) {
-    std::fputs(kUsage, stderr);
-    return 2;
-  }
+  if (!ParseFileArgs(args, json, path)) return 2;
   auto run = std::make_unique<ModelRun>();
   LoadAndRun(path, *run);
   if (json) {

@@ -17,4 +17,8 @@ int RunReport(const Args& args);
 // Printed for usage errors, to standard error.
 extern const char* const kUsage;
 
+// Arguments of the form "[--json] FILE". Prints the usage and returns false
+// for anything else.
+bool ParseFileArgs(const Args& args, bool& json, std::string& path);
+
 }  // namespace trimmora::cli
