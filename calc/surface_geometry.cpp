@@ -8,6 +8,35 @@
 
 namespace trimmora {
 
+namespace {
+
+// Panel j as the integrals see it: the values at its inner station and its
+// steps, in extended precision. The slopes m = dc / dy and p = dx / dy are
+// computed anew at each use, as they are not stored.
+struct Panel {
+  Panel(const CalcState& s, int j)
+      : c0(s.StationChord[j - 1]),
+        y0(s.StationSpan[j - 1]),
+        y1(s.StationSpan[j]),
+        dc(s.PanelChordStep[j]),
+        dy(s.PanelSpanStep[j]),
+        x0(s.StationSweep[j - 1]),
+        dx(s.PanelSweepStep[j]) {}
+  Ext m() const { return Div(dc, dy); }
+  Ext p() const { return Div(dx, dy); }
+  // The running sum of an integral plus this panel's share, with the
+  // panel's three terms a, b and c: (y1 - y0) (a / 2) + sum
+  // + (y1² - y0²) (b / 8) + (y1³ - y0³) (c / 24), left to right.
+  Ext AddHalfIntegral(float a, float sum, float b, float c) const {
+    return (y1 - y0) * (Ext{a} / 2) + sum + (y1 * y1 - y0 * y0) * (Ext{b} / 8) +
+           (y1 * y1 * y1 - y0 * y0 * y0) * (Ext{c} / 24);
+  }
+
+  Ext c0, y0, y1, dc, dy, x0, dx;
+};
+
+}  // namespace
+
 void Calculation::ComputeSurfaceGeometry() {
   CalcState& s = s_;
   const int n = s.TrapezoidCount;
@@ -41,42 +70,25 @@ void Calculation::ComputeSurfaceGeometry() {
   area = Store(Ext{s.AreaMm2} / 10000);
 
   for (int j = 1; j <= n; ++j) {
-    const Ext c0 = chord[j - 1];
-    const Ext y0 = span[j - 1];
-    const Ext y1 = span[j];
-    const Ext dc = s.PanelChordStep[j];
-    const Ext dy = s.PanelSpanStep[j];
-    auto m = [&] { return Div(dc, dy); };
-    s.PanelMacTermA[j] = Store(c0 * c0 + (m() * y0) * (m() * y0 - 2 * c0));
-    s.PanelMacTermB[j] = Store(Div(4 * dc, dy) * (c0 - m() * y0));
-    s.PanelMacTermC[j] = Store(Div(dc * dc * 4, dy * dy));
-    s.MacIntegral = Store((y1 - y0) * (Ext{s.PanelMacTermA[j]} / 2) + s.MacIntegral +
-                          (y1 * y1 - y0 * y0) * (Ext{s.PanelMacTermB[j]} / 8) +
-                          (y1 * y1 * y1 - y0 * y0 * y0) * (Ext{s.PanelMacTermC[j]} / 24));
+    const Panel q(s, j);
+    s.PanelMacTermA[j] = Store(q.c0 * q.c0 + (q.m() * q.y0) * (q.m() * q.y0 - 2 * q.c0));
+    s.PanelMacTermB[j] = Store(Div(4 * q.dc, q.dy) * (q.c0 - q.m() * q.y0));
+    s.PanelMacTermC[j] = Store(Div(q.dc * q.dc * 4, q.dy * q.dy));
+    s.MacIntegral = Store(q.AddHalfIntegral(s.PanelMacTermA[j], s.MacIntegral, s.PanelMacTermB[j], s.PanelMacTermC[j]));
   }
 
   mac = Store(Div(2 * Ext{s.MacIntegral}, s.AreaMm2));
 
   for (int j = 1; j <= n; ++j) {
-    const Ext c0 = chord[j - 1];
-    const Ext y0 = span[j - 1];
-    const Ext y1 = span[j];
-    const Ext dc = s.PanelChordStep[j];
-    const Ext dy = s.PanelSpanStep[j];
-    const Ext x0 = sweep[j - 1];
-    const Ext dx = s.PanelSweepStep[j];
-    auto m = [&] { return Div(dc, dy); };
-    auto p = [&] { return Div(dx, dy); };
-    s.PanelNpLineOffset[j] = Store((x0 - p() * y0) + c0 / 4 - m() * (y0 / 4));
-    s.PanelNpLineSlope[j] = Store(Div(2 * dx, dy) + m() / 2);
+    const Panel q(s, j);
+    s.PanelNpLineOffset[j] = Store((q.x0 - q.p() * q.y0) + q.c0 / 4 - q.m() * (q.y0 / 4));
+    s.PanelNpLineSlope[j] = Store(Div(2 * q.dx, q.dy) + q.m() / 2);
     const Ext offset = s.PanelNpLineOffset[j];
     const Ext slope = s.PanelNpLineSlope[j];
-    s.PanelNpTermA[j] = Store((c0 - m() * y0) * offset);
-    s.PanelNpTermB[j] = Store((c0 - m() * y0) * slope + Div(2 * offset * dc, dy));
-    s.PanelNpTermC[j] = Store(Div(2 * slope * dc, dy));
-    s.NpIntegral = Store((y1 - y0) * (Ext{s.PanelNpTermA[j]} / 2) + s.NpIntegral +
-                         (y1 * y1 - y0 * y0) * (Ext{s.PanelNpTermB[j]} / 8) +
-                         (y1 * y1 * y1 - y0 * y0 * y0) * (Ext{s.PanelNpTermC[j]} / 24));
+    s.PanelNpTermA[j] = Store((q.c0 - q.m() * q.y0) * offset);
+    s.PanelNpTermB[j] = Store((q.c0 - q.m() * q.y0) * slope + Div(2 * offset * q.dc, q.dy));
+    s.PanelNpTermC[j] = Store(Div(2 * slope * q.dc, q.dy));
+    s.NpIntegral = Store(q.AddHalfIntegral(s.PanelNpTermA[j], s.NpIntegral, s.PanelNpTermB[j], s.PanelNpTermC[j]));
   }
 
   np = Store(Div(2 * Ext{s.NpIntegral}, s.AreaMm2));
