@@ -1,5 +1,7 @@
 #include "app/entry_rules.h"
 
+#include <limits>
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -60,6 +62,10 @@ void DrawSunkenBorder(QPainter& painter, const QRect& r) {
 }
 
 EditField::EditField(QWidget* parent) : QLineEdit(parent) {
+  // A field holds any length of text: Qt's default limit of 32767
+  // characters would silently cut a long entry loaded from a model file, and
+  // the next save would write it cut.
+  setMaxLength(std::numeric_limits<int>::max());
   // The border is drawn by paintEvent, so narrow fields keep room for text.
   setFrame(false);
   setTextMargins(1, 0, 0, 0);

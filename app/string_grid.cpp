@@ -1,5 +1,7 @@
 #include "app/string_grid.h"
 
+#include <limits>
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -564,6 +566,9 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
 
 QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
   auto* editor = new CellEditor(parent);
+  // A cell holds any length of text (a loaded model may bring a long one);
+  // Qt's default limit of 32767 characters would cut it on the first key.
+  editor->setMaxLength(std::numeric_limits<int>::max());
   editor->setFrame(false);
   // The text stays where the cell shows it.
   editor->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -701,6 +701,30 @@ class WindowTest : public QObject {
     QVERIFY(prompts_->errors.isEmpty());
   }
 
+  // Entries longer than Qt's default field limit survive open, editing a
+  // cell and save unchanged.
+  void longEntriesSurviveOpenEditAndSave() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray name(40000, 'N');
+    QByteArray file = name + "\r\n4\r\n";  // counts 4 and 2: no row is emptied
+    for (int line = 3; line <= 29; ++line) file += (line == 17 ? QByteArray("2") : QByteArray(40000, '7')) + "\r\n";
+    const QString path = dir.filePath(QStringLiteral("lang.dam"));
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(file);
+    out.close();
+    prompts_->open_answers.push_back(path);
+    Trigger("ffnen1");
+    QCOMPARE(EditText(7).size(), 40000);
+    ClickCell(Grid(1), 2, 1);
+    Type("8");  // the root row appends
+    QCOMPARE(Grid(1)->Cell(2, 1).size(), 40001);
+    Key(Qt::Key_Backspace);
+    Trigger("Speichern1");
+    QCOMPARE(ReadAll(path), file);
+  }
+
   void fileErrorsGoToTheErrorBoxAndTheProgramGoesOn() {
     QTemporaryDir dir;
     const QString missing = dir.filePath(QStringLiteral("fehlt.dam"));
