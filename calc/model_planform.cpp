@@ -1,0 +1,143 @@
+#include "calc/model_planform.h"
+
+#include <cmath>
+#include <exception>
+
+#include "calc/planform.h"
+#include "common/number_reading.h"
+
+namespace trimmora {
+
+namespace {
+
+// Nothing a model builder draws comes near a kilometre; beyond it the numbers
+// are typing accidents, and the lattice would square them out of range.
+constexpr double kMaxLength = 1.0e6;  // mm
+
+const char* SurfaceName(bool tailplane) { return tailplane ? "Höhenleitwerk" : "Flügel"; }
+
+std::string StationName(int station, int count) {
+  if (station == 0) return "Wurzel";
+  if (station == count) return "Endrippe";
+  return "Knick" + std::to_string(station);
+}
+
+PlanformProblem Problem(PlanformProblem::Where where, bool tailplane, int station, int count,
+                        const std::string& text) {
+  PlanformProblem p;
+  p.where = where;
+  p.tailplane = tailplane;
+  p.station = station;
+  std::string place = SurfaceName(tailplane);
+  if (where != PlanformProblem::Where::Count) place += ", " + StationName(station, count);
+  p.message = place + ": " + text;
+  return p;
+}
+
+PlanformProblem CountProblem(bool tailplane) {
+  const int max = tailplane ? kMaxTailTrapezoids : kMaxWingTrapezoids;
+  return Problem(PlanformProblem::Where::Count, tailplane, 0, 0,
+                 "Die Anzahl der Trapeze muss eine ganze Zahl von 1 bis " + std::to_string(max) + " sein.");
+}
+
+double Cell(const InputSheetAccess& sheet, int grid, int col, int row) {
+  return static_cast<double>(ReadLenientReal(sheet.InputCell(grid, col, row)));
+}
+
+// The stations of one surface from its table: the root row, the kink rows
+// in use, the tip row.
+SurfacePlanform ReadSurface(const InputSheetAccess& sheet, int grid, int count) {
+  SurfacePlanform surface;
+  surface.stations.resize(count + 1);
+  surface.stations[0].chord = Cell(sheet, grid, 2, 1);
+  for (int k = 1; k <= count; ++k) {
+    const int row = k == count ? 2 : k + 2;
+    surface.stations[k] = {Cell(sheet, grid, 1, row), Cell(sheet, grid, 2, row), Cell(sheet, grid, 3, row)};
+  }
+  return surface;
+}
+
+std::optional<int> ReadCount(const InputSheetAccess& sheet, int edit, int max) {
+  try {
+    const int n = ReadStrictInteger(sheet.EditText(edit));
+    if (n >= 1 && n <= max) return n;
+  } catch (const std::exception&) {
+  }
+  return std::nullopt;
+}
+
+std::optional<PlanformProblem> CheckSurface(const SurfacePlanform& surface, bool tailplane) {
+  const int n = surface.TrapezoidCount();
+  const int max = tailplane ? kMaxTailTrapezoids : kMaxWingTrapezoids;
+  if (n < 1 || n > max) return CountProblem(tailplane);
+  using W = PlanformProblem::Where;
+  const auto too_large = [](double v) { return !std::isfinite(v) || std::fabs(v) > kMaxLength; };
+  for (int k = 0; k <= n; ++k) {
+    const PlanformStation& s = surface.stations[k];
+    if (k > 0) {
+      if (too_large(s.span)) return Problem(W::Span, tailplane, k, n, "Die Spannweite ist zu groß.");
+      const double previous = surface.stations[k - 1].span;
+      if (s.span == 0 && k == n) return Problem(W::Span, tailplane, k, n, "Die Spannweite fehlt.");
+      if (!(s.span > previous)) {
+        return Problem(W::Span, tailplane, k, n,
+                       k == 1 ? "Die Spannweite muss größer als 0 sein."
+                              : "Die Spannweite muss größer sein als bei " + StationName(k - 1, n) + ".");
+      }
+    }
+    if (too_large(s.chord)) return Problem(W::Chord, tailplane, k, n, "Die Profiltiefe ist zu groß.");
+    if (!(s.chord > 0)) return Problem(W::Chord, tailplane, k, n, "Die Profiltiefe muss größer als 0 sein.");
+    if (too_large(s.sweep)) return Problem(W::Sweep, tailplane, k, n, "Die Pfeilung ist zu groß.");
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<PlanformProblem> CheckModelPlanform(const ModelPlanform& model) {
+  if (auto p = CheckSurface(model.wing, false)) return p;
+  if (!model.tailplane) return std::nullopt;
+  if (!std::isfinite(model.lever_arm) || model.lever_arm > kMaxLength) {
+    PlanformProblem p;
+    p.where = PlanformProblem::Where::LeverArm;
+    p.message = "Der Abstand zum Höhenleitwerk ist zu groß.";
+    return p;
+  }
+  return CheckSurface(*model.tailplane, true);
+}
+
+PlanformReading ReadModelPlanform(const InputSheetAccess& sheet) {
+  PlanformReading reading;
+  ModelPlanform model;
+  model.name = sheet.EditText(7);
+  model.airfoil_name = sheet.EditText(4);
+  model.cm0 = static_cast<double>(ReadLenientReal(sheet.EditText(5)));
+  model.zero_lift_angle = static_cast<double>(ReadLenientReal(sheet.EditText(6)));
+  const auto wing_count = ReadCount(sheet, 1, kMaxWingTrapezoids);
+  if (!wing_count) {
+    reading.problem = CountProblem(false);
+    return reading;
+  }
+  model.wing = ReadSurface(sheet, 1, *wing_count);
+  model.lever_arm = static_cast<double>(ReadLenientReal(sheet.EditText(3)));
+  // A lever of 0 or less is a flying wing, as in the calculation.
+  if (model.lever_arm > 0) {
+    const auto tail_count = ReadCount(sheet, 2, kMaxTailTrapezoids);
+    if (!tail_count) {
+      if (auto p = CheckSurface(model.wing, false)) {
+        reading.problem = p;
+      } else {
+        reading.problem = CountProblem(true);
+      }
+      return reading;
+    }
+    model.tailplane = ReadSurface(sheet, 2, *tail_count);
+  }
+  if (auto p = CheckModelPlanform(model)) {
+    reading.problem = p;
+    return reading;
+  }
+  reading.model = std::move(model);
+  return reading;
+}
+
+}  // namespace trimmora
