@@ -14,6 +14,10 @@ int RunCalc(const Args& args);
 int RunAirfoil(const Args& args);
 int RunReport(const Args& args);
 
+// --help and --version: print to standard output; the exit status.
+int PrintHelp();
+int PrintVersion();
+
 // Printed for usage errors, to standard error.
 extern const char* const kUsage;
 

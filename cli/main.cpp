@@ -18,10 +18,8 @@ int main(int argc, char** argv) {
     if (command == "calc") return RunCalc(args);
     if (command == "airfoil") return RunAirfoil(args);
     if (command == "report") return RunReport(args);
-    if (command == "--help" || command == "-h" || command == "help") {
-      std::fputs(kUsage, stdout);
-      return 0;
-    }
+    if (command == "--help" || command == "-h" || command == "help") return PrintHelp();
+    if (command == "--version") return PrintVersion();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "trimmora-cli: %s\n", e.what());
     return 1;

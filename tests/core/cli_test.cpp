@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <string>
 
 namespace {
@@ -20,8 +21,9 @@ struct CliResult {
   std::string out;
 };
 
-CliResult RunCli(const std::string& args) {
-  const std::string cmd = std::string(TRIMMORA_CLI) + " " + args + " 2>/dev/null";
+// `env` goes before the program, e.g. "env -u DISPLAY ".
+CliResult RunCli(const std::string& args, const std::string& env = "") {
+  const std::string cmd = env + std::string(TRIMMORA_CLI) + " " + args + " 2>/dev/null";
   FILE* pipe = ::popen(cmd.c_str(), "r");
   std::string out;
   std::array<char, 4096> buf{};
@@ -136,6 +138,25 @@ TEST(Companion, UsageErrorsAndThePersonsView) {
   EXPECT_NE(r.out.find("Mittl. Flächentiefe"), std::string::npos);
   EXPECT_NE(r.out.find("nach Altenkirch"), std::string::npos);
   EXPECT_NE(r.out.find("["), std::string::npos);  // the highlighted range is marked
+}
+
+// --help and --version answer on standard output without a display, and a
+// text that could not be written is no success.
+TEST(Companion, HelpAndVersion) {
+  const std::string headless = "env -u DISPLAY -u WAYLAND_DISPLAY ";
+  const CliResult version = RunCli("--version", headless);
+  EXPECT_EQ(version.status, 0);
+  EXPECT_TRUE(std::regex_match(version.out, std::regex("trimmora-cli [0-9]+\\.[0-9]+\n"))) << version.out;
+  for (const char* flag : {"--help", "-h"}) {
+    const CliResult help = RunCli(flag, headless);
+    EXPECT_EQ(help.status, 0) << flag;
+    for (const char* line : {"trimmora-cli calc [--json]", "trimmora-cli airfoil [--json]", "trimmora-cli report",
+                             "--version", "Rückgabewert"}) {
+      EXPECT_NE(help.out.find(line), std::string::npos) << flag << ": " << line;
+    }
+  }
+  EXPECT_EQ(RunCli("--help >/dev/full").status, 1);
+  EXPECT_EQ(RunCli("--version >/dev/full").status, 1);
 }
 
 TEST(Companion, EveryExampleCalculatesCleanly) {

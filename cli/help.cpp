@@ -1,0 +1,40 @@
+// trimmora-cli --help and --version.
+#include <cstdio>
+
+#include "cli/commands.h"
+
+namespace trimmora::cli {
+
+namespace {
+
+const char* const kHelpDetails =
+    "\n"
+    "Trimmora ohne Fenster: Modelle laden wie \"Öffnen\", rechnen wie \"Rechnen\"\n"
+    "und dieselben Texte ausgeben, die das Fenster zeigt; Profile auswerten wie\n"
+    "\"Profildatei\".\n"
+    "\n"
+    "Optionen:\n"
+    "  --json        Ergebnis als JSON statt als Tabelle für den Menschen\n"
+    "  -o DATEI      Zieldatei (report: PDF der Seite, die \"Drucken\" druckt)\n"
+    "  --help, -h    diese Hilfe\n"
+    "  --version     Programmversion\n"
+    "\n"
+    "Rückgabewert: 0 ohne Fehler, 1 wenn Laden, Rechnen oder Schreiben scheitert,\n"
+    "2 bei falschem Aufruf.\n"
+    "\n"
+    "Mehr in der Handbuchseite: man trimmora-cli\n";
+
+}  // namespace
+
+int PrintHelp() {
+  std::fputs(kUsage, stdout);
+  std::fputs(kHelpDetails, stdout);
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+int PrintVersion() {
+  std::printf("trimmora-cli %s\n", TRIMMORA_VERSION);
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+}  // namespace trimmora::cli
