@@ -9,9 +9,11 @@ SUDO  := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PACKAGES := cmake make g++ pkg-config \
 	qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl1-mesa-dev \
 	libgtest-dev googletest libbenchmark-dev nlohmann-json3-dev \
-	fonts-liberation fonts-dejavu-core poppler-utils
+	fonts-liberation fonts-dejavu-core poppler-utils \
+	desktop-file-utils appstream shared-mime-info man-db file dpkg-dev \
+	xvfb libx11-dev
 
-.PHONY: deps build run test bench clean
+.PHONY: deps build run test bench clean install package package-test bench-startup
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -37,6 +39,29 @@ test: build
 
 bench: build
 	$(BUILD)/bench/trimmora_bench
+
+# Start-up time of the window against a minimal Qt window, under Xvfb.
+STARTUP_RUNS ?= 30
+bench-startup: build
+	bench/startup/run_startup_bench.sh $(BUILD) $(STARTUP_RUNS)
+
+# System-wide installation: `sudo make install` puts Trimmora under
+# /usr/local; `make install PREFIX=$$HOME/.local` for one user. DESTDIR
+# stages the tree for a package.
+PREFIX ?= /usr/local
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix $(PREFIX)
+	@if [ -z "$(DESTDIR)" ]; then \
+	  update-mime-database "$(PREFIX)/share/mime" || true; \
+	  ! command -v update-desktop-database >/dev/null || update-desktop-database -q "$(PREFIX)/share/applications" || true; \
+	  ! command -v gtk-update-icon-cache >/dev/null || gtk-update-icon-cache -q -t "$(PREFIX)/share/icons/hicolor" || true; \
+	fi
+
+# The Debian package trimmora_<version>_<arch>.deb in $(BUILD), and its check.
+package: build
+	cd $(BUILD) && cpack -G DEB
+package-test: package
+	tests/install/package_test.sh "$$(ls -t $(BUILD)/trimmora_*.deb | head -n 1)" .
 
 clean:
 	rm -rf $(BUILD)

@@ -9,16 +9,15 @@ set(CPACK_PACKAGE_VENDOR "Trimmora-Entwicklergruppe")
 set(CPACK_PACKAGE_CONTACT "Trimmora-Entwicklergruppe <trimmora@localhost>" CACHE STRING
     "Maintainer field of the Debian package")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Schwerpunktrechner für Flugmodelle (CG and decalage calculator)")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Trimmora computes, from the planform of wing and tailplane, the tail lever\n"
-    "distance and the wing airfoil's cm0 and a0, the areas, mean chords and\n"
-    "neutral points of both surfaces, the model's neutral point by three\n"
-    "estimates with the centre of gravity for the usual stability margins, and a\n"
-    "table of CG, decalage and stability margin over the lift coefficient. It\n"
-    "reads airfoil coordinate files, saves models as .dam files and prints a\n"
-    "one-page report. The window is German; trimmora-cli does the same from the\n"
-    "command line.")
-string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_PACKAGE_DESCRIPTION [=[
+Trimmora computes, from the planform of wing and tailplane, the tail lever
+distance and the wing airfoil's cm0 and a0, the areas, mean chords and
+neutral points of both surfaces, the model's neutral point by three
+estimates with the centre of gravity for the usual stability margins, and a
+table of CG, decalage and stability margin over the lift coefficient. It
+reads airfoil coordinate files, saves models as .dam files and prints a
+one-page report. The window is German; trimmora-cli does the same from the
+command line.]=])
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 
