@@ -5,7 +5,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "calc/calc_state.h"
@@ -51,7 +50,7 @@ struct ReportText {
 };
 
 // Which of the two pages is printed. The variant follows LeverArm of the last
-// calculation run, never the current text of Edit3: a lever distance above 0
+// calculation run, never the current text of the lever entry: a lever distance above 0
 // gives the normal model with tailplane, 0 or less (also before any run) the
 // flying wing.
 bool IsNormalModelReport(const CalcState& state);
@@ -60,8 +59,5 @@ bool IsNormalModelReport(const CalcState& state);
 // the neutral point block, then the closing part of the variant. Within a
 // line the texts run from left to right.
 std::vector<ReportText> BuildResultPrintout(const SheetTexts& sheets, const CalcState& state);
-
-// The first `max_chars` characters of a UTF-8 text (characters, not bytes).
-std::string FirstChars(std::string_view text, int max_chars);
 
 }  // namespace trimmora

@@ -9,15 +9,12 @@
 #include <vector>
 
 #include "common/fixed_format.h"
-#include "report_examples.h"
+#include "calc/sheet_layout.h"
+#include "tests/support/worked_example.h"
 
-namespace trimmora {
+namespace trimmora::testing {
 namespace {
 
-using test::ApplyNeu;
-using test::EnterFlyingWing;
-using test::EnterFullExample;
-using test::RunCalculation;
 
 constexpr ReportFont T = ReportFont::Title;
 constexpr ReportFont H = ReportFont::Heading;
@@ -33,11 +30,11 @@ struct Expected {
 // The common part and the neutral point block, transcribed line by line
 // from the layout of the printed page; copied texts are read from the sheet.
 std::vector<Expected> CommonAndNeutralPoints(const MemorySheet& s, const std::vector<std::string>& values) {
-  auto c = [&s](int grid, int col, int row) { return s.Cell(grid, col, row); };
+  auto c = [&s](int grid, int col, int row) { return s.Cell(kAllGrids[grid - 1], col, row); };
   std::vector<Expected> e = {
-      {0, 200, T, s.EditText(7)},
+      {0, 200, T, s.EntryText(Entry::ModelName)},
       {3, 200, H, "Flügel"},
-      {4, 200, B, "Anzahl der Trapeze: " + s.EditText(1)},
+      {4, 200, B, "Anzahl der Trapeze: " + s.EntryText(Entry::WingCount)},
       {5, 460, B, "Spannweite "},
       {5, 740, B, "Profiltiefe"},
       {5, 1040, B, "Pfeilung"},
@@ -53,21 +50,21 @@ std::vector<Expected> CommonAndNeutralPoints(const MemorySheet& s, const std::ve
       {12, 200, B, "Fläche [dm²]"},
       {12, 750, B, c(3, 2, 1)},
       {12, 1040, B, "Profil"},
-      {12, 1510, B, s.EditText(4)},
+      {12, 1510, B, s.EntryText(Entry::AirfoilName)},
       {13, 200, B, "Mittl. Flächentiefe [mm]"},
       {13, 750, B, c(3, 2, 2)},
       {13, 1040, B, "Momentenbeiwert"},
-      {13, 1510, B, s.EditText(5)},
+      {13, 1510, B, s.EntryText(Entry::Cm0)},
       {14, 200, B, "Streckung []"},
       {14, 750, B, c(3, 2, 3)},
       {14, 1040, B, "Nullauftriebswinkel"},
-      {14, 1510, B, s.EditText(6)},
+      {14, 1510, B, s.EntryText(Entry::ZeroLiftAngle)},
       {15, 200, B, "Neutralpunkt [mm]"},
       {15, 750, B, c(3, 2, 4)},
       {15, 1040, B, "Hebelarm F-->HLW"},
-      {15, 1510, B, s.EditText(3)},
+      {15, 1510, B, s.EntryText(Entry::LeverArm)},
       {17, 200, H, "Höhenleitwerk"},
-      {18, 200, B, "Anzahl der Trapeze: " + s.EditText(2)},
+      {18, 200, B, "Anzahl der Trapeze: " + s.EntryText(Entry::TailCount)},
       {19, 460, B, "Spannweite "},
       {19, 740, B, "Profiltiefe"},
       {19, 1040, B, "Pfeilung"},
@@ -126,7 +123,7 @@ std::vector<Expected> NormalModelClosing(const MemorySheet& s) {
     e.push_back({first, 200, B, headings[block]});
     for (int row = 1; row <= 3; ++row) {
       e.push_back({first + row, 200, B, rows[row - 1]});
-      for (int i = 0; i < 6; ++i) e.push_back({first + row, xs[i], B, s.Cell(4, 6 * block + 1 + i, row)});
+      for (int i = 0; i < 6; ++i) e.push_back({first + row, xs[i], B, s.Cell(Grid::CgTable, 6 * block + 1 + i, row)});
     }
   }
   e.push_back({48, 200, B, "Das Modell sollte auf einen SP und die dazu gehörige EWD eingestellt"});
@@ -179,16 +176,16 @@ TEST(ResultPrintout, FontSettings) {
 TEST(ResultPrintout, NormalModelPage) {
   MemorySheet s;
   CalcState state;
-  EnterFullExample(s);
-  RunCalculation(state, s);
+  EnterWorkedExample(s);
+  Press(state, s);
   ASSERT_TRUE(s.Messages().empty());
   const std::vector<ReportText> page = BuildResultPrintout(s, state);
   // The model neutral points with two decimals; both CG positions come from
   // Russow's neutral point, as the window's labels show them.
   const std::vector<std::string> values = {"121.98", "118.44", "114.33", "  98.3", "  82.3", "", ""};
   ExpectPage(page, Concat(CommonAndNeutralPoints(s, values), NormalModelClosing(s)));
-  EXPECT_EQ(values[3], s.Label(23));
-  EXPECT_EQ(values[4], s.Label(34));
+  EXPECT_EQ(values[3], s.Label(ResultLabel::CgFirstRussow));
+  EXPECT_EQ(values[4], s.Label(ResultLabel::CgSecondRussow));
   // Copied geometry and input texts as the sheet holds them.
   EXPECT_EQ(At(page, 12, 750).text, " 40.00");
   EXPECT_EQ(At(page, 27, 750).text, " 30.00");
@@ -203,37 +200,37 @@ TEST(ResultPrintout, NormalModelPage) {
 TEST(ResultPrintout, FlyingWingPage) {
   MemorySheet s;
   CalcState state;
-  EnterFullExample(s);
-  s.SetEditText(3, "0");
-  RunCalculation(state, s);
+  EnterWorkedExample(s);
+  s.SetEntryText(Entry::LeverArm, "0");
+  Press(state, s);
   ASSERT_TRUE(s.Messages().empty());
   const std::vector<ReportText> page = BuildResultPrintout(s, state);
   const std::vector<std::string> values = {" 50.00", " 50.00", " 50.00", "", "", "  42.0", "  34.0"};
   ExpectPage(page, Concat(CommonAndNeutralPoints(s, values), FlyingWingClosing()));
-  EXPECT_EQ(values[5], s.Label(21));
-  EXPECT_EQ(values[6], s.Label(32));
+  EXPECT_EQ(values[5], s.Label(ResultLabel::CgFirstSchenk));
+  EXPECT_EQ(values[6], s.Label(ResultLabel::CgSecondSchenk));
 }
 
 TEST(ResultPrintout, SweptFlyingWingAndNegativeLeverArm) {
   MemorySheet s;
   CalcState state;
-  EnterFlyingWing(s);
-  RunCalculation(state, s);
+  EnterSweptFlyingWing(s);
+  Press(state, s);
   ASSERT_TRUE(s.Messages().empty());
   std::vector<ReportText> page = BuildResultPrintout(s, state);
   EXPECT_FALSE(IsNormalModelReport(state));
   EXPECT_EQ(page.back().line, 37);
-  EXPECT_EQ(At(page, 31, 600).text, s.Label(18));
-  EXPECT_EQ(At(page, 32, 600).text, s.Label(18));
-  EXPECT_EQ(At(page, 33, 600).text, s.Label(18));
+  EXPECT_EQ(At(page, 31, 600).text, s.Label(ResultLabel::NpSchenk));
+  EXPECT_EQ(At(page, 32, 600).text, s.Label(ResultLabel::NpSchenk));
+  EXPECT_EQ(At(page, 33, 600).text, s.Label(ResultLabel::NpSchenk));
   EXPECT_EQ(At(page, 8, 460).text, "500");
 
   // A lever distance below 0 prints the flying wing too.
   MemorySheet n;
   CalcState negative;
-  EnterFullExample(n);
-  n.SetEditText(3, "-100");
-  RunCalculation(negative, n);
+  EnterWorkedExample(n);
+  n.SetEntryText(Entry::LeverArm, "-100");
+  Press(negative, n);
   EXPECT_FALSE(IsNormalModelReport(negative));
   EXPECT_EQ(BuildResultPrintout(n, negative).back().line, 37);
 }
@@ -254,10 +251,10 @@ TEST(ResultPrintout, BeforeAnyRun) {
 TEST(ResultPrintout, AfterNeuTheCopiedTextsAreEmptyButTheNumbersStay) {
   MemorySheet s;
   CalcState state;
-  EnterFullExample(s);
-  RunCalculation(state, s);
+  EnterWorkedExample(s);
+  Press(state, s);
   const std::vector<ReportText> before = BuildResultPrintout(s, state);
-  ApplyNeu(s);
+  EmptySheetsForNewModel(s, s);
   const std::vector<ReportText> page = BuildResultPrintout(s, state);
   ASSERT_EQ(page.size(), before.size());
   for (int line = 6; line <= 10; ++line) {
@@ -283,10 +280,10 @@ TEST(ResultPrintout, AfterNeuTheCopiedTextsAreEmptyButTheNumbersStay) {
 TEST(ResultPrintout, VariantFollowsTheLastRunNotEdit3) {
   MemorySheet s;
   CalcState state;
-  EnterFullExample(s);
-  RunCalculation(state, s);
+  EnterWorkedExample(s);
+  Press(state, s);
   const std::vector<ReportText> before = BuildResultPrintout(s, state);
-  s.SetEditText(3, "0");
+  s.SetEntryText(Entry::LeverArm, "0");
   std::vector<ReportText> page = BuildResultPrintout(s, state);
   EXPECT_EQ(At(page, 15, 1510).text, "0");
   ASSERT_EQ(page.size(), before.size());
@@ -297,10 +294,10 @@ TEST(ResultPrintout, VariantFollowsTheLastRunNotEdit3) {
 
   MemorySheet w;
   CalcState wing;
-  EnterFullExample(w);
-  w.SetEditText(3, "0");
-  RunCalculation(wing, w);
-  w.SetEditText(3, "800");
+  EnterWorkedExample(w);
+  w.SetEntryText(Entry::LeverArm, "0");
+  Press(wing, w);
+  w.SetEntryText(Entry::LeverArm, "800");
   page = BuildResultPrintout(w, wing);
   EXPECT_EQ(At(page, 15, 1510).text, "800");
   EXPECT_EQ(page.back().line, 37);
@@ -310,15 +307,15 @@ TEST(ResultPrintout, VariantFollowsTheLastRunNotEdit3) {
 TEST(ResultPrintout, RowsBeyondTheCountsStillPrint) {
   MemorySheet s;
   CalcState state;
-  EnterFullExample(s);
+  EnterWorkedExample(s);
   // Typed into rows that the count of 1 hides.
-  s.SetInputCell(1, 1, 4, "1500");
-  s.SetInputCell(1, 2, 5, "90");
-  s.SetInputCell(2, 3, 3, "15");
-  s.SetRowVisible(1, 4, false);
-  s.SetRowVisible(1, 5, false);
-  s.SetRowVisible(2, 3, false);
-  RunCalculation(state, s);
+  s.SetInputCell(Grid::WingPlanform, 1, 4, "1500");
+  s.SetInputCell(Grid::WingPlanform, 2, 5, "90");
+  s.SetInputCell(Grid::TailPlanform, 3, 3, "15");
+  s.SetRowVisible(Grid::WingPlanform, 4, false);
+  s.SetRowVisible(Grid::WingPlanform, 5, false);
+  s.SetRowVisible(Grid::TailPlanform, 3, false);
+  Press(state, s);
   const std::vector<ReportText> page = BuildResultPrintout(s, state);
   EXPECT_EQ(At(page, 9, 200).text, "Knick2");
   EXPECT_EQ(At(page, 9, 460).text, "1500");
@@ -342,19 +339,12 @@ TEST(ResultPrintout, ModelNameIsCutTo68Characters) {
   };
   for (const Case& c : cases) {
     MemorySheet s;
-    s.SetEditText(7, c.name);
+    s.SetEntryText(Entry::ModelName, c.name);
     const std::vector<ReportText> page = BuildResultPrintout(s, CalcState{});
     EXPECT_EQ(page.front().text, c.printed) << c.name;
     EXPECT_EQ(page.front().font, ReportFont::Title);
   }
 }
 
-TEST(ResultPrintout, FirstCharsCountsCharactersNotBytes) {
-  EXPECT_EQ(FirstChars("äöü", 2), "äö");
-  EXPECT_EQ(FirstChars("äöü", 3), "äöü");
-  EXPECT_EQ(FirstChars("a²°b", 3), "a²°");
-  EXPECT_EQ(FirstChars("abc", 0), "");
-}
-
 }  // namespace
-}  // namespace trimmora
+}  // namespace trimmora::testing
