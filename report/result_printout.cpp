@@ -164,6 +164,10 @@ ReportFontSetting ReportFontSettingOf(ReportFont font) {
   return {40, false, false};
 }
 
+double ReportTextWidth(const ReportText& text) {
+  return static_cast<double>(Utf8Length(text.text)) * ReportFontSettingOf(text.font).height * kReportAdvancePerHeight;
+}
+
 bool IsNormalModelReport(const CalcState& state) { return state.LeverArm > 0; }
 
 std::vector<ReportText> BuildResultPrintout(const SheetTexts& sheets, const CalcState& state) {

@@ -38,6 +38,11 @@ ReportFontSetting ReportFontSettingOf(ReportFont font);
 
 inline constexpr const char* kReportFontFamily = "Courier New";
 
+// The face is fixed-pitch: every character advances 1229 of the 2320 font
+// units of the cell height (ascent plus descent), in Courier New as in its
+// metric twin Liberation Mono.
+inline constexpr double kReportAdvancePerHeight = 1229.0 / 2320.0;
+
 // One left-aligned single-line text of the page. An empty text prints
 // nothing; it stays in the list so that the list mirrors the page's layout
 // (an empty cell, the unused CG column of the other variant).
@@ -48,6 +53,9 @@ struct ReportText {
   ReportFont font;
   std::string text;
 };
+
+// The width of a text on the page in 0.1 mm.
+double ReportTextWidth(const ReportText& text);
 
 // Which of the two pages is printed. The variant follows LeverArm of the last
 // calculation run, never the current text of the lever entry: a lever distance above 0

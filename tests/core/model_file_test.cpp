@@ -13,6 +13,7 @@
 #include "common/errors.h"
 #include "common/file_error.h"
 #include "modelfile/model_file.h"
+#include "tests/support/test_files.h"
 
 namespace trimmora::testing {
 namespace {
@@ -21,21 +22,9 @@ namespace fs = std::filesystem;
 
 class ModelFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("trimmora-model-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-  void Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(Path(name), std::ios::binary) << bytes;
-  }
-  std::string Read(const std::string& name) const {
-    std::ifstream in(Path(name), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  std::string Path(const std::string& name) const { return dir_ / name; }
+  void Write(const std::string& name, const std::string& bytes) const { WriteBytes(Path(name), bytes); }
+  std::string Read(const std::string& name) const { return ReadBytes(Path(name)); }
   // `count` lines "v1", "v2", ... each ended by `eol`.
   static std::string Lines(int first, int count, const std::string& eol = "\r\n") {
     std::string s;
@@ -44,7 +33,7 @@ class ModelFileTest : public ::testing::Test {
   }
   static std::vector<std::string> Entries(const MemorySheet& sheet) { return ModelFileLines(sheet); }
 
-  fs::path dir_;
+  TempDir dir_;
 };
 
 TEST_F(ModelFileTest, SaveWritesTheEntriesInFileOrderAndOpenRestoresThem) {
@@ -187,7 +176,7 @@ TEST_F(ModelFileTest, FileErrorsCarryTheirGermanTexts) {
   MemorySheet sheet;
   const std::pair<std::string, std::string> cases[] = {
       {Path("fehlt.dam"), "Datei nicht gefunden."},
-      {dir_.string(), "Dateizugriff verweigert."},
+      {dir_.path(), "Dateizugriff verweigert."},
       {Path("fehlt/x.dam"), "Ungültiger Dateiname."},  // the folder is missing
       {"/dev/zero", "Dateizugriff verweigert."},  // would never end
   };
@@ -238,7 +227,7 @@ TEST_F(ModelFileTest, SaveReplacesTheFileALinkPointsAtAndKeepsItsMode) {
   struct stat st {};
   ::stat(Path("ziel.dam").c_str(), &st);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);  // no temporary left
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator()), 2);  // no temporary left
 }
 
 }  // namespace

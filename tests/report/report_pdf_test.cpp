@@ -101,9 +101,8 @@ struct ExpectedWord {
   std::string text;
 };
 
-// Width of one character cell in mm: the face has an advance of 1229 and a
-// cell height (ascent plus descent) of 2320 font units.
-double AdvanceMm(ReportFont font) { return ReportFontSettingOf(font).height / 10.0 * 1229.0 / 2320.0; }
+// Width of one character cell in mm.
+double AdvanceMm(ReportFont font) { return ReportFontSettingOf(font).height / 10.0 * kReportAdvancePerHeight; }
 
 std::vector<ExpectedWord> ExpectedWords(const std::vector<ReportText>& page, double origin_x = 0,
                                         double origin_y = 0) {
