@@ -15,7 +15,6 @@
 #include "calc/calculation_run.h"
 #include "calc/sheet_layout.h"
 #include "common/errors.h"
-#include "common/fixed_format.h"
 #include "common/number_reading.h"
 #include "modelfile/model_file.h"
 
@@ -392,37 +391,18 @@ void TForm1::ShowError(const std::exception& error) { prompts_.ShowError(FromUtf
 // The widget numbers of the named values: Edit1 to Edit7, StringGrid1 to
 // StringGrid4 and the result labels.
 EditField* TForm1::EntryWidget(Entry entry) const {
-  switch (entry) {
-    case Entry::WingCount:
-      return edits_.at(1);
-    case Entry::TailCount:
-      return edits_.at(2);
-    case Entry::LeverArm:
-      return edits_.at(3);
-    case Entry::AirfoilName:
-      return edits_.at(4);
-    case Entry::Cm0:
-      return edits_.at(5);
-    case Entry::ZeroLiftAngle:
-      return edits_.at(6);
-    case Entry::ModelName:
-      break;
-  }
-  return edits_.at(7);
+  static const std::map<Entry, int> kNumbers = {
+      {Entry::WingCount, 1}, {Entry::TailCount, 2},     {Entry::LeverArm, 3},  {Entry::AirfoilName, 4},
+      {Entry::Cm0, 5},       {Entry::ZeroLiftAngle, 6}, {Entry::ModelName, 7}};
+  return edits_.at(kNumbers.at(entry));
 }
 
 StringGrid* TForm1::GridWidget(trimmora::Grid grid) const {
-  switch (grid) {
-    case trimmora::Grid::WingPlanform:
-      return grids_.at(1);
-    case trimmora::Grid::TailPlanform:
-      return grids_.at(2);
-    case trimmora::Grid::Geometry:
-      return grids_.at(3);
-    case trimmora::Grid::CgTable:
-      break;
-  }
-  return grids_.at(4);
+  static const std::map<trimmora::Grid, int> kNumbers = {{trimmora::Grid::WingPlanform, 1},
+                                                         {trimmora::Grid::TailPlanform, 2},
+                                                         {trimmora::Grid::Geometry, 3},
+                                                         {trimmora::Grid::CgTable, 4}};
+  return grids_.at(kNumbers.at(grid));
 }
 
 QLabel* TForm1::LabelWidget(ResultLabel label) const {
@@ -484,7 +464,9 @@ void TForm1::FormCreate() {
   grid3->SetColWidth(1, 30);
   grid3->SetColWidth(2, 110);
   grid3->SetColWidth(3, 110);
-  for (const FixedCell& cell : FreshSheetCells()) GridWidget(cell.grid)->SetCell(cell.col, cell.row, FromUtf8(cell.text));
+  for (const FixedCell& cell : FreshSheetCells()) {
+    GridWidget(cell.grid)->SetCell(cell.col, cell.row, FromUtf8(cell.text));
+  }
   for (auto& [n, grid] : grids_) grid->SetSelection(GridRect{});
 }
 

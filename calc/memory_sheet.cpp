@@ -35,9 +35,7 @@ void MemorySheet::SetEntryText(Entry entry, std::string_view text) {
   entries_.at(static_cast<std::size_t>(entry)) = text;
 }
 std::string MemorySheet::InputCell(Grid grid, int col, int row) const { return CellRef(grid, col, row); }
-void MemorySheet::SetInputCell(Grid grid, int col, int row, std::string_view text) {
-  CellRef(grid, col, row) = text;
-}
+void MemorySheet::SetInputCell(Grid grid, int col, int row, std::string_view text) { CellRef(grid, col, row) = text; }
 void MemorySheet::SetRowVisible(Grid grid, int row, bool visible) {
   if (!IsPlanform(grid) || row < 0 || row >= SizeOf(grid).rows) throw std::out_of_range("row outside the table");
   row_visible_[Index(grid)][row] = visible;
@@ -46,9 +44,7 @@ bool MemorySheet::RowVisible(Grid grid, int row) const {
   if (!IsPlanform(grid)) throw std::out_of_range("not a planform table");
   return row_visible_[Index(grid)].at(row);
 }
-void MemorySheet::SetResultCell(Grid grid, int col, int row, std::string_view text) {
-  CellRef(grid, col, row) = text;
-}
+void MemorySheet::SetResultCell(Grid grid, int col, int row, std::string_view text) { CellRef(grid, col, row) = text; }
 void MemorySheet::SetLabel(ResultLabel label, std::string_view text) {
   labels_.at(static_cast<std::size_t>(label)) = text;
 }

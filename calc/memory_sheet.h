@@ -54,7 +54,7 @@ class MemorySheet : public SheetAccess, public InputSheetAccess, public SheetTex
 
   std::array<std::string, std::size(kAllEntries)> entries_;
   std::array<std::vector<std::vector<std::string>>, 4> grids_;  // [grid][col][row]
-  std::array<std::vector<bool>, 2> row_visible_;                 // the planform tables
+  std::array<std::vector<bool>, 2> row_visible_;                // the planform tables
   std::array<std::string, std::size(kAllResultLabels)> labels_;
   std::optional<std::pair<int, int>> highlight_;
   std::vector<std::string> messages_;

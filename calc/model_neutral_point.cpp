@@ -29,9 +29,7 @@ constexpr SchenkDownwashStep kSchenkDownwashSteps[] = {
 
 }  // namespace
 
-void Calculation::ComputeNpDistance() {
-  s_.NpDistance = Store((Ext{s_.LeverArm} - s_.WingNp) + s_.TailNp);
-}
+void Calculation::ComputeNpDistance() { s_.NpDistance = Store((Ext{s_.LeverArm} - s_.WingNp) + s_.TailNp); }
 
 void Calculation::ComputeNpSchenk() {
   CalcState& s = s_;

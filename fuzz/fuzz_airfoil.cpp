@@ -102,14 +102,19 @@ void CheckOperation(const std::string& bytes, const std::string& kind, const Out
   } catch (const TrimmoraError& e) {
     error = e.what();
   }
-  FUZZ_CHECK(sheet.entries[Entry::AirfoilName] == "profil." + kind, "name '%s'", sheet.entries[Entry::AirfoilName].c_str());
+  FUZZ_CHECK(sheet.entries[Entry::AirfoilName] == "profil." + kind, "name '%s'",
+             sheet.entries[Entry::AirfoilName].c_str());
   FUZZ_CHECK(error == expected.error, "error '%s' instead of '%s'", error.value_or("-").c_str(),
              expected.error.value_or("-").c_str());
   FUZZ_CHECK(sheet.warnings == (expected.warned ? 1 : 0), "%d warnings", sheet.warnings);
-  if (!expected.cm0.empty()) FUZZ_CHECK(sheet.entries[Entry::Cm0] == expected.cm0, "cm0 '%s'", sheet.entries[Entry::Cm0].c_str());
-  if (!expected.a0.empty()) FUZZ_CHECK(sheet.entries[Entry::ZeroLiftAngle] == expected.a0, "a0 '%s'", sheet.entries[Entry::ZeroLiftAngle].c_str());
+  if (!expected.cm0.empty())
+    FUZZ_CHECK(sheet.entries[Entry::Cm0] == expected.cm0, "cm0 '%s'", sheet.entries[Entry::Cm0].c_str());
+  if (!expected.a0.empty())
+    FUZZ_CHECK(sheet.entries[Entry::ZeroLiftAngle] == expected.a0, "a0 '%s'",
+               sheet.entries[Entry::ZeroLiftAngle].c_str());
   if (expected.cm0.empty()) FUZZ_CHECK(sheet.entries[Entry::Cm0] == "old5", "cm0 changed by a failed operation");
-  if (expected.a0.empty()) FUZZ_CHECK(sheet.entries[Entry::ZeroLiftAngle] == "old6", "a0 changed by a failed operation");
+  if (expected.a0.empty())
+    FUZZ_CHECK(sheet.entries[Entry::ZeroLiftAngle] == "old6", "a0 changed by a failed operation");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ constexpr ModelEntry Tail(int col, int row) { return {std::nullopt, Grid::TailPl
 // count, tailplane spans, chords and sweeps, lever arm, airfoil. Within each
 // column the tip comes first, then the kinks outward; the root span cells
 // ("-----") are not stored.
+// clang-format off
 const ModelEntry kEntries[kModelFileLines] = {
     Field(Entry::ModelName),
     Field(Entry::WingCount),
@@ -35,6 +36,7 @@ const ModelEntry kEntries[kModelFileLines] = {
     Field(Entry::Cm0),
     Field(Entry::ZeroLiftAngle),
 };
+// clang-format on
 
 std::string EntryText(const InputSheetAccess& sheet, const ModelEntry& e) {
   return e.entry ? sheet.EntryText(*e.entry) : sheet.InputCell(e.grid, e.col, e.row);

@@ -1,5 +1,4 @@
 #include "airfoil/airfoil_operation.h"
-#include "tests/support/recording_airfoil_sheet.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +9,12 @@
 
 #include "airfoil_test_files.h"
 #include "common/errors.h"
+#include "tests/support/recording_airfoil_sheet.h"
 
 namespace trimmora::testing {
 namespace {
 
 const std::string kAirfoils = TRIMMORA_AIRFOILS;
-
 
 struct Outcome {
   RecordingAirfoilSheet sheet;

@@ -147,7 +147,8 @@ TEST(CgTable, FullExampleLabelsTableAndHighlight) {
   // A second run on the same inputs gives the same texts.
   MemorySheet before = r.sheet;
   Press(r);
-  for (int c = 1; c <= 12; ++c) EXPECT_EQ(Column(r.sheet, Grid::CgTable, c, 1, 3), Column(before, Grid::CgTable, c, 1, 3));
+  for (int c = 1; c <= 12; ++c)
+    EXPECT_EQ(Column(r.sheet, Grid::CgTable, c, 1, 3), Column(before, Grid::CgTable, c, 1, 3));
   EXPECT_EQ(Labels(r.sheet, kNpLabels), Labels(before, kNpLabels));
   EXPECT_EQ(Labels(r.sheet, kCgFirstLabels), Labels(before, kCgFirstLabels));
 }
@@ -183,12 +184,14 @@ TEST(FlyingWing, LeverZeroEmptyOrNegative) {
     Press(r);
     EXPECT_EQ(r.sheet.Label(ResultLabel::FlyingWingFlag), "( Nurflügel )") << lever;
     EXPECT_EQ(r.sheet.Label(ResultLabel::NpSchenk), " 50.00") << lever;
-    EXPECT_EQ(Labels(r.sheet, {ResultLabel::CgFirstSchenk, ResultLabel::CgSecondSchenk}), (Texts{"  42.0", "  34.0"})) << lever;
-    EXPECT_EQ(Labels(r.sheet, {ResultLabel::CgFirstHeading, ResultLabel::CgSecondHeading}), (Texts{"Schwerpkt bei 4%", "Schwerpkt bei 8%"}));
-    EXPECT_EQ(Labels(r.sheet, {ResultLabel::NpAltenkirch, ResultLabel::NpRussow, ResultLabel::CgFirstAltenkirch,
-                              ResultLabel::CgFirstRussow, ResultLabel::CgSecondAltenkirch,
-                              ResultLabel::CgSecondRussow}),
-              Texts(6, " "))
+    EXPECT_EQ(Labels(r.sheet, {ResultLabel::CgFirstSchenk, ResultLabel::CgSecondSchenk}), (Texts{"  42.0", "  34.0"}))
+        << lever;
+    EXPECT_EQ(Labels(r.sheet, {ResultLabel::CgFirstHeading, ResultLabel::CgSecondHeading}),
+              (Texts{"Schwerpkt bei 4%", "Schwerpkt bei 8%"}));
+    EXPECT_EQ(
+        Labels(r.sheet, {ResultLabel::NpAltenkirch, ResultLabel::NpRussow, ResultLabel::CgFirstAltenkirch,
+                         ResultLabel::CgFirstRussow, ResultLabel::CgSecondAltenkirch, ResultLabel::CgSecondRussow}),
+        Texts(6, " "))
         << lever;
     EXPECT_EQ(Column(r.sheet, Grid::Geometry, 3, 1, 4), Texts(4, "")) << lever;
     EXPECT_EQ(r.sheet.Label(ResultLabel::RelativeTailArea), "") << lever;
@@ -227,24 +230,24 @@ struct FailureCase {
 };
 
 const FailureCase kFailures[] = {
-    {"wing count empty", [](MemorySheet& s) { s.SetEntryText(Entry::WingCount, ""); }, "Anzahl der Trapeze min. 1", false, false,
-     false},
+    {"wing count empty", [](MemorySheet& s) { s.SetEntryText(Entry::WingCount, ""); }, "Anzahl der Trapeze min. 1",
+     false, false, false},
     {"tail count empty on a flying wing",
      [](MemorySheet& s) {
        s.SetEntryText(Entry::TailCount, "");
        s.SetEntryText(Entry::LeverArm, "0");
      },
      "Anzahl der Trapeze min. 1", false, false, false},
-    {"wing count not a number", [](MemorySheet& s) { s.SetEntryText(Entry::WingCount, "eins"); }, "Fehler bei den Eingabewerten!",
+    {"wing count not a number", [](MemorySheet& s) { s.SetEntryText(Entry::WingCount, "eins"); },
+     "Fehler bei den Eingabewerten!", false, false, false},
+    {"wing count a blank", [](MemorySheet& s) { s.SetEntryText(Entry::WingCount, " "); },
+     "Fehler bei den Eingabewerten!", false, false, false},
+    {"wing count 0", [](MemorySheet& s) { s.SetEntryText(Entry::WingCount, "0"); }, "Fehler bei den Eingabewerten!",
      false, false, false},
-    {"wing count a blank", [](MemorySheet& s) { s.SetEntryText(Entry::WingCount, " "); }, "Fehler bei den Eingabewerten!", false,
-     false, false},
-    {"wing count 0", [](MemorySheet& s) { s.SetEntryText(Entry::WingCount, "0"); }, "Fehler bei den Eingabewerten!", false, false,
-     false},
-    {"wing count 5", [](MemorySheet& s) { s.SetEntryText(Entry::WingCount, "5"); }, "Fehler bei den Eingabewerten!", false, false,
-     false},
-    {"wing count -1", [](MemorySheet& s) { s.SetEntryText(Entry::WingCount, "-1"); }, "Fehler bei den Eingabewerten!", false, false,
-     false},
+    {"wing count 5", [](MemorySheet& s) { s.SetEntryText(Entry::WingCount, "5"); }, "Fehler bei den Eingabewerten!",
+     false, false, false},
+    {"wing count -1", [](MemorySheet& s) { s.SetEntryText(Entry::WingCount, "-1"); }, "Fehler bei den Eingabewerten!",
+     false, false, false},
     {"first kink span 0",
      [](MemorySheet& s) {
        EnterTwoTrapezoidWing(s);
@@ -263,12 +266,12 @@ const FailureCase kFailures[] = {
        s.SetInputCell(Grid::WingPlanform, 2, 2, "");
      },
      "Fehler bei den Eingabewerten!", false, false, false},
-    {"tail count not a number", [](MemorySheet& s) { s.SetEntryText(Entry::TailCount, "x"); }, "Fehler bei den Eingabewerten!", true,
-     false, false},
-    {"tail count 3", [](MemorySheet& s) { s.SetEntryText(Entry::TailCount, "3"); }, "Fehler bei den Eingabewerten!", true, false,
-     false},
-    {"tail tip span 0", [](MemorySheet& s) { s.SetInputCell(Grid::TailPlanform, 1, 2, "0"); }, "Fehler bei den Eingabewerten!", true,
-     false, false},
+    {"tail count not a number", [](MemorySheet& s) { s.SetEntryText(Entry::TailCount, "x"); },
+     "Fehler bei den Eingabewerten!", true, false, false},
+    {"tail count 3", [](MemorySheet& s) { s.SetEntryText(Entry::TailCount, "3"); }, "Fehler bei den Eingabewerten!",
+     true, false, false},
+    {"tail tip span 0", [](MemorySheet& s) { s.SetInputCell(Grid::TailPlanform, 1, 2, "0"); },
+     "Fehler bei den Eingabewerten!", true, false, false},
     {"tail without area",
      [](MemorySheet& s) {
        s.SetInputCell(Grid::TailPlanform, 2, 1, "0");
@@ -292,7 +295,8 @@ TEST(CalculationRun, EachFailureKeepsWhatWasWrittenBefore) {
     EXPECT_EQ(r.sheet.Messages(), std::vector<std::string>{f.message}) << f.name;
     EXPECT_EQ(Cell(r, Grid::Geometry, 2, 1), f.wing_written ? " 40.00" : "") << f.name;
     EXPECT_EQ(Cell(r, Grid::Geometry, 3, 1), f.tail_written ? "  7.20" : "") << f.name;
-    EXPECT_EQ(r.sheet.Label(ResultLabel::RelativeTailArea), f.tail_written ? "Relative Fläche HLW = 18.0%" : "") << f.name;
+    EXPECT_EQ(r.sheet.Label(ResultLabel::RelativeTailArea), f.tail_written ? "Relative Fläche HLW = 18.0%" : "")
+        << f.name;
     EXPECT_EQ(r.sheet.Label(ResultLabel::NpSchenk), f.labels_written ? " 122.0" : "") << f.name;
     EXPECT_EQ(r.sheet.Label(ResultLabel::CgFirstHeading), f.labels_written ? "Schwerpkt bei 8%" : "") << f.name;
   }

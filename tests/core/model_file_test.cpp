@@ -1,3 +1,5 @@
+#include "modelfile/model_file.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,7 +14,6 @@
 #include "calc/sheet_layout.h"
 #include "common/errors.h"
 #include "common/file_error.h"
-#include "modelfile/model_file.h"
 #include "tests/support/test_files.h"
 
 namespace trimmora::testing {
@@ -178,7 +179,7 @@ TEST_F(ModelFileTest, FileErrorsCarryTheirGermanTexts) {
       {Path("fehlt.dam"), "Datei nicht gefunden."},
       {dir_.path(), "Dateizugriff verweigert."},
       {Path("fehlt/x.dam"), "Ungültiger Dateiname."},  // the folder is missing
-      {"/dev/zero", "Dateizugriff verweigert."},  // would never end
+      {"/dev/zero", "Dateizugriff verweigert."},       // would never end
   };
   for (const auto& [path, text] : cases) {
     try {

@@ -78,8 +78,8 @@ TEST(ModelPlanform, NamesTheUnusableEntry) {
        "Flügel: Die Anzahl der Trapeze muss eine ganze Zahl von 1 bis 4 sein."},
       {"wing count 5", [](MemorySheet& s) { s.SetEntryText(Entry::WingCount, "5"); }, Where::Count, false, 0,
        "Flügel: Die Anzahl der Trapeze muss eine ganze Zahl von 1 bis 4 sein."},
-      {"wing count not whole", [](MemorySheet& s) { s.SetEntryText(Entry::WingCount, "1.5"); }, Where::Count,
-       false, 0, "Flügel: Die Anzahl der Trapeze muss eine ganze Zahl von 1 bis 4 sein."},
+      {"wing count not whole", [](MemorySheet& s) { s.SetEntryText(Entry::WingCount, "1.5"); }, Where::Count, false, 0,
+       "Flügel: Die Anzahl der Trapeze muss eine ganze Zahl von 1 bis 4 sein."},
       {"tail count 3", [](MemorySheet& s) { s.SetEntryText(Entry::TailCount, "3"); }, Where::Count, true, 0,
        "Höhenleitwerk: Die Anzahl der Trapeze muss eine ganze Zahl von 1 bis 2 sein."},
       {"tail count empty", [](MemorySheet& s) { s.SetEntryText(Entry::TailCount, ""); }, Where::Count, true, 0,
@@ -99,8 +99,8 @@ TEST(ModelPlanform, NamesTheUnusableEntry) {
       {"root chord 0", [](MemorySheet& s) { s.SetInputCell(Grid::WingPlanform, kChordColumn, kRootRow, "0"); },
        Where::Chord, false, 0, "Flügel, Wurzel: Die Profiltiefe muss größer als 0 sein."},
       {"negative tail tip chord",
-       [](MemorySheet& s) { s.SetInputCell(Grid::TailPlanform, kChordColumn, kTipRow, "-5"); }, Where::Chord, true,
-       1, "Höhenleitwerk, Endrippe: Die Profiltiefe muss größer als 0 sein."},
+       [](MemorySheet& s) { s.SetInputCell(Grid::TailPlanform, kChordColumn, kTipRow, "-5"); }, Where::Chord, true, 1,
+       "Höhenleitwerk, Endrippe: Die Profiltiefe muss größer als 0 sein."},
   };
   for (const ProblemCase& c : cases) {
     MemorySheet sheet;

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "calc/memory_sheet.h"
+#include "calc/sheet_layout.h"
 #include "cli/model_run.h"
 #include "common/errors.h"
 #include "common/utf8_text.h"
@@ -31,12 +32,10 @@
 #include "report/page_painter.h"
 #include "report/print_job.h"
 #include "report/result_printout.h"
-#include "calc/sheet_layout.h"
 #include "tests/support/worked_example.h"
 
 namespace trimmora::testing {
 namespace {
-
 
 constexpr double kPtPerMm = 72.0 / 25.4;
 constexpr double kTolMm = 0.5;
@@ -227,7 +226,8 @@ TEST_F(ReportPdf, NormalModelAndFlyingWingStandAtTheirPlaces) {
 // cut is checked on a wide page; the page before any run comes with it.
 TEST_F(ReportPdf, CutModelNameOnAWidePage) {
   MemorySheet s;
-  s.SetEntryText(Entry::ModelName, "Großsegler ASW 28 Maßstab 1:3,5 mit Wölbklappen, Höhenleitwerk neu überarbeitet 2001");
+  s.SetEntryText(Entry::ModelName,
+                 "Großsegler ASW 28 Maßstab 1:3,5 mit Wölbklappen, Höhenleitwerk neu überarbeitet 2001");
   const std::vector<ReportText> page = BuildResultPrintout(s, CalcState{});
   ASSERT_EQ(page.front().text, "Großsegler ASW 28 Maßstab 1:3,5 mit Wölbklappen, Höhenleitwerk neu ü");
   const QString pdf = Path("wide.pdf");

@@ -18,10 +18,11 @@
 namespace trimmora::testing {
 namespace {
 
-
 const ReportText& At(const std::vector<ReportText>& page, int line, int x) {
-  const auto it = std::find_if(page.begin(), page.end(), [&](const ReportText& t) { return t.line == line && t.x == x; });
-  if (it == page.end()) throw std::runtime_error("no text at line " + std::to_string(line) + ", x " + std::to_string(x));
+  const auto it =
+      std::find_if(page.begin(), page.end(), [&](const ReportText& t) { return t.line == line && t.x == x; });
+  if (it == page.end())
+    throw std::runtime_error("no text at line " + std::to_string(line) + ", x " + std::to_string(x));
   return *it;
 }
 
@@ -64,8 +65,8 @@ MemorySheet MarkedSheet() {
     for (int col = 1; col < SizeOf(grid).cols; ++col) {
       for (int row = 1; row < SizeOf(grid).rows; ++row) {
         if (!IsPrintedCell(grid, col)) continue;
-        s.SetInputCell(grid, col, row, "G" + std::to_string(int(grid)) + "." + std::to_string(col) + "." +
-                                           std::to_string(row));
+        s.SetInputCell(grid, col, row,
+                       "G" + std::to_string(int(grid)) + "." + std::to_string(col) + "." + std::to_string(row));
       }
     }
   }

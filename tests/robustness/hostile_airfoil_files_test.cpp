@@ -11,15 +11,14 @@
 
 #include "airfoil/airfoil_coefficients.h"
 #include "airfoil/airfoil_operation.h"
-#include "tests/support/recording_airfoil_sheet.h"
 #include "common/errors.h"
+#include "tests/support/recording_airfoil_sheet.h"
 #include "tests/support/test_files.h"
 
 namespace trimmora::testing {
 namespace {
 
 using namespace std::string_literals;
-
 
 struct Outcome {
   RecordingAirfoilSheet sheet;
