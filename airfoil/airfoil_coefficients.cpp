@@ -70,8 +70,12 @@ std::string ComputeMomentCoefficient(const AirfoilContour& contour) {
   return FormatFixed(Ext{AirfoilSweepSum(contour, 6, 15)} * 2, 6, 4);
 }
 
+// The zero-lift angle in degrees: twice the sum is the angle in radians,
+// times 57.3 degrees per radian.
+constexpr long double kZeroLiftDegreesPerSum = 114.6L;
+
 std::string ComputeZeroLiftAngle(const AirfoilContour& contour) {
-  return FormatFixed(Ext{AirfoilSweepSum(contour, 0, 5)} * 114.6L, 5, 3);
+  return FormatFixed(Ext{AirfoilSweepSum(contour, 0, 5)} * kZeroLiftDegreesPerSum, 5, 3);
 }
 
 }  // namespace trimmora

@@ -65,10 +65,10 @@ class AirfoilWalks {
 // than two points and FloatError for a zero divisor in an ordinate.
 float AirfoilSweepSum(const AirfoilContour& contour, int first, int last);
 
-// The text for Edit5: S over rows 6 to 15, times 2, fixed 6:4.
+// The text for the cm0 entry: S over rows 6 to 15, times 2, fixed 6:4.
 std::string ComputeMomentCoefficient(const AirfoilContour& contour);
 
-// The text for Edit6: S over rows 0 to 5, times 114.6, fixed 5:3 (degrees).
+// The text for the a0 entry: S over rows 0 to 5, times 114.6, fixed 5:3 (degrees).
 std::string ComputeZeroLiftAngle(const AirfoilContour& contour);
 
 }  // namespace trimmora

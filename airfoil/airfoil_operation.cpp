@@ -10,10 +10,10 @@
 namespace trimmora {
 
 AirfoilContour ReadAirfoilFile(const std::string& path, AirfoilSheet& sheet, AirfoilRunInfo& info) {
-  // A file that cannot be opened leaves Edit4 as it was.
+  // A file that cannot be opened leaves the name entry as it was.
   std::string bytes = ReadFileBytes(path);
   const AirfoilFileName name = SplitAirfoilFileName(path);
-  sheet.SetEditText(4, name.edit_text);
+  sheet.SetEntryText(Entry::AirfoilName, name.edit_text);
   AirfoilContour contour = ReadAirfoilContour(std::move(bytes), name.kind);
   info.LastIndex = contour.LastIndex;
   info.SplitIndex = contour.SplitIndex;
@@ -31,8 +31,8 @@ void AnalyseAirfoilFile(const std::string& path, AirfoilSheet& sheet, AirfoilRun
   if (contour.LastIndex < 1) throw MessageError(kTooFewAirfoilPoints);
   // cm0 is written before the a0 sweep starts: a fault in that sweep leaves
   // the new cm0 and the old a0.
-  sheet.SetEditText(5, ComputeMomentCoefficient(contour));
-  sheet.SetEditText(6, ComputeZeroLiftAngle(contour));
+  sheet.SetEntryText(Entry::Cm0, ComputeMomentCoefficient(contour));
+  sheet.SetEntryText(Entry::ZeroLiftAngle, ComputeZeroLiftAngle(contour));
 }
 
 void AnalyseAirfoilFile(const std::string& path, AirfoilSheet& sheet) {

@@ -1,6 +1,7 @@
 // The airfoil operation behind "Profildatei", after the file dialog: reads the
-// chosen coordinate file, shows its name in Edit4, warns about a contour in
-// the wrong order, and writes cm0 into Edit5 and a0 into Edit6.
+// chosen coordinate file, shows its name in the airfoil name entry, warns
+// about a contour in the wrong order, and writes cm0 and a0 into their
+// entries.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <string_view>
 
 #include "airfoil/airfoil_contour.h"
+#include "calc/sheet_names.h"
 
 namespace trimmora {
 
@@ -16,8 +18,8 @@ namespace trimmora {
 class AirfoilSheet {
  public:
   virtual ~AirfoilSheet() = default;
-  // edit: 4, 5 or 6.
-  virtual void SetEditText(int edit, std::string_view text) = 0;
+  // entry: AirfoilName, Cm0 or ZeroLiftAngle.
+  virtual void SetEntryText(Entry entry, std::string_view text) = 0;
   // The box captioned "Problem" with the warning icon and the three lines
   // "Fehlerhafte Profildaten !", "Bitte Konventionen für",
   // "Profildateien beachten."; returns when it is closed.
@@ -41,7 +43,7 @@ struct AirfoilRunInfo {
 // The same operation, reporting into `info` also when it ends in an error.
 void AnalyseAirfoilFile(const std::string& path, AirfoilSheet& sheet, AirfoilRunInfo& info);
 
-// The reading part of the operation: opens the file, sets Edit4, reads the
+// The reading part of the operation: opens the file, sets the name, reads the
 // contour and shows the warning when its split point is its last point.
 AirfoilContour ReadAirfoilFile(const std::string& path, AirfoilSheet& sheet, AirfoilRunInfo& info);
 

@@ -9,6 +9,7 @@
 #include "common/float_ops.h"
 #include "common/number_reading.h"
 #include "common/text_file.h"
+#include "common/utf8_text.h"
 
 namespace trimmora {
 
@@ -18,7 +19,7 @@ namespace {
 std::vector<std::size_t> CharacterStarts(std::string_view text) {
   std::vector<std::size_t> starts;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) starts.push_back(i);
+    if (StartsUtf8Character(text[i])) starts.push_back(i);
   }
   return starts;
 }
@@ -206,6 +207,85 @@ RawPoints ReadLednicerPoints(TextLineReader& reader, std::int64_t upper_count, s
   return points;
 }
 
+// A ".koo" or ".pro" file: the index of the last point in line 1 (after a
+// comma, if there is one), then one point per line.
+RawPoints ReadNumberedPoints(TextLineReader& reader, std::int32_t& last_index) {
+  RawPoints points;
+  const std::string header = reader.ReadLine();
+  const std::size_t comma = header.find(',');
+  last_index = ReadStrictInteger(WithoutBlanks(comma == std::string::npos ? header : header.substr(comma + 1)));
+  // Lines missing at the end of the file would read as empty and give the
+  // points (0, 0); they are left unstored (see AirfoilContour::XAt).
+  const std::int64_t wanted = static_cast<std::int64_t>(last_index) + 1;
+  for (std::int64_t k = 0; k < wanted && !reader.AtEnd(); ++k) points.Add(reader.ReadLine());
+  return points;
+}
+
+// A ".dat" file in the Selig order: the name in line 1, then every line is a
+// point, an empty one included, except for the empty lines at the end of the
+// file: those are held back until a filled line follows.
+RawPoints ReadSeligPoints(TextLineReader& reader, std::int32_t& last_index) {
+  RawPoints points;
+  reader.Rewind();
+  const bool empty_file = reader.AtEnd();
+  reader.ReadLine();
+  std::int64_t held_back = 0;
+  while (!reader.AtEnd()) {
+    const std::string line = reader.ReadLine();
+    if (IsBlankLine(line)) {
+      ++held_back;
+      continue;
+    }
+    // A line of blanks and tabs gives the point (0, 0).
+    points.x.insert(points.x.end(), static_cast<std::size_t>(held_back), 0.0f);
+    points.y.insert(points.y.end(), static_cast<std::size_t>(held_back), 0.0f);
+    held_back = 0;
+    points.Add(line);
+  }
+  // LastIndex is the count of lines minus 2: -2 for a file without any.
+  const std::int64_t last = empty_file ? -2 : static_cast<std::int64_t>(points.x.size()) - 1;
+  if (last > INT32_MAX) throw MessageError("Die Profildatei enthält zu viele Punkte");
+  last_index = static_cast<std::int32_t>(last);
+  return points;
+}
+
+RawPoints ReadDatPoints(TextLineReader& reader, std::int32_t& last_index) {
+  if (const auto counts = LednicerCounts(reader)) {
+    RawPoints points = ReadLednicerPoints(reader, counts->first, counts->second);
+    last_index = static_cast<std::int32_t>(points.x.size()) - 1;
+    return points;
+  }
+  return ReadSeligPoints(reader, last_index);
+}
+
+// Units: fractions of the chord when the first x is exactly 1 or no x
+// exceeds 1.5 (real files begin at 0.999998 or 1.00001); percent otherwise.
+void ScaleToPercent(RawPoints& points) {
+  const bool first_is_one = !points.x.empty() && points.x.front() == 1.0f;
+  const bool all_small = std::none_of(points.x.begin(), points.x.end(), [](float x) { return x > 1.5f; });
+  if (first_is_one || all_small) {
+    for (float& x : points.x) x = Store(Ext{x} * 100);
+    for (float& y : points.y) y = Store(Ext{y} * 100);
+  }
+}
+
+// Points ahead of this x (per cent of the chord) count as the nose region.
+constexpr float kNoseRegionX = 10;
+
+// The nose: the last point, in file order, in the nose region and on or
+// above the chord line.
+std::int32_t FindSplitIndex(const AirfoilContour& contour) {
+  std::int32_t split = 0;
+  for (std::size_t k = 0; k < contour.X.size(); ++k) {
+    if (contour.X[k] < kNoseRegionX && contour.Y[k] >= 0) split = static_cast<std::int32_t>(k);
+  }
+  // The unstored missing points are (0, 0), and the last of them qualifies.
+  if (static_cast<std::int64_t>(contour.X.size()) < static_cast<std::int64_t>(contour.LastIndex) + 1) {
+    split = contour.LastIndex;
+  }
+  return split;
+}
+
 }  // namespace
 
 AirfoilFileName SplitAirfoilFileName(std::string_view path) {
@@ -244,68 +324,18 @@ AirfoilContour ReadAirfoilContour(std::string bytes, std::string_view kind) {
   TextLineReader reader(std::move(bytes));
   AirfoilContour contour;
   RawPoints points;
-
   if (kind == "koo" || kind == "pro") {
-    const std::string header = reader.ReadLine();
-    const std::size_t comma = header.find(',');
-    contour.LastIndex =
-        ReadStrictInteger(WithoutBlanks(comma == std::string::npos ? header : header.substr(comma + 1)));
-    // Lines missing at the end of the file would read as empty and give the
-    // points (0, 0); they are left unstored (see AirfoilContour::XAt).
-    const std::int64_t wanted = static_cast<std::int64_t>(contour.LastIndex) + 1;
-    for (std::int64_t k = 0; k < wanted && !reader.AtEnd(); ++k) points.Add(reader.ReadLine());
+    points = ReadNumberedPoints(reader, contour.LastIndex);
   } else if (kind == "dat") {
-    if (const auto counts = LednicerCounts(reader)) {
-      points = ReadLednicerPoints(reader, counts->first, counts->second);
-      contour.LastIndex = static_cast<std::int32_t>(points.x.size()) - 1;
-    } else {
-      // Every line after the first is a point, an empty one included, except
-      // for the empty lines at the end of the file: those are held back
-      // until a filled line follows.
-      reader.Rewind();
-      const bool empty_file = reader.AtEnd();
-      reader.ReadLine();
-      std::int64_t held_back = 0;
-      while (!reader.AtEnd()) {
-        const std::string line = reader.ReadLine();
-        if (IsBlankLine(line)) {
-          ++held_back;
-          continue;
-        }
-        // A line of blanks and tabs gives the point (0, 0).
-        points.x.insert(points.x.end(), static_cast<std::size_t>(held_back), 0.0f);
-        points.y.insert(points.y.end(), static_cast<std::size_t>(held_back), 0.0f);
-        held_back = 0;
-        points.Add(line);
-      }
-      // LastIndex is the count of lines minus 2: -2 for a file without any.
-      const std::int64_t last = empty_file ? -2 : static_cast<std::int64_t>(points.x.size()) - 1;
-      if (last > INT32_MAX) throw MessageError("Die Profildatei enthält zu viele Punkte");
-      contour.LastIndex = static_cast<std::int32_t>(last);
-    }
+    points = ReadDatPoints(reader, contour.LastIndex);
   } else {
     // No kind gives no number text to convert.
     ReadStrictInteger("");
   }
-
-  // Units: fractions of the chord when the first x is exactly 1 or no x
-  // exceeds 1.5 (real files begin at 0.999998 or 1.00001); percent otherwise.
-  const bool first_is_one = !points.x.empty() && points.x.front() == 1.0f;
-  const bool all_small = std::none_of(points.x.begin(), points.x.end(), [](float x) { return x > 1.5f; });
-  if (first_is_one || all_small) {
-    for (float& x : points.x) x = Store(Ext{x} * 100);
-    for (float& y : points.y) y = Store(Ext{y} * 100);
-  }
+  ScaleToPercent(points);
   contour.X = std::move(points.x);
   contour.Y = std::move(points.y);
-
-  for (std::size_t k = 0; k < contour.X.size(); ++k) {
-    if (contour.X[k] < 10 && contour.Y[k] >= 0) contour.SplitIndex = static_cast<std::int32_t>(k);
-  }
-  // The unstored missing points are (0, 0), and the last of them qualifies.
-  if (static_cast<std::int64_t>(contour.X.size()) < static_cast<std::int64_t>(contour.LastIndex) + 1) {
-    contour.SplitIndex = contour.LastIndex;
-  }
+  contour.SplitIndex = FindSplitIndex(contour);
   return contour;
 }
 

@@ -15,7 +15,7 @@ namespace trimmora {
 struct AirfoilFileName {
   std::string name;       // the text after the last "/" (the whole path without one)
   std::string kind;       // the last three characters of the name: "dat", "koo", "pro" or other
-  std::string edit_text;  // the text for Edit4: the name without its last four characters, ".", kind
+  std::string edit_text;  // the text for the airfoil name entry: the name without its last four characters, ".", kind
 };
 
 // Characters are counted as UTF-8 characters, so an umlaut is one.

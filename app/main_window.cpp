@@ -13,8 +13,8 @@
 
 #include "app/about_box.h"
 #include "calc/calculation_run.h"
+#include "calc/sheet_layout.h"
 #include "common/errors.h"
-#include "common/fixed_format.h"
 #include "common/number_reading.h"
 #include "modelfile/model_file.h"
 
@@ -388,38 +388,67 @@ void TForm1::ShowError(const std::exception& error) { prompts_.ShowError(FromUtf
 
 // Sheets --------------------------------------------------------------------
 
-std::string TForm1::EditText(int edit) const { return edits_.at(edit)->text().toStdString(); }
-
-void TForm1::SetEditText(int edit, std::string_view text) { edits_.at(edit)->setText(FromUtf8(text)); }
-
-std::string TForm1::InputCell(int grid, int col, int row) const {
-  return grids_.at(grid)->Cell(col, row).toStdString();
+// The widget numbers of the named values: Edit1 to Edit7, StringGrid1 to
+// StringGrid4 and the result labels.
+EditField* TForm1::EntryWidget(Entry entry) const {
+  static const std::map<Entry, int> kNumbers = {
+      {Entry::WingCount, 1}, {Entry::TailCount, 2},     {Entry::LeverArm, 3},  {Entry::AirfoilName, 4},
+      {Entry::Cm0, 5},       {Entry::ZeroLiftAngle, 6}, {Entry::ModelName, 7}};
+  return edits_.at(kNumbers.at(entry));
 }
 
-void TForm1::SetInputCell(int grid, int col, int row, std::string_view text) {
-  grids_.at(grid)->SetCell(col, row, FromUtf8(text));
+StringGrid* TForm1::GridWidget(trimmora::Grid grid) const {
+  static const std::map<trimmora::Grid, int> kNumbers = {{trimmora::Grid::WingPlanform, 1},
+                                                         {trimmora::Grid::TailPlanform, 2},
+                                                         {trimmora::Grid::Geometry, 3},
+                                                         {trimmora::Grid::CgTable, 4}};
+  return grids_.at(kNumbers.at(grid));
 }
 
-void TForm1::SetRowVisible(int grid, int row, bool visible) {
-  grids_.at(grid)->SetRowHeight(row, visible ? StringGrid::kDefaultRowHeight : -1);
+QLabel* TForm1::LabelWidget(ResultLabel label) const {
+  static const std::map<ResultLabel, int> kNumbers = {
+      {ResultLabel::NpSchenk, 18},           {ResultLabel::NpAltenkirch, 19},
+      {ResultLabel::NpRussow, 20},           {ResultLabel::CgFirstSchenk, 21},
+      {ResultLabel::CgFirstAltenkirch, 22},  {ResultLabel::CgFirstRussow, 23},
+      {ResultLabel::CgFirstHeading, 30},     {ResultLabel::CgSecondHeading, 31},
+      {ResultLabel::CgSecondSchenk, 32},     {ResultLabel::CgSecondAltenkirch, 33},
+      {ResultLabel::CgSecondRussow, 34},     {ResultLabel::RelativeTailArea, 35},
+      {ResultLabel::FlyingWingFlag, 36}};
+  return labels_.at(kNumbers.at(label));
 }
 
-void TForm1::SetResultCell(int grid, int col, int row, std::string_view text) {
-  grids_.at(grid)->SetCell(col, row, FromUtf8(text));
+std::string TForm1::EntryText(Entry entry) const { return EntryWidget(entry)->text().toStdString(); }
+
+void TForm1::SetEntryText(Entry entry, std::string_view text) { EntryWidget(entry)->setText(FromUtf8(text)); }
+
+std::string TForm1::InputCell(trimmora::Grid grid, int col, int row) const {
+  return GridWidget(grid)->Cell(col, row).toStdString();
 }
 
-void TForm1::SetLabel(int label, std::string_view text) { SetLabelCaption(labels_.at(label), FromUtf8(text)); }
+void TForm1::SetInputCell(trimmora::Grid grid, int col, int row, std::string_view text) {
+  GridWidget(grid)->SetCell(col, row, FromUtf8(text));
+}
+
+void TForm1::SetRowVisible(trimmora::Grid grid, int row, bool visible) {
+  GridWidget(grid)->SetRowHeight(row, visible ? StringGrid::kDefaultRowHeight : -1);
+}
+
+void TForm1::SetResultCell(trimmora::Grid grid, int col, int row, std::string_view text) {
+  GridWidget(grid)->SetCell(col, row, FromUtf8(text));
+}
+
+void TForm1::SetLabel(ResultLabel label, std::string_view text) { SetLabelCaption(LabelWidget(label), FromUtf8(text)); }
 
 void TForm1::SetCgHighlight(int first_col, int last_col) {
-  grids_.at(4)->SetSelection(GridRect{first_col, 1, last_col, 3});
+  GridWidget(trimmora::Grid::CgTable)->SetSelection(GridRect{first_col, kSpRow, last_col, kStabiRow});
 }
 
-void TForm1::ClearCgHighlight() { grids_.at(4)->SetSelection(GridRect{}); }
+void TForm1::ClearCgHighlight() { GridWidget(trimmora::Grid::CgTable)->SetSelection(GridRect{}); }
 
 void TForm1::ShowMessage(std::string_view text) { prompts_.ShowMessage(FromUtf8(text)); }
 
-std::string TForm1::CellText(int grid, int col, int row) const {
-  return grids_.at(grid)->Cell(col, row).toStdString();
+std::string TForm1::CellText(trimmora::Grid grid, int col, int row) const {
+  return GridWidget(grid)->Cell(col, row).toStdString();
 }
 
 void TForm1::ShowAirfoilWarning() { prompts_.ShowAirfoilWarning(); }
@@ -427,44 +456,18 @@ void TForm1::ShowAirfoilWarning() { prompts_.ShowAirfoilWarning(); }
 // Table set-up ----------------------------------------------------------------
 
 void TForm1::FormCreate() {
-  const char* stations[] = {"Wurzel", "Endrippe", "Knick1", "Knick2", "Knick3"};
   for (int n : {1, 2}) {
-    StringGrid* grid = grids_[n];
-    for (int c = 0; c < 4; ++c) grid->SetColWidth(c, 100);
-    grid->SetCell(1, 0, QStringLiteral("Spannweite"));
-    grid->SetCell(2, 0, QStringLiteral("Profiltiefe"));
-    grid->SetCell(3, 0, QStringLiteral("Pfeilung"));
-    for (int r = 1; r < grid->rowCount(); ++r) grid->SetCell(0, r, QString::fromUtf8(stations[r - 1]));
-    grid->SetCell(1, 1, QStringLiteral("-----"));
-    grid->SetCell(3, 1, QStringLiteral("0"));
-    grid->SetSelection(GridRect{});
+    for (int c = 0; c < 4; ++c) grids_[n]->SetColWidth(c, 100);
   }
-
   StringGrid* grid3 = grids_[3];
   grid3->SetColWidth(0, 120);
   grid3->SetColWidth(1, 30);
   grid3->SetColWidth(2, 110);
   grid3->SetColWidth(3, 110);
-  grid3->SetCell(2, 0, QStringLiteral("Flügel"));
-  grid3->SetCell(3, 0, QStringLiteral("Höhenleitwerk"));
-  grid3->SetCell(0, 1, QStringLiteral("Fläche"));
-  grid3->SetCell(0, 2, QStringLiteral("Mittl. Flächentiefe"));
-  grid3->SetCell(0, 3, QStringLiteral("Streckung"));
-  grid3->SetCell(0, 4, QStringLiteral("Neutralpunkt"));
-  grid3->SetCell(1, 1, QStringLiteral("dm²"));
-  grid3->SetCell(1, 2, QStringLiteral("mm"));
-  grid3->SetCell(1, 4, QStringLiteral("mm"));
-  grid3->SetSelection(GridRect{});
-
-  StringGrid* grid4 = grids_[4];
-  for (int k = 1; k < grid4->columnCount(); ++k) {
-    grid4->SetCell(k, 0, QString::fromStdString(FormatFixed(k * 0.1L, 0, 1).substr(0, 3)));
+  for (const FixedCell& cell : FreshSheetCells()) {
+    GridWidget(cell.grid)->SetCell(cell.col, cell.row, FromUtf8(cell.text));
   }
-  grid4->SetCell(0, 0, QStringLiteral("ca"));
-  grid4->SetCell(0, 1, QStringLiteral("SP"));
-  grid4->SetCell(0, 2, QStringLiteral("EWD"));
-  grid4->SetCell(0, 3, QStringLiteral("Stabi"));
-  grid4->SetSelection(GridRect{});
+  for (auto& [n, grid] : grids_) grid->SetSelection(GridRect{});
 }
 
 // Entry rules -----------------------------------------------------------------
@@ -531,7 +534,7 @@ void TForm1::StringGrid4Exit() { grids_[4]->SetSelection(GridRect{}); }
 
 // Buttons -----------------------------------------------------------------------
 
-void TForm1::Button1MouseDown() { Calculation(state_, *this).Button1MouseDown(); }
+void TForm1::Button1MouseDown() { Calculation(state_, *this).Run(); }
 
 void TForm1::Button2MouseDown() {
   open_dialog2_.Filter = QStringLiteral("Profildatei(*.dat)|*.dat|Profildatei(*.koo)|*.koo|Profildatei(*.pro)|*.pro");

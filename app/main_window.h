@@ -50,18 +50,23 @@ class TForm1 : public QMainWindow,
   void ShowCentred();
 
   // The sheets, as the core sees them. Texts are UTF-8.
-  std::string EditText(int edit) const override;
-  void SetEditText(int edit, std::string_view text) override;
-  std::string InputCell(int grid, int col, int row) const override;
-  void SetInputCell(int grid, int col, int row, std::string_view text) override;
-  void SetRowVisible(int grid, int row, bool visible) override;
-  void SetResultCell(int grid, int col, int row, std::string_view text) override;
-  void SetLabel(int label, std::string_view text) override;
+  std::string EntryText(Entry entry) const override;
+  void SetEntryText(Entry entry, std::string_view text) override;
+  std::string InputCell(trimmora::Grid grid, int col, int row) const override;
+  void SetInputCell(trimmora::Grid grid, int col, int row, std::string_view text) override;
+  void SetRowVisible(trimmora::Grid grid, int row, bool visible) override;
+  void SetResultCell(trimmora::Grid grid, int col, int row, std::string_view text) override;
+  void SetLabel(ResultLabel label, std::string_view text) override;
   void SetCgHighlight(int first_col, int last_col) override;
   void ClearCgHighlight() override;
   void ShowMessage(std::string_view text) override;
-  std::string CellText(int grid, int col, int row) const override;
+  std::string CellText(trimmora::Grid grid, int col, int row) const override;
   void ShowAirfoilWarning() override;
+
+  // The widget that holds each named value.
+  EditField* EntryWidget(Entry entry) const;
+  StringGrid* GridWidget(trimmora::Grid grid) const;
+  QLabel* LabelWidget(ResultLabel label) const;
 
   // The controls.
   EditField* Edit(int n) const { return edits_.at(n); }

@@ -11,7 +11,7 @@ namespace {
 
 class NullAirfoilSheet : public trimmora::AirfoilSheet {
  public:
-  void SetEditText(int, std::string_view text) override { benchmark::DoNotOptimize(text.data()); }
+  void SetEntryText(trimmora::Entry, std::string_view text) override { benchmark::DoNotOptimize(text.data()); }
   void ShowAirfoilWarning() override {}
 };
 

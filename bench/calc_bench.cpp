@@ -24,7 +24,7 @@ void BM_CalculationRun(benchmark::State& st, const char* model) {
   LoadExample(sheet, model);
   CalcState state;
   for (auto _ : st) {
-    Calculation(state, sheet).Button1MouseDown();
+    Calculation(state, sheet).Run();
     benchmark::DoNotOptimize(state.NpRussow);
   }
   if (!sheet.Messages().empty()) st.SkipWithError("the model does not calculate");
@@ -38,7 +38,7 @@ void BM_LoadAndRun(benchmark::State& st) {
   for (auto _ : st) {
     auto run = std::make_unique<cli::ModelRun>();
     cli::LoadAndRun(path, *run);
-    benchmark::DoNotOptimize(run->sheet.Label(20));
+    benchmark::DoNotOptimize(run->sheet.Label(ResultLabel::NpRussow));
   }
 }
 BENCHMARK(BM_LoadAndRun);

@@ -17,8 +17,8 @@ void Calculation::CheckStationSpans() {
   for (int k = 1; k <= n; ++k) Store(Div(Ext{static_cast<Ext>(n)}, s_.StationSpan[k]));
 }
 
-void Calculation::Button1MouseDown() {
-  if (sheet_.EditText(1).empty() || sheet_.EditText(2).empty()) {
+void Calculation::Run() {
+  if (sheet_.EntryText(Entry::WingCount).empty() || sheet_.EntryText(Entry::TailCount).empty()) {
     sheet_.ShowMessage(kCountMissing);
     return;
   }
@@ -27,20 +27,21 @@ void Calculation::Button1MouseDown() {
     CheckStationSpans();
     ComputeSurfaceGeometry();
     WriteWingGeometry();
-    ReadTailplanePlanform();
+    ReadTailplanePlanform();  // sets LeverArm
     if (s_.SurfaceMode == 0) CheckStationSpans();
-    s_.LeverArm = ReadLeverArm();
     if (s_.LeverArm > 0) {
       ComputeSurfaceGeometry();
+      // Written before the neutral points are computed: a failure there
+      // leaves the tailplane's values on the sheet.
       WriteTailplaneGeometry();
       ComputeNpDistance();
       ComputeNpSchenk();
       ComputeNpAltenkirch();
       ComputeNpRussow();
+    } else {
+      WriteTailplaneGeometry();
     }
-    WriteTailplaneGeometry();
     WriteNpLabels();
-    s_.LeverArm = ReadLeverArm();
     if (s_.LeverArm > 0) FillCgTable();
   } catch (const std::exception&) {
     // Every failure of the steps (a count that is no whole number or out of

@@ -11,17 +11,20 @@ class Calculation {
  public:
   Calculation(CalcState& state, SheetAccess& sheet) : s_(state), sheet_(sheet) {}
 
-  // One whole calculation run. Every failure of the steps ends the run with
-  // the message "Fehler bei den Eingabewerten!"; what was written before it
-  // stays.
-  void Button1MouseDown();
+  // One whole calculation run, as a press on "Rechnen" starts it. Every
+  // failure of the steps ends the run with the message "Fehler bei den
+  // Eingabewerten!"; what was written before it stays.
+  void Run();
 
-  // Planform reading (planform.cpp).
+  // Planform reading (planform.cpp). The tailplane's reading also reads the
+  // tail lever into LeverArm, which the later steps of the run use.
   void ReadWingPlanform();
   void ReadTailplanePlanform();
   // Surface geometry and the geometric result table (surface_geometry.cpp).
   void ComputeSurfaceGeometry();
   void WriteWingGeometry();
+  // The tailplane's column and the relative area for a model with a
+  // tailplane; both emptied for a flying wing.
   void WriteTailplaneGeometry();
   // Model neutral point (model_neutral_point.cpp).
   void ComputeNpDistance();
@@ -34,7 +37,6 @@ class Calculation {
 
  private:
   void CheckStationSpans();
-  float ReadLeverArm();
 
   CalcState& s_;
   SheetAccess& sheet_;

@@ -2,76 +2,71 @@
 
 #include <stdexcept>
 
-#include "common/fixed_format.h"
+#include "calc/sheet_layout.h"
 
 namespace trimmora {
 
 namespace {
-constexpr int kCols[5] = {0, 4, 4, 4, 13};
-constexpr int kRows[5] = {0, 6, 4, 5, 4};
+std::size_t Index(Grid grid) { return static_cast<std::size_t>(grid); }
+bool IsPlanform(Grid grid) { return grid == Grid::WingPlanform || grid == Grid::TailPlanform; }
 }  // namespace
 
 MemorySheet::MemorySheet() {
-  for (int g = 1; g <= 4; ++g) {
-    grids_[g].assign(kCols[g], std::vector<std::string>(kRows[g]));
+  for (const Grid grid : kAllGrids) {
+    const GridSize size = SizeOf(grid);
+    grids_[Index(grid)].assign(size.cols, std::vector<std::string>(size.rows));
   }
-  for (int g = 1; g <= 2; ++g) {
-    row_visible_[g].assign(kRows[g], true);
-    grids_[g][1][0] = "Spannweite";
-    grids_[g][2][0] = "Profiltiefe";
-    grids_[g][3][0] = "Pfeilung";
-    grids_[g][1][1] = "-----";
-    grids_[g][3][1] = "0";
-  }
-  const char* stations[] = {"Wurzel", "Endrippe", "Knick1", "Knick2", "Knick3"};
-  for (int r = 1; r < kRows[1]; ++r) grids_[1][0][r] = stations[r - 1];
-  for (int r = 1; r < kRows[2]; ++r) grids_[2][0][r] = stations[r - 1];
-  grids_[3][2][0] = "Flügel";
-  grids_[3][3][0] = "Höhenleitwerk";
-  grids_[3][0][1] = "Fläche";
-  grids_[3][0][2] = "Mittl. Flächentiefe";
-  grids_[3][0][3] = "Streckung";
-  grids_[3][0][4] = "Neutralpunkt";
-  grids_[3][1][1] = "dm²";
-  grids_[3][1][2] = "mm";
-  grids_[3][1][4] = "mm";
-  grids_[4][0][0] = "ca";
-  for (int c = 1; c <= 12; ++c) grids_[4][c][0] = FormatFixed(c / 10.0L, 0, 1);
-  grids_[4][0][1] = "SP";
-  grids_[4][0][2] = "EWD";
-  grids_[4][0][3] = "Stabi";
+  for (const Grid grid : kPlanformGrids) row_visible_[Index(grid)].assign(SizeOf(grid).rows, true);
+  for (const FixedCell& cell : FreshSheetCells()) CellRef(cell.grid, cell.col, cell.row) = cell.text;
 }
 
-std::string& MemorySheet::CellRef(int grid, int col, int row) {
-  if (grid < 1 || grid > 4 || col < 0 || col >= kCols[grid] || row < 0 || row >= kRows[grid]) {
-    throw std::out_of_range("cell outside the table");
-  }
-  return grids_[grid][col][row];
+std::string& MemorySheet::CellRef(Grid grid, int col, int row) {
+  const GridSize size = SizeOf(grid);
+  if (col < 0 || col >= size.cols || row < 0 || row >= size.rows) throw std::out_of_range("cell outside the table");
+  return grids_.at(Index(grid))[col][row];
 }
 
-const std::string& MemorySheet::CellRef(int grid, int col, int row) const {
+const std::string& MemorySheet::CellRef(Grid grid, int col, int row) const {
   return const_cast<MemorySheet*>(this)->CellRef(grid, col, row);
 }
 
-std::string MemorySheet::EditText(int edit) const { return edits_[edit]; }
-void MemorySheet::SetEditText(int edit, std::string_view text) { edits_[edit] = text; }
-std::string MemorySheet::InputCell(int grid, int col, int row) const { return CellRef(grid, col, row); }
-void MemorySheet::SetInputCell(int grid, int col, int row, std::string_view text) {
-  CellRef(grid, col, row) = text;
+std::string MemorySheet::EntryText(Entry entry) const { return entries_.at(static_cast<std::size_t>(entry)); }
+void MemorySheet::SetEntryText(Entry entry, std::string_view text) {
+  entries_.at(static_cast<std::size_t>(entry)) = text;
 }
-void MemorySheet::SetRowVisible(int grid, int row, bool visible) {
-  if (grid < 1 || grid > 2 || row < 0 || row >= kRows[grid]) throw std::out_of_range("row outside the table");
-  row_visible_[grid][row] = visible;
+std::string MemorySheet::InputCell(Grid grid, int col, int row) const { return CellRef(grid, col, row); }
+void MemorySheet::SetInputCell(Grid grid, int col, int row, std::string_view text) { CellRef(grid, col, row) = text; }
+void MemorySheet::SetRowVisible(Grid grid, int row, bool visible) {
+  if (!IsPlanform(grid) || row < 0 || row >= SizeOf(grid).rows) throw std::out_of_range("row outside the table");
+  row_visible_[Index(grid)][row] = visible;
 }
-bool MemorySheet::RowVisible(int grid, int row) const { return row_visible_[grid].at(row); }
-void MemorySheet::SetResultCell(int grid, int col, int row, std::string_view text) {
-  CellRef(grid, col, row) = text;
+bool MemorySheet::RowVisible(Grid grid, int row) const {
+  if (!IsPlanform(grid)) throw std::out_of_range("not a planform table");
+  return row_visible_[Index(grid)].at(row);
 }
-void MemorySheet::SetLabel(int label, std::string_view text) { labels_[label] = text; }
+void MemorySheet::SetResultCell(Grid grid, int col, int row, std::string_view text) { CellRef(grid, col, row) = text; }
+void MemorySheet::SetLabel(ResultLabel label, std::string_view text) {
+  labels_.at(static_cast<std::size_t>(label)) = text;
+}
 void MemorySheet::SetCgHighlight(int first_col, int last_col) { highlight_ = std::make_pair(first_col, last_col); }
 void MemorySheet::ClearCgHighlight() { highlight_.reset(); }
 void MemorySheet::ShowMessage(std::string_view text) { messages_.emplace_back(text); }
-std::string MemorySheet::Cell(int grid, int col, int row) const { return CellRef(grid, col, row); }
-std::string MemorySheet::Label(int label) const { return labels_[label]; }
+std::string MemorySheet::Label(ResultLabel label) const { return labels_.at(static_cast<std::size_t>(label)); }
+
+std::vector<std::string> MemorySheet::ResultTexts() const {
+  std::vector<std::string> texts;
+  for (const CellPlace& cell : ResultCells()) texts.push_back(Cell(cell.grid, cell.col, cell.row));
+  for (const ResultLabel label : kAllResultLabels) texts.push_back(Label(label));
+  texts.push_back(highlight_ ? std::to_string(highlight_->first) + ":" + std::to_string(highlight_->second) : "-");
+  return texts;
+}
+
+std::vector<std::string> MemorySheet::FixedTexts() const {
+  std::vector<std::string> texts;
+  for (const FixedCell& cell : FreshSheetCells()) {
+    if (!cell.preset) texts.push_back(Cell(cell.grid, cell.col, cell.row));
+  }
+  return texts;
+}
 
 }  // namespace trimmora

@@ -7,10 +7,29 @@
 
 namespace trimmora {
 
-void Calculation::ComputeNpDistance() {
-  s_.LeverArm = ReadLeverArm();
-  s_.NpDistance = Store((Ext{s_.LeverArm} - s_.WingNp) + s_.TailNp);
-}
+namespace {
+
+// Schenk's downwash factor k over the lever ratio r = 2 l / b (distance of
+// the neutral points over the half span): 1.65 for a long lever (r from 1.6
+// up) and for a very short one (r below 0.2); in between, from each lower
+// bound up to the next, the straight line k = k0 - slope r.
+constexpr long double kSchenkDownwashK = 1.65L;
+constexpr long double kSchenkLongLever = 1.6L;
+struct SchenkDownwashStep {
+  long double from;
+  long double k0;
+  long double slope;
+};
+constexpr SchenkDownwashStep kSchenkDownwashSteps[] = {
+    {1.0L, 2.05L, 0.25L},
+    {0.6L, 2.92L, 1.12L},
+    {0.4L, 4.05L, 3},
+    {0.2L, 6.15L, 8.25L},
+};
+
+}  // namespace
+
+void Calculation::ComputeNpDistance() { s_.NpDistance = Store((Ext{s_.LeverArm} - s_.WingNp) + s_.TailNp); }
 
 void Calculation::ComputeNpSchenk() {
   CalcState& s = s_;
@@ -21,19 +40,16 @@ void Calculation::ComputeNpSchenk() {
   if (s.WingSpan < s.TailSpan) s.SchenkSpanFactor = Store(Div(Ext{s.WingSpan}, s.TailSpan));
   s.SchenkLeverRatio = Store(Div(2 * Ext{s.NpDistance}, s.WingSpan));
 
-  s.SchenkDownwashK = Store(1.65L);
+  s.SchenkDownwashK = Store(kSchenkDownwashK);
   const Ext r = s.SchenkLeverRatio;
-  if (r >= 1.6L) {
-    // stays 1.65
-  } else if (r >= 1.0L) {
-    s.SchenkDownwashK = Store(2.05L - 0.25L * r);
-  } else if (r >= 0.6L) {
-    s.SchenkDownwashK = Store(2.92L - 1.12L * r);
-  } else if (r >= 0.4L) {
-    s.SchenkDownwashK = Store(4.05L - 3 * r);
-  } else if (r >= 0.2L) {
-    s.SchenkDownwashK = Store(6.15L - 8.25L * r);
-  }  // below 0.2: stays 1.65
+  if (r < kSchenkLongLever) {
+    for (const SchenkDownwashStep& step : kSchenkDownwashSteps) {
+      if (r >= step.from) {
+        s.SchenkDownwashK = Store(step.k0 - step.slope * r);
+        break;
+      }
+    }
+  }
 
   s.SchenkDownwashFactor =
       Store(1 - Div(1, 0.5L * s.WingAspectRatio + 1) * s.SchenkSpanFactor * s.SchenkDownwashK);

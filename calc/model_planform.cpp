@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "calc/planform.h"
+#include "calc/sheet_layout.h"
 #include "common/number_reading.h"
 
 namespace trimmora {
@@ -16,11 +17,13 @@ constexpr double kMaxLength = 1.0e6;  // mm
 
 const char* SurfaceName(bool tailplane) { return tailplane ? "Höhenleitwerk" : "Flügel"; }
 
-std::string StationName(int station, int count) {
-  if (station == 0) return "Wurzel";
-  if (station == count) return "Endrippe";
-  return "Knick" + std::to_string(station);
+// The table row of station `station` (0 root, `count` tip, the kinks between).
+int StationRowOf(int station, int count) {
+  if (station == 0) return kRootRow;
+  return station == count ? kTipRow : kTipRow + station;
 }
+
+std::string StationName(int station, int count) { return trimmora::StationName(StationRowOf(station, count)); }
 
 PlanformProblem Problem(PlanformProblem::Where where, bool tailplane, int station, int count,
                         const std::string& text) {
@@ -40,26 +43,27 @@ PlanformProblem CountProblem(bool tailplane) {
                  "Die Anzahl der Trapeze muss eine ganze Zahl von 1 bis " + std::to_string(max) + " sein.");
 }
 
-double Cell(const InputSheetAccess& sheet, int grid, int col, int row) {
+double Cell(const InputSheetAccess& sheet, Grid grid, int col, int row) {
   return static_cast<double>(ReadLenientReal(sheet.InputCell(grid, col, row)));
 }
 
 // The stations of one surface from its table: the root row, the kink rows
 // in use, the tip row.
-SurfacePlanform ReadSurface(const InputSheetAccess& sheet, int grid, int count) {
+SurfacePlanform ReadSurface(const InputSheetAccess& sheet, Grid grid, int count) {
   SurfacePlanform surface;
   surface.stations.resize(count + 1);
-  surface.stations[0].chord = Cell(sheet, grid, 2, 1);
+  surface.stations[0].chord = Cell(sheet, grid, kChordColumn, kRootRow);
   for (int k = 1; k <= count; ++k) {
-    const int row = k == count ? 2 : k + 2;
-    surface.stations[k] = {Cell(sheet, grid, 1, row), Cell(sheet, grid, 2, row), Cell(sheet, grid, 3, row)};
+    const int row = StationRowOf(k, count);
+    surface.stations[k] = {Cell(sheet, grid, kSpanColumn, row), Cell(sheet, grid, kChordColumn, row),
+                           Cell(sheet, grid, kSweepColumn, row)};
   }
   return surface;
 }
 
-std::optional<int> ReadCount(const InputSheetAccess& sheet, int edit, int max) {
+std::optional<int> ReadCount(const InputSheetAccess& sheet, Entry entry, int max) {
   try {
-    const int n = ReadStrictInteger(sheet.EditText(edit));
+    const int n = ReadStrictInteger(sheet.EntryText(entry));
     if (n >= 1 && n <= max) return n;
   } catch (const std::exception&) {
   }
@@ -108,20 +112,20 @@ std::optional<PlanformProblem> CheckModelPlanform(const ModelPlanform& model) {
 PlanformReading ReadModelPlanform(const InputSheetAccess& sheet) {
   PlanformReading reading;
   ModelPlanform model;
-  model.name = sheet.EditText(7);
-  model.airfoil_name = sheet.EditText(4);
-  model.cm0 = static_cast<double>(ReadLenientReal(sheet.EditText(5)));
-  model.zero_lift_angle = static_cast<double>(ReadLenientReal(sheet.EditText(6)));
-  const auto wing_count = ReadCount(sheet, 1, kMaxWingTrapezoids);
+  model.name = sheet.EntryText(Entry::ModelName);
+  model.airfoil_name = sheet.EntryText(Entry::AirfoilName);
+  model.cm0 = static_cast<double>(ReadLenientReal(sheet.EntryText(Entry::Cm0)));
+  model.zero_lift_angle = static_cast<double>(ReadLenientReal(sheet.EntryText(Entry::ZeroLiftAngle)));
+  const auto wing_count = ReadCount(sheet, Entry::WingCount, kMaxWingTrapezoids);
   if (!wing_count) {
     reading.problem = CountProblem(false);
     return reading;
   }
-  model.wing = ReadSurface(sheet, 1, *wing_count);
-  model.lever_arm = static_cast<double>(ReadLenientReal(sheet.EditText(3)));
+  model.wing = ReadSurface(sheet, Grid::WingPlanform, *wing_count);
+  model.lever_arm = static_cast<double>(ReadLenientReal(sheet.EntryText(Entry::LeverArm)));
   // A lever of 0 or less is a flying wing, as in the calculation.
   if (model.lever_arm > 0) {
-    const auto tail_count = ReadCount(sheet, 2, kMaxTailTrapezoids);
+    const auto tail_count = ReadCount(sheet, Entry::TailCount, kMaxTailTrapezoids);
     if (!tail_count) {
       if (auto p = CheckSurface(model.wing, false)) {
         reading.problem = p;
@@ -130,7 +134,7 @@ PlanformReading ReadModelPlanform(const InputSheetAccess& sheet) {
       }
       return reading;
     }
-    model.tailplane = ReadSurface(sheet, 2, *tail_count);
+    model.tailplane = ReadSurface(sheet, Grid::TailPlanform, *tail_count);
   }
   if (auto p = CheckModelPlanform(model)) {
     reading.problem = p;

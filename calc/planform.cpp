@@ -17,57 +17,62 @@ void ZeroStations(CalcState& s) {
 
 // The count of a surface; a count outside the Planform ends the run before
 // anything is computed with it.
-std::int32_t ReadCount(const SheetAccess& sheet, int edit, int max) {
-  const std::int32_t n = ReadStrictInteger(sheet.EditText(edit));
+std::int32_t ReadCount(const SheetAccess& sheet, Entry entry, int max) {
+  const std::int32_t n = ReadStrictInteger(sheet.EntryText(entry));
   if (n < 0 || n > max) throw MessageError("Anzahl der Trapeze außerhalb des Bereichs");
   return n;
 }
 
-float ReadCell(const SheetAccess& sheet, int grid, int col, int row) {
+float ReadCell(const SheetAccess& sheet, Grid grid, int col, int row) {
   return Store(ReadLenientReal(sheet.InputCell(grid, col, row)));
 }
 
+// The tip is read into slot 4 and copied to slot N.
+constexpr int kTipSlot = 4;
+
 void CopyTipToSlotN(CalcState& s) {
   const int n = s.TrapezoidCount;
-  s.StationSpan[n] = s.StationSpan[4];
-  s.StationChord[n] = s.StationChord[4];
-  s.StationSweep[n] = s.StationSweep[4];
+  s.StationSpan[n] = s.StationSpan[kTipSlot];
+  s.StationChord[n] = s.StationChord[kTipSlot];
+  s.StationSweep[n] = s.StationSweep[kTipSlot];
 }
 
 }  // namespace
 
-float Calculation::ReadLeverArm() { return Store(ReadLenientReal(sheet_.EditText(3))); }
-
 void Calculation::ReadWingPlanform() {
+  constexpr Grid kWing = Grid::WingPlanform;
   ZeroStations(s_);
   s_.SurfaceMode = 1;
-  s_.TrapezoidCount = ReadCount(sheet_, 1, kMaxWingTrapezoids);
-  constexpr int kSpanSlots[] = {4, 1, 2, 3};  // rows 2, 3, 4, 5
-  for (int r = 0; r < 4; ++r) s_.StationSpan[kSpanSlots[r]] = ReadCell(sheet_, 1, 1, r + 2);
-  constexpr int kChordSlots[] = {0, 4, 1, 2, 3};  // rows 1 to 5
-  for (int r = 0; r < 5; ++r) s_.StationChord[kChordSlots[r]] = ReadCell(sheet_, 1, 2, r + 1);
-  for (int r = 0; r < 4; ++r) s_.StationSweep[kSpanSlots[r]] = ReadCell(sheet_, 1, 3, r + 2);
-  s_.WingSpan = s_.StationSpan[4];
+  s_.TrapezoidCount = ReadCount(sheet_, Entry::WingCount, kMaxWingTrapezoids);
+  // Slot of each row from the tip row on: the tip, then the kinks outward.
+  constexpr int kSlots[] = {kTipSlot, 1, 2, 3};  // rows 2, 3, 4, 5
+  for (int r = 0; r < 4; ++r) s_.StationSpan[kSlots[r]] = ReadCell(sheet_, kWing, kSpanColumn, kTipRow + r);
+  s_.StationChord[0] = ReadCell(sheet_, kWing, kChordColumn, kRootRow);
+  for (int r = 0; r < 4; ++r) s_.StationChord[kSlots[r]] = ReadCell(sheet_, kWing, kChordColumn, kTipRow + r);
+  for (int r = 0; r < 4; ++r) s_.StationSweep[kSlots[r]] = ReadCell(sheet_, kWing, kSweepColumn, kTipRow + r);
+  s_.WingSpan = s_.StationSpan[kTipSlot];
   CopyTipToSlotN(s_);
 }
 
 void Calculation::ReadTailplanePlanform() {
+  constexpr Grid kTail = Grid::TailPlanform;
   ZeroStations(s_);
-  s_.LeverArm = ReadLeverArm();
+  // The one reading of the tail lever in a run; the later steps use LeverArm.
+  s_.LeverArm = Store(ReadLenientReal(sheet_.EntryText(Entry::LeverArm)));
   if (s_.LeverArm == 0) {
     s_.SurfaceMode = 1;
     return;
   }
   s_.SurfaceMode = 0;
-  s_.TrapezoidCount = ReadCount(sheet_, 2, kMaxTailTrapezoids);
-  s_.StationSpan[4] = ReadCell(sheet_, 2, 1, 2);
-  s_.StationSpan[1] = ReadCell(sheet_, 2, 1, 3);
-  s_.StationChord[0] = ReadCell(sheet_, 2, 2, 1);
-  s_.StationChord[4] = ReadCell(sheet_, 2, 2, 2);
-  s_.StationChord[1] = ReadCell(sheet_, 2, 2, 3);
-  s_.StationSweep[4] = ReadCell(sheet_, 2, 3, 2);
-  s_.StationSweep[1] = ReadCell(sheet_, 2, 3, 3);
-  s_.TailSpan = s_.StationSpan[4];
+  s_.TrapezoidCount = ReadCount(sheet_, Entry::TailCount, kMaxTailTrapezoids);
+  s_.StationSpan[kTipSlot] = ReadCell(sheet_, kTail, kSpanColumn, kTipRow);
+  s_.StationSpan[1] = ReadCell(sheet_, kTail, kSpanColumn, kKink1Row);
+  s_.StationChord[0] = ReadCell(sheet_, kTail, kChordColumn, kRootRow);
+  s_.StationChord[kTipSlot] = ReadCell(sheet_, kTail, kChordColumn, kTipRow);
+  s_.StationChord[1] = ReadCell(sheet_, kTail, kChordColumn, kKink1Row);
+  s_.StationSweep[kTipSlot] = ReadCell(sheet_, kTail, kSweepColumn, kTipRow);
+  s_.StationSweep[1] = ReadCell(sheet_, kTail, kSweepColumn, kKink1Row);
+  s_.TailSpan = s_.StationSpan[kTipSlot];
   CopyTipToSlotN(s_);
 }
 

@@ -1,41 +1,42 @@
 // What the core needs of the window: the texts of the input sheet and the
-// result sheet. The window implements these on its widgets; MemorySheet
-// implements them in memory for the tests and the companion.
+// result sheet, addressed by the names of calc/sheet_names.h. The window
+// implements these on its widgets; MemorySheet implements them in memory for
+// the tests and the companion.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "calc/sheet_names.h"
+
 namespace trimmora {
 
-// Input fields Edit1 to Edit7 and the planform tables StringGrid1 (wing) and
-// StringGrid2 (tailplane). Texts are UTF-8.
+// The entry fields and the two planform tables. Texts are UTF-8.
 class InputSheetAccess {
  public:
   virtual ~InputSheetAccess() = default;
-  // edit: 1 to 7.
-  virtual std::string EditText(int edit) const = 0;
-  virtual void SetEditText(int edit, std::string_view text) = 0;
-  // grid: 1 or 2; column and row in the table's own numbering.
-  virtual std::string InputCell(int grid, int col, int row) const = 0;
-  virtual void SetInputCell(int grid, int col, int row, std::string_view text) = 0;
-  // Shows (row height 20) or hides a row of StringGrid1 or StringGrid2.
-  virtual void SetRowVisible(int grid, int row, bool visible) = 0;
+  virtual std::string EntryText(Entry entry) const = 0;
+  virtual void SetEntryText(Entry entry, std::string_view text) = 0;
+  // grid: WingPlanform or TailPlanform; column and row in the table's own
+  // numbering.
+  virtual std::string InputCell(Grid grid, int col, int row) const = 0;
+  virtual void SetInputCell(Grid grid, int col, int row, std::string_view text) = 0;
+  // Shows (row height 20) or hides a row of a planform table.
+  virtual void SetRowVisible(Grid grid, int row, bool visible) = 0;
 };
 
 // Everything the calculation run reads and writes.
 class SheetAccess {
  public:
   virtual ~SheetAccess() = default;
-  // Edit1, Edit2, Edit3, Edit5, Edit6 are read by the calculation.
-  virtual std::string EditText(int edit) const = 0;
-  // Cells of StringGrid1 and StringGrid2.
-  virtual std::string InputCell(int grid, int col, int row) const = 0;
-  // Cells of StringGrid3 (grid 3) and StringGrid4 (grid 4); "" clears.
-  virtual void SetResultCell(int grid, int col, int row, std::string_view text) = 0;
-  // Label18 to Label23 and Label30 to Label36; "" clears.
-  virtual void SetLabel(int label, std::string_view text) = 0;
-  // Highlights rows 1 to 3 of StringGrid4 in columns first to last
+  virtual std::string EntryText(Entry entry) const = 0;
+  // Cells of the planform tables.
+  virtual std::string InputCell(Grid grid, int col, int row) const = 0;
+  // Cells of the geometry table and the table over ca; "" clears.
+  virtual void SetResultCell(Grid grid, int col, int row, std::string_view text) = 0;
+  // "" clears.
+  virtual void SetLabel(ResultLabel label, std::string_view text) = 0;
+  // Highlights rows 1 to 3 of the table over ca in columns first to last
   // (1 <= first <= last <= 12).
   virtual void SetCgHighlight(int first_col, int last_col) = 0;
   virtual void ClearCgHighlight() = 0;
@@ -48,9 +49,9 @@ class SheetAccess {
 class SheetTexts {
  public:
   virtual ~SheetTexts() = default;
-  virtual std::string EditText(int edit) const = 0;
-  // grid 1 to 4, any cell.
-  virtual std::string CellText(int grid, int col, int row) const = 0;
+  virtual std::string EntryText(Entry entry) const = 0;
+  // Any cell of any of the four tables.
+  virtual std::string CellText(Grid grid, int col, int row) const = 0;
 };
 
 }  // namespace trimmora

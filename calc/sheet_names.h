@@ -27,6 +27,8 @@ enum class Grid {
   Geometry,      // area, mean chord, aspect ratio, neutral point of both surfaces
   CgTable,       // CG, decalage and margin over ca
 };
+inline constexpr Grid kAllGrids[] = {Grid::WingPlanform, Grid::TailPlanform, Grid::Geometry, Grid::CgTable};
+inline constexpr Grid kPlanformGrids[] = {Grid::WingPlanform, Grid::TailPlanform};
 
 // Columns of the planform tables.
 enum PlanformColumn : int { kSpanColumn = 1, kChordColumn = 2, kSweepColumn = 3 };
@@ -56,5 +58,17 @@ enum class ResultLabel {
   RelativeTailArea,  // "Relative Fläche HLW = ..."
   FlyingWingFlag,    // "( Nurflügel )"
 };
+inline constexpr ResultLabel kAllResultLabels[] = {
+    ResultLabel::NpSchenk,           ResultLabel::NpAltenkirch,      ResultLabel::NpRussow,
+    ResultLabel::CgFirstSchenk,      ResultLabel::CgFirstAltenkirch, ResultLabel::CgFirstRussow,
+    ResultLabel::CgFirstHeading,     ResultLabel::CgSecondHeading,   ResultLabel::CgSecondSchenk,
+    ResultLabel::CgSecondAltenkirch, ResultLabel::CgSecondRussow,    ResultLabel::RelativeTailArea,
+    ResultLabel::FlyingWingFlag};
+// The labels of the three estimates, in the order Schenk, Altenkirch, Russow.
+inline constexpr ResultLabel kNpLabels[] = {ResultLabel::NpSchenk, ResultLabel::NpAltenkirch, ResultLabel::NpRussow};
+inline constexpr ResultLabel kCgFirstLabels[] = {ResultLabel::CgFirstSchenk, ResultLabel::CgFirstAltenkirch,
+                                                 ResultLabel::CgFirstRussow};
+inline constexpr ResultLabel kCgSecondLabels[] = {ResultLabel::CgSecondSchenk, ResultLabel::CgSecondAltenkirch,
+                                                  ResultLabel::CgSecondRussow};
 
 }  // namespace trimmora

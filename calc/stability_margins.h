@@ -4,6 +4,9 @@
 #pragma once
 
 #include <array>
+#include <string>
+
+#include "common/fixed_format.h"
 
 namespace trimmora {
 
@@ -19,5 +22,15 @@ inline constexpr const std::array<int, 2>& CgMargins(bool flying_wing) {
 // The preferred range of the table over ca: a margin from 7 % up to below 17 %.
 inline constexpr int kPreferredMarginLow = 7;
 inline constexpr int kPreferredMarginHigh = 17;
+
+// The CG position for a margin of `percent` % of the mean chord `mac` ahead
+// of the neutral point `np`, in mm with one decimal, as the result sheet and
+// the printed page show it.
+inline std::string CgPositionText(long double np, int percent, long double mac) {
+  return FormatFixed(np - percent / 100.0L * mac, 6, 1);
+}
+
+// "8%".
+inline std::string PercentText(int percent) { return std::to_string(percent) + "%"; }
 
 }  // namespace trimmora

@@ -95,24 +95,23 @@ void Calculation::ComputeSurfaceGeometry() {
 }
 
 void Calculation::WriteWingGeometry() {
-  sheet_.SetResultCell(3, 2, 1, FormatFixed(s_.WingArea, 6, 2));
-  sheet_.SetResultCell(3, 2, 2, FormatFixed(s_.WingMac, 6, 2));
-  sheet_.SetResultCell(3, 2, 3, FormatFixed(s_.WingAspectRatio, 6, 2));
-  sheet_.SetResultCell(3, 2, 4, FormatFixed(s_.WingNp, 6, 2));
+  const float values[] = {s_.WingArea, s_.WingMac, s_.WingAspectRatio, s_.WingNp};
+  for (int row = kAreaRow; row <= kNeutralPointRow; ++row) {
+    sheet_.SetResultCell(Grid::Geometry, kWingColumn, row, FormatFixed(values[row - kAreaRow], 6, 2));
+  }
 }
 
 void Calculation::WriteTailplaneGeometry() {
-  s_.LeverArm = ReadLeverArm();
   if (s_.LeverArm > 0) {
-    sheet_.SetResultCell(3, 3, 1, FormatFixed(s_.TailArea, 6, 2));
-    sheet_.SetResultCell(3, 3, 2, FormatFixed(s_.TailMac, 6, 2));
-    sheet_.SetResultCell(3, 3, 3, FormatFixed(s_.TailAspectRatio, 6, 2));
-    sheet_.SetResultCell(3, 3, 4, FormatFixed(s_.TailNp, 6, 2));
+    const float values[] = {s_.TailArea, s_.TailMac, s_.TailAspectRatio, s_.TailNp};
+    for (int row = kAreaRow; row <= kNeutralPointRow; ++row) {
+      sheet_.SetResultCell(Grid::Geometry, kTailColumn, row, FormatFixed(values[row - kAreaRow], 6, 2));
+    }
     const Ext relative = Div(Ext{s_.TailArea}, s_.WingArea) * 100;
-    sheet_.SetLabel(35, "Relative Fläche HLW = " + FormatFixed(relative, 4, 1) + "%");
+    sheet_.SetLabel(ResultLabel::RelativeTailArea, "Relative Fläche HLW = " + FormatFixed(relative, 4, 1) + "%");
   } else {
-    for (int row = 1; row <= 4; ++row) sheet_.SetResultCell(3, 3, row, "");
-    sheet_.SetLabel(35, "");
+    for (int row = kAreaRow; row <= kNeutralPointRow; ++row) sheet_.SetResultCell(Grid::Geometry, kTailColumn, row, "");
+    sheet_.SetLabel(ResultLabel::RelativeTailArea, "");
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -16,17 +17,18 @@ namespace trimmora::cli {
 
 namespace {
 
-// Edit4 to Edit6 as the operation leaves them, starting empty.
+// The airfoil name, cm0 and a0 as the operation leaves them, starting empty.
 class CliAirfoilSheet : public AirfoilSheet {
  public:
-  void SetEditText(int edit, std::string_view text) override {
-    if (edit >= 4 && edit <= 6) edits_[edit - 4] = std::string(text);
-  }
+  void SetEntryText(Entry entry, std::string_view text) override { entries_[entry] = std::string(text); }
   void ShowAirfoilWarning() override {}
-  const std::string& Edit(int edit) const { return edits_[edit - 4]; }
+  std::string Text(Entry entry) const {
+    const auto it = entries_.find(entry);
+    return it == entries_.end() ? std::string() : it->second;
+  }
 
  private:
-  std::string edits_[3];
+  std::map<Entry, std::string> entries_;
 };
 
 nlohmann::ordered_json OptionalIndex(const std::optional<std::int32_t>& index) {
@@ -56,18 +58,18 @@ int RunAirfoil(const Args& args) {
 
   if (json) {
     nlohmann::ordered_json out;
-    out["name"] = sheet.Edit(4);
-    out["cm0"] = sheet.Edit(5);
-    out["a0"] = sheet.Edit(6);
+    out["name"] = sheet.Text(Entry::AirfoilName);
+    out["cm0"] = sheet.Text(Entry::Cm0);
+    out["a0"] = sheet.Text(Entry::ZeroLiftAngle);
     out["warning"] = info.Warned;
     out["error"] = error ? nlohmann::ordered_json(*error) : nlohmann::ordered_json(nullptr);
     out["last_index"] = OptionalIndex(info.LastIndex);
     out["split_index"] = OptionalIndex(info.SplitIndex);
     std::cout << out.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
   } else {
-    std::cout << "Profil:                     " << sheet.Edit(4) << "\n"
-              << "Momentenbeiwert (cm0):      " << TrimLeft(sheet.Edit(5)) << "\n"
-              << "Nullauftriebswinkel (a0):   " << TrimLeft(sheet.Edit(6)) << "\n";
+    std::cout << "Profil:                     " << sheet.Text(Entry::AirfoilName) << "\n"
+              << "Momentenbeiwert (cm0):      " << TrimLeft(sheet.Text(Entry::Cm0)) << "\n"
+              << "Nullauftriebswinkel (a0):   " << TrimLeft(sheet.Text(Entry::ZeroLiftAngle)) << "\n";
     if (info.Warned) {
       std::cout << "Warnung: Fehlerhafte Profildaten ! Bitte Konventionen für Profildateien beachten.\n";
     }

@@ -15,7 +15,7 @@ void LoadAndRun(const std::string& path, ModelRun& run) {
     run.open_error = ErrorBoxText(e);
   }
   const std::size_t before = run.sheet.Messages().size();
-  Calculation(run.state, run.sheet).Button1MouseDown();
+  Calculation(run.state, run.sheet).Run();
   if (run.sheet.Messages().size() > before) run.message = run.sheet.Messages().back();
 }
 

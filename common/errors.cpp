@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "common/utf8_text.h"
+
 namespace trimmora {
 
 namespace {
@@ -12,15 +14,7 @@ namespace {
 // seconds to lay out; it is quoted by its first characters and "…".
 std::string Printable(std::string text) {
   constexpr std::size_t kMaxQuoted = 80;
-  std::size_t chars = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;  // inside a UTF-8 character
-    if (chars++ == kMaxQuoted) {
-      text.resize(i);
-      text += "…";
-      break;
-    }
-  }
+  if (Utf8Length(text) > kMaxQuoted) text = FirstChars(text, kMaxQuoted) + "…";
   for (char& c : text) {
     if (c == '\0') c = '?';
   }

@@ -2,13 +2,14 @@
 //
 // Input: byte 0 picks the kind ("dat", "koo", "pro" or an unknown one) and,
 // with its top bit, whether the bytes also go through the whole operation on
-// a file (name splitting, reading, warning, Edit texts); the rest are the
+// a file (name splitting, reading, warning, entry texts); the rest are the
 // file's bytes.
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -31,9 +32,9 @@ struct Outcome {
 
 class RecordingSheet : public AirfoilSheet {
  public:
-  void SetEditText(int edit, std::string_view text) override { edits[edit] = text; }
+  void SetEntryText(Entry entry, std::string_view text) override { entries[entry] = text; }
   void ShowAirfoilWarning() override { ++warnings; }
-  std::string edits[7];
+  std::map<Entry, std::string> entries;
   int warnings = 0;
 };
 
@@ -93,22 +94,27 @@ void CheckOperation(const std::string& bytes, const std::string& kind, const Out
   ::close(fd);
 
   RecordingSheet sheet;
-  sheet.edits[5] = "old5";
-  sheet.edits[6] = "old6";
+  sheet.entries[Entry::Cm0] = "old5";
+  sheet.entries[Entry::ZeroLiftAngle] = "old6";
   std::optional<std::string> error;
   try {
     AnalyseAirfoilFile(path, sheet);
   } catch (const TrimmoraError& e) {
     error = e.what();
   }
-  FUZZ_CHECK(sheet.edits[4] == "profil." + kind, "Edit4 '%s'", sheet.edits[4].c_str());
+  FUZZ_CHECK(sheet.entries[Entry::AirfoilName] == "profil." + kind, "name '%s'",
+             sheet.entries[Entry::AirfoilName].c_str());
   FUZZ_CHECK(error == expected.error, "error '%s' instead of '%s'", error.value_or("-").c_str(),
              expected.error.value_or("-").c_str());
   FUZZ_CHECK(sheet.warnings == (expected.warned ? 1 : 0), "%d warnings", sheet.warnings);
-  if (!expected.cm0.empty()) FUZZ_CHECK(sheet.edits[5] == expected.cm0, "Edit5 '%s'", sheet.edits[5].c_str());
-  if (!expected.a0.empty()) FUZZ_CHECK(sheet.edits[6] == expected.a0, "Edit6 '%s'", sheet.edits[6].c_str());
-  if (expected.cm0.empty()) FUZZ_CHECK(sheet.edits[5] == "old5", "Edit5 changed by a failed operation");
-  if (expected.a0.empty()) FUZZ_CHECK(sheet.edits[6] == "old6", "Edit6 changed by a failed operation");
+  if (!expected.cm0.empty())
+    FUZZ_CHECK(sheet.entries[Entry::Cm0] == expected.cm0, "cm0 '%s'", sheet.entries[Entry::Cm0].c_str());
+  if (!expected.a0.empty())
+    FUZZ_CHECK(sheet.entries[Entry::ZeroLiftAngle] == expected.a0, "a0 '%s'",
+               sheet.entries[Entry::ZeroLiftAngle].c_str());
+  if (expected.cm0.empty()) FUZZ_CHECK(sheet.entries[Entry::Cm0] == "old5", "cm0 changed by a failed operation");
+  if (expected.a0.empty())
+    FUZZ_CHECK(sheet.entries[Entry::ZeroLiftAngle] == "old6", "a0 changed by a failed operation");
 }
 
 }  // namespace

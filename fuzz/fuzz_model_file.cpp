@@ -17,40 +17,9 @@ namespace {
 
 using namespace trimmora;
 
-// Every text a calculation run may write, and its highlight.
-std::vector<std::string> ResultTexts(const MemorySheet& sheet) {
-  std::vector<std::string> texts;
-  for (int col = 2; col <= 3; ++col)
-    for (int row = 1; row <= 4; ++row) texts.push_back(sheet.Cell(3, col, row));
-  for (int col = 1; col <= 12; ++col)
-    for (int row = 1; row <= 3; ++row) texts.push_back(sheet.Cell(4, col, row));
-  for (int label : {18, 19, 20, 21, 22, 23, 30, 31, 32, 33, 34, 35, 36}) texts.push_back(sheet.Label(label));
-  const auto h = sheet.CgHighlight();
-  texts.push_back(h ? std::to_string(h->first) + ":" + std::to_string(h->second) : "-");
-  return texts;
-}
-
-// The headings of the four tables and the root span cells, which no file
-// and no run may change.
-std::vector<std::string> FixedTexts(const MemorySheet& sheet) {
-  std::vector<std::string> texts;
-  const int cols[] = {0, 4, 4, 4, 13};
-  const int rows[] = {0, 6, 4, 5, 4};
-  for (int g = 1; g <= 4; ++g) {
-    for (int c = 0; c < cols[g]; ++c) texts.push_back(sheet.Cell(g, c, 0));
-    for (int r = 1; r < rows[g]; ++r) texts.push_back(sheet.Cell(g, 0, r));
-  }
-  texts.push_back(sheet.Cell(3, 1, 1));
-  texts.push_back(sheet.Cell(3, 1, 2));
-  texts.push_back(sheet.Cell(3, 1, 4));
-  texts.push_back(sheet.Cell(1, 1, 1));
-  texts.push_back(sheet.Cell(2, 1, 1));
-  return texts;
-}
-
 void Run(CalcState& state, MemorySheet& sheet) {
   const std::size_t before = sheet.Messages().size();
-  Calculation(state, sheet).Button1MouseDown();
+  Calculation(state, sheet).Run();
   const auto& messages = sheet.Messages();
   FUZZ_CHECK(messages.size() <= before + 1, "%zu messages in one run", messages.size() - before);
   if (messages.size() > before) {
@@ -63,7 +32,7 @@ void Run(CalcState& state, MemorySheet& sheet) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  static const std::vector<std::string> fixed = FixedTexts(MemorySheet());
+  static const std::vector<std::string> fixed = MemorySheet().FixedTexts();
 
   MemorySheet sheet;
   ReadModelBlocks(sheet, bytes);
@@ -81,13 +50,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const ConversionError&) {
     // The count conversion message of "Öffnen"; the run goes on.
   }
-  for (int g = 1; g <= 2; ++g) {
-    FUZZ_CHECK(sheet.RowVisible(g, 0) && sheet.RowVisible(g, 1), "heading or root row of grid %d hidden", g);
+  for (const Grid grid : kPlanformGrids) {
+    FUZZ_CHECK(sheet.RowVisible(grid, 0) && sheet.RowVisible(grid, kRootRow), "heading or root row of table %d hidden",
+               static_cast<int>(grid));
   }
 
   CalcState state;
   Run(state, sheet);
-  const std::vector<std::string> first = ResultTexts(sheet);
+  const std::vector<std::string> first = sheet.ResultTexts();
   for (const std::string& text : first) {
     FUZZ_CHECK(text.find("NAN") == std::string::npos && text.find("INF") == std::string::npos, "'%s' shown",
                text.c_str());
@@ -97,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // A second press on "Rechnen" with the same inputs shows the same texts.
   Run(state, sheet);
-  FUZZ_CHECK(ResultTexts(sheet) == first, "second run differs");
-  FUZZ_CHECK(FixedTexts(sheet) == fixed, "a heading changed");
+  FUZZ_CHECK(sheet.ResultTexts() == first, "second run differs");
+  FUZZ_CHECK(sheet.FixedTexts() == fixed, "a heading changed");
   return 0;
 }

@@ -14,6 +14,7 @@
 #include "common/errors.h"
 #include "common/fixed_format.h"
 #include "common/number_reading.h"
+#include "common/utf8_text.h"
 #include "fuzz/fuzz_check.h"
 
 namespace {
@@ -67,8 +68,7 @@ void CheckStrict(std::string_view text) {
     std::string shown;
     std::size_t chars = 0;
     for (const char c : text) {
-      const bool starts_character = (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-      if (starts_character && chars++ == 80) {
+      if (trimmora::StartsUtf8Character(c) && chars++ == 80) {
         shown += "…";
         break;
       }

@@ -2,40 +2,63 @@
 
 #include <algorithm>
 
+#include "calc/sheet_layout.h"
 #include "common/number_reading.h"
 
 namespace trimmora {
 
 namespace {
 
+constexpr ModelEntry Field(Entry entry) { return {entry, Grid::WingPlanform, 0, 0}; }
+constexpr ModelEntry Wing(int col, int row) { return {std::nullopt, Grid::WingPlanform, col, row}; }
+constexpr ModelEntry Tail(int col, int row) { return {std::nullopt, Grid::TailPlanform, col, row}; }
+
 // File order: name, wing count, wing spans, chords and sweeps, tailplane
-// count, tailplane spans, chords and sweeps, lever arm, airfoil. The root
-// span cells ("-----") are not stored.
-constexpr ModelEntry kEntries[kModelFileLines] = {
-    {7, 0, 0, 0}, {1, 0, 0, 0},
-    {0, 1, 1, 2}, {0, 1, 1, 3}, {0, 1, 1, 4}, {0, 1, 1, 5},
-    {0, 1, 2, 1}, {0, 1, 2, 2}, {0, 1, 2, 3}, {0, 1, 2, 4}, {0, 1, 2, 5},
-    {0, 1, 3, 1}, {0, 1, 3, 2}, {0, 1, 3, 3}, {0, 1, 3, 4}, {0, 1, 3, 5},
-    {2, 0, 0, 0},
-    {0, 2, 1, 2}, {0, 2, 1, 3},
-    {0, 2, 2, 1}, {0, 2, 2, 2}, {0, 2, 2, 3},
-    {0, 2, 3, 1}, {0, 2, 3, 2}, {0, 2, 3, 3},
-    {3, 0, 0, 0}, {4, 0, 0, 0}, {5, 0, 0, 0}, {6, 0, 0, 0}};
+// count, tailplane spans, chords and sweeps, lever arm, airfoil. Within each
+// column the tip comes first, then the kinks outward; the root span cells
+// ("-----") are not stored.
+// clang-format off
+const ModelEntry kEntries[kModelFileLines] = {
+    Field(Entry::ModelName),
+    Field(Entry::WingCount),
+    Wing(kSpanColumn, kTipRow), Wing(kSpanColumn, kKink1Row), Wing(kSpanColumn, kKink2Row),
+    Wing(kSpanColumn, kKink3Row),
+    Wing(kChordColumn, kRootRow), Wing(kChordColumn, kTipRow), Wing(kChordColumn, kKink1Row),
+    Wing(kChordColumn, kKink2Row), Wing(kChordColumn, kKink3Row),
+    Wing(kSweepColumn, kRootRow), Wing(kSweepColumn, kTipRow), Wing(kSweepColumn, kKink1Row),
+    Wing(kSweepColumn, kKink2Row), Wing(kSweepColumn, kKink3Row),
+    Field(Entry::TailCount),
+    Tail(kSpanColumn, kTipRow), Tail(kSpanColumn, kKink1Row),
+    Tail(kChordColumn, kRootRow), Tail(kChordColumn, kTipRow), Tail(kChordColumn, kKink1Row),
+    Tail(kSweepColumn, kRootRow), Tail(kSweepColumn, kTipRow), Tail(kSweepColumn, kKink1Row),
+    Field(Entry::LeverArm),
+    Field(Entry::AirfoilName),
+    Field(Entry::Cm0),
+    Field(Entry::ZeroLiftAngle),
+};
+// clang-format on
 
 std::string EntryText(const InputSheetAccess& sheet, const ModelEntry& e) {
-  return e.edit > 0 ? sheet.EditText(e.edit) : sheet.InputCell(e.grid, e.col, e.row);
+  return e.entry ? sheet.EntryText(*e.entry) : sheet.InputCell(e.grid, e.col, e.row);
 }
 
 void SetEntryText(InputSheetAccess& sheet, const ModelEntry& e, const std::string& text) {
-  if (e.edit > 0) {
-    sheet.SetEditText(e.edit, text);
+  if (e.entry) {
+    sheet.SetEntryText(*e.entry, text);
   } else {
     sheet.SetInputCell(e.grid, e.col, e.row, text);
   }
 }
 
-void EmptyRow(InputSheetAccess& sheet, int grid, int row) {
-  for (int col = 1; col <= 3; ++col) sheet.SetInputCell(grid, col, row, "");
+void EmptyRow(InputSheetAccess& sheet, Grid grid, int row) {
+  for (int col = kSpanColumn; col <= kSweepColumn; ++col) sheet.SetInputCell(grid, col, row, "");
+}
+
+// A negative count is taken as 0, so that the step never reaches the root
+// row, the heading row or rows that do not exist; counts above the table act
+// as the largest one.
+int ClampedCount(const InputSheetAccess& sheet, Entry entry, Grid grid) {
+  return std::clamp(ReadStrictInteger(sheet.EntryText(entry)), 0, LastStationRow(grid));
 }
 
 }  // namespace
@@ -69,20 +92,25 @@ void LoadModelFile(InputSheetAccess& sheet, const std::string& path) {
 }
 
 void ApplyRowVisibility(InputSheetAccess& sheet) {
-  // A negative count is taken as 0, so that the step never reaches the root
-  // row, the heading row or rows that do not exist; counts above the table
-  // act as the largest one.
-  const int n = std::clamp(ReadStrictInteger(sheet.EditText(1)), 0, 5);
-  for (int row = 3; row <= 5; ++row) sheet.SetRowVisible(1, row, true);
-  for (int row = n + 2; row <= 5; ++row) EmptyRow(sheet, 1, row);
-  if (n < 4) {
-    for (int row = 5; row >= n + 2; --row) sheet.SetRowVisible(1, row, false);
+  constexpr Grid kWing = Grid::WingPlanform;
+  const int n = ClampedCount(sheet, Entry::WingCount, kWing);
+  const int last = LastStationRow(kWing);
+  for (int row = kKink1Row; row <= last; ++row) sheet.SetRowVisible(kWing, row, true);
+  // A count below 1 takes the tip row away too.
+  for (int row = kTipRow; row <= last; ++row) {
+    if (!StationRowShown(n, row)) EmptyRow(sheet, kWing, row);
+  }
+  for (int row = last; row >= kTipRow; --row) {
+    if (!StationRowShown(n, row)) sheet.SetRowVisible(kWing, row, false);
   }
 
-  const int m = std::clamp(ReadStrictInteger(sheet.EditText(2)), 0, 3);
-  sheet.SetRowVisible(2, 3, true);
-  if (m + 2 <= 3) EmptyRow(sheet, 2, m + 2);
-  if (m < 2) sheet.SetRowVisible(2, 3, false);
+  // The tailplane's step empties only the first row beyond the count (the
+  // tip row for a count below 1) and shows or hides only its kink row.
+  constexpr Grid kTail = Grid::TailPlanform;
+  const int m = ClampedCount(sheet, Entry::TailCount, kTail);
+  sheet.SetRowVisible(kTail, kKink1Row, true);
+  if (m + 2 <= LastStationRow(kTail)) EmptyRow(sheet, kTail, m + 2);
+  if (!StationRowShown(m, kKink1Row)) sheet.SetRowVisible(kTail, kKink1Row, false);
 }
 
 }  // namespace trimmora

@@ -2,6 +2,7 @@
 // in Windows-1252 with CR LF line ends.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,13 +13,13 @@ namespace trimmora {
 
 constexpr int kModelFileLines = 29;
 
-// Where line k (0-based) of the file comes from: an entry field (edit > 0)
-// or a planform cell (grid, col, row).
+// Where line k (0-based) of the file comes from: an entry field, or a cell
+// (col, row) of a planform table.
 struct ModelEntry {
-  int edit;
-  int grid;
-  int col;
-  int row;
+  std::optional<Entry> entry;
+  Grid grid = Grid::WingPlanform;
+  int col = 0;
+  int row = 0;
 };
 const ModelEntry& ModelFileEntry(int index);
 
@@ -39,8 +40,8 @@ void LoadModelFile(InputSheetAccess& sheet, const std::string& path);
 // The blocks of a file already in memory; no row visibility step.
 void ReadModelBlocks(InputSheetAccess& sheet, std::string bytes);
 
-// Shows and hides the kink rows for the counts in Edit1 and Edit2 and
-// empties the rows beyond them.
+// Shows and hides the kink rows for the trapezoid counts of wing and
+// tailplane and empties the rows beyond them.
 void ApplyRowVisibility(InputSheetAccess& sheet);
 
 }  // namespace trimmora

@@ -1,7 +1,10 @@
 #include "report/result_printout.h"
 
+#include "calc/sheet_layout.h"
+#include "calc/stability_margins.h"
 #include "common/fixed_format.h"
 #include "common/float_ops.h"
+#include "common/utf8_text.h"
 
 namespace trimmora {
 
@@ -9,7 +12,7 @@ namespace {
 
 constexpr int kLeft = 200;              // labels and headings
 constexpr int kPlanformX[3] = {460, 740, 1040};
-constexpr int kGeometryX = 750;         // StringGrid3 values
+constexpr int kGeometryX = 750;         // values of the geometry table
 constexpr int kInputLabelX = 1040;      // airfoil and lever labels
 constexpr int kInputValueX = 1510;
 constexpr int kMethodValueX = 600;
@@ -19,8 +22,6 @@ constexpr int kWingLabelX = 1200;
 constexpr int kWingValueX = 1380;
 // The six columns of the lift-coefficient table are not evenly spaced.
 constexpr int kCaColumnX[6] = {460, 640, 815, 990, 1168, 1345};
-
-const char* const kStations[5] = {"Wurzel", "Endrippe", "Knick1", "Knick2", "Knick3"};
 
 class PageBuilder {
  public:
@@ -37,42 +38,44 @@ class PageBuilder {
 
 // Inputs and geometry of one surface: the count line, the planform table with
 // all its station rows (hidden ones included) and the geometric values.
-void AddPlanform(PageBuilder& page, const SheetTexts& sheets, int first_line, int grid, int rows) {
-  page.Body(first_line, kLeft, "Anzahl der Trapeze: " + sheets.EditText(grid));
+void AddPlanform(PageBuilder& page, const SheetTexts& sheets, int first_line, Grid grid, Entry count) {
+  page.Body(first_line, kLeft, "Anzahl der Trapeze: " + sheets.EntryText(count));
   page.Body(first_line + 1, kPlanformX[0], "Spannweite ");
   page.Body(first_line + 1, kPlanformX[1], "Profiltiefe");
   page.Body(first_line + 1, kPlanformX[2], "Pfeilung");
-  for (int row = 1; row <= rows; ++row) {
+  for (int row = kRootRow; row <= LastStationRow(grid); ++row) {
     const int line = first_line + 1 + row;
-    page.Body(line, kLeft, kStations[row - 1]);
-    for (int col = 1; col <= 3; ++col) page.Body(line, kPlanformX[col - 1], sheets.CellText(grid, col, row));
+    page.Body(line, kLeft, StationName(row));
+    for (int col = kSpanColumn; col <= kSweepColumn; ++col) {
+      page.Body(line, kPlanformX[col - kSpanColumn], sheets.CellText(grid, col, row));
+    }
   }
 }
 
 void AddCommonPart(PageBuilder& page, const SheetTexts& sheets) {
-  page.Add(0, kLeft, ReportFont::Title, FirstChars(sheets.EditText(7), kReportNameChars));
+  page.Add(0, kLeft, ReportFont::Title, FirstChars(sheets.EntryText(Entry::ModelName), kReportNameChars));
 
   page.Add(3, kLeft, ReportFont::Heading, "Flügel");
-  AddPlanform(page, sheets, 4, 1, 5);
+  AddPlanform(page, sheets, 4, Grid::WingPlanform, Entry::WingCount);
   const char* const geometry[4] = {"Fläche [dm²]", "Mittl. Flächentiefe [mm]", "Streckung []",
                                    "Neutralpunkt [mm]"};
   // Beside the wing's geometry stand the airfoil values and the lever distance.
   const char* const input_labels[4] = {"Profil", "Momentenbeiwert", "Nullauftriebswinkel", "Hebelarm F-->HLW"};
-  const int input_edits[4] = {4, 5, 6, 3};
-  for (int row = 1; row <= 4; ++row) {
+  const Entry inputs[4] = {Entry::AirfoilName, Entry::Cm0, Entry::ZeroLiftAngle, Entry::LeverArm};
+  for (int row = kAreaRow; row <= kNeutralPointRow; ++row) {
     const int line = 11 + row;
-    page.Body(line, kLeft, geometry[row - 1]);
-    page.Body(line, kGeometryX, sheets.CellText(3, 2, row));
-    page.Body(line, kInputLabelX, input_labels[row - 1]);
-    page.Body(line, kInputValueX, sheets.EditText(input_edits[row - 1]));
+    page.Body(line, kLeft, geometry[row - kAreaRow]);
+    page.Body(line, kGeometryX, sheets.CellText(Grid::Geometry, kWingColumn, row));
+    page.Body(line, kInputLabelX, input_labels[row - kAreaRow]);
+    page.Body(line, kInputValueX, sheets.EntryText(inputs[row - kAreaRow]));
   }
 
   page.Add(17, kLeft, ReportFont::Heading, "Höhenleitwerk");
-  AddPlanform(page, sheets, 18, 2, 3);
-  for (int row = 1; row <= 4; ++row) {
+  AddPlanform(page, sheets, 18, Grid::TailPlanform, Entry::TailCount);
+  for (int row = kAreaRow; row <= kNeutralPointRow; ++row) {
     const int line = 23 + row;
-    page.Body(line, kLeft, geometry[row - 1]);
-    page.Body(line, kGeometryX, sheets.CellText(3, 3, row));
+    page.Body(line, kLeft, geometry[row - kAreaRow]);
+    page.Body(line, kGeometryX, sheets.CellText(Grid::Geometry, kTailColumn, row));
   }
 }
 
@@ -84,13 +87,15 @@ void AddNeutralPointBlock(PageBuilder& page, const CalcState& s, bool normal_mod
                           normal_model ? Ext(s.NpAltenkirch) : wing_np, normal_model ? np_russow : wing_np};
   // Both CG positions of the normal model come from the neutral point after
   // Russow, whichever row they stand in.
-  std::string n8, n16, f4, f8;
-  if (normal_model) {
-    n8 = FormatFixed(np_russow - 0.08L * wing_mac, 6, 1);
-    n16 = FormatFixed(np_russow - 0.16L * wing_mac, 6, 1);
-  } else {
-    f4 = FormatFixed(wing_np - 0.04L * wing_mac, 6, 1);
-    f8 = FormatFixed(wing_np - 0.08L * wing_mac, 6, 1);
+  const auto& normal = kTailedModelMargins;
+  const auto& wing = kFlyingWingMargins;
+  std::string normal_cg[2], wing_cg[2];
+  for (int i = 0; i < 2; ++i) {
+    if (normal_model) {
+      normal_cg[i] = CgPositionText(np_russow, normal[i], wing_mac);
+    } else {
+      wing_cg[i] = CgPositionText(wing_np, wing[i], wing_mac);
+    }
   }
 
   page.Add(29, kLeft, ReportFont::Heading, "Neutralpunkt des Modells");
@@ -102,30 +107,28 @@ void AddNeutralPointBlock(PageBuilder& page, const CalcState& s, bool normal_mod
   page.Body(31, kNormalLabelX, "Normalmodell");
   page.Body(31, kWingLabelX, "Nurflügel");
 
-  page.Body(32, kLeft, "nach Altenkirch");
-  page.Body(32, kMethodValueX, FormatFixed(methods[1], 6, 2));
-  page.Body(32, kNormalLabelX, "SP(8%)");
-  page.Body(32, kNormalValueX, n8);
-  page.Body(32, kWingLabelX, "SP(4%)");
-  page.Body(32, kWingValueX, f4);
-
-  page.Body(33, kLeft, "nach Rußow");
-  page.Body(33, kMethodValueX, FormatFixed(methods[2], 6, 2));
-  page.Body(33, kNormalLabelX, "SP(16%)");
-  page.Body(33, kNormalValueX, n16);
-  page.Body(33, kWingLabelX, "SP(8%)");
-  page.Body(33, kWingValueX, f8);
+  const char* const method_names[2] = {"nach Altenkirch", "nach Rußow"};
+  for (int i = 0; i < 2; ++i) {
+    const int line = 32 + i;
+    page.Body(line, kLeft, method_names[i]);
+    page.Body(line, kMethodValueX, FormatFixed(methods[1 + i], 6, 2));
+    page.Body(line, kNormalLabelX, "SP(" + PercentText(normal[i]) + ")");
+    page.Body(line, kNormalValueX, normal_cg[i]);
+    page.Body(line, kWingLabelX, "SP(" + PercentText(wing[i]) + ")");
+    page.Body(line, kWingValueX, wing_cg[i]);
+  }
 }
 
-// Six columns of StringGrid4 under one heading line of lift coefficients.
+// Six columns of the table over ca under one heading line of lift
+// coefficients.
 void AddCgTableBlock(PageBuilder& page, const SheetTexts& sheets, int heading_line, int first_col,
                      const char* heading) {
   page.Body(heading_line, kLeft, heading);
   const char* const rows[3] = {"SP [mm]", "EWD [°]", "Stabi [%]"};
-  for (int row = 1; row <= 3; ++row) {
+  for (int row = kSpRow; row <= kStabiRow; ++row) {
     const int line = heading_line + row;
-    page.Body(line, kLeft, rows[row - 1]);
-    for (int i = 0; i < 6; ++i) page.Body(line, kCaColumnX[i], sheets.CellText(4, first_col + i, row));
+    page.Body(line, kLeft, rows[row - kSpRow]);
+    for (int i = 0; i < 6; ++i) page.Body(line, kCaColumnX[i], sheets.CellText(Grid::CgTable, first_col + i, row));
   }
 }
 
@@ -135,14 +138,16 @@ void AddNormalModelClosing(PageBuilder& page, const SheetTexts& sheets) {
   AddCgTableBlock(page, sheets, 38, 1, "ca            0,1     0,2     0,3     0,4     0,5     0,6");
   AddCgTableBlock(page, sheets, 43, 7, "ca            0,7     0,8     0,9     1,0     1,1     1,2");
   page.Body(48, kLeft, "Das Modell sollte auf einen SP und die dazu gehörige EWD eingestellt");
-  page.Body(49, kLeft, "werden, so dass das Stabilitätsmass zwischen 8% (Hangflug) und");
-  page.Body(50, kLeft, "16% (Thermikflug) liegt! Feineinstellung erfolgt durch Testflüge.");
+  const auto& m = kTailedModelMargins;
+  page.Body(49, kLeft, "werden, so dass das Stabilitätsmass zwischen " + PercentText(m[0]) + " (Hangflug) und");
+  page.Body(50, kLeft, PercentText(m[1]) + " (Thermikflug) liegt! Feineinstellung erfolgt durch Testflüge.");
 }
 
 void AddFlyingWingClosing(PageBuilder& page) {
   page.Body(35, kLeft, "Das Modell sollte auf einen Schwerpunkt eingestellt werden,");
-  page.Body(36, kLeft, "so dass das Stabilitätsmass zwischen 4% (Hangflug) und");
-  page.Body(37, kLeft, "8% (Thermikflug) liegt! Feineinstellung erfolgt durch Testflüge.");
+  const auto& m = kFlyingWingMargins;
+  page.Body(36, kLeft, "so dass das Stabilitätsmass zwischen " + PercentText(m[0]) + " (Hangflug) und");
+  page.Body(37, kLeft, PercentText(m[1]) + " (Thermikflug) liegt! Feineinstellung erfolgt durch Testflüge.");
 }
 
 }  // namespace
@@ -159,19 +164,11 @@ ReportFontSetting ReportFontSettingOf(ReportFont font) {
   return {40, false, false};
 }
 
-bool IsNormalModelReport(const CalcState& state) { return state.LeverArm > 0; }
-
-std::string FirstChars(std::string_view text, int max_chars) {
-  int chars = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    // A character starts at every byte that is not a UTF-8 continuation byte.
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-      if (chars == max_chars) return std::string(text.substr(0, i));
-      ++chars;
-    }
-  }
-  return std::string(text);
+double ReportTextWidth(const ReportText& text) {
+  return static_cast<double>(Utf8Length(text.text)) * ReportFontSettingOf(text.font).height * kReportAdvancePerHeight;
 }
+
+bool IsNormalModelReport(const CalcState& state) { return state.LeverArm > 0; }
 
 std::vector<ReportText> BuildResultPrintout(const SheetTexts& sheets, const CalcState& state) {
   std::vector<ReportText> texts;

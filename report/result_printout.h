@@ -5,7 +5,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "calc/calc_state.h"
@@ -39,6 +38,11 @@ ReportFontSetting ReportFontSettingOf(ReportFont font);
 
 inline constexpr const char* kReportFontFamily = "Courier New";
 
+// The face is fixed-pitch: every character advances 1229 of the 2320 font
+// units of the cell height (ascent plus descent), in Courier New as in its
+// metric twin Liberation Mono.
+inline constexpr double kReportAdvancePerHeight = 1229.0 / 2320.0;
+
 // One left-aligned single-line text of the page. An empty text prints
 // nothing; it stays in the list so that the list mirrors the page's layout
 // (an empty cell, the unused CG column of the other variant).
@@ -50,8 +54,11 @@ struct ReportText {
   std::string text;
 };
 
+// The width of a text on the page in 0.1 mm.
+double ReportTextWidth(const ReportText& text);
+
 // Which of the two pages is printed. The variant follows LeverArm of the last
-// calculation run, never the current text of Edit3: a lever distance above 0
+// calculation run, never the current text of the lever entry: a lever distance above 0
 // gives the normal model with tailplane, 0 or less (also before any run) the
 // flying wing.
 bool IsNormalModelReport(const CalcState& state);
@@ -60,8 +67,5 @@ bool IsNormalModelReport(const CalcState& state);
 // the neutral point block, then the closing part of the variant. Within a
 // line the texts run from left to right.
 std::vector<ReportText> BuildResultPrintout(const SheetTexts& sheets, const CalcState& state);
-
-// The first `max_chars` characters of a UTF-8 text (characters, not bytes).
-std::string FirstChars(std::string_view text, int max_chars);
 
 }  // namespace trimmora

@@ -8,7 +8,7 @@
 
 #include "airfoil_test_files.h"
 
-namespace trimmora {
+namespace trimmora::testing {
 namespace {
 
 struct CliResult {
@@ -84,4 +84,4 @@ TEST(AirfoilCli, PlainOutputAndUsageErrors) {
 }
 
 }  // namespace
-}  // namespace trimmora
+}  // namespace trimmora::testing

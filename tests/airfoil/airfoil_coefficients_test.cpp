@@ -8,7 +8,7 @@
 
 #include "common/errors.h"
 
-namespace trimmora {
+namespace trimmora::testing {
 namespace {
 
 // A contour in percent with LastIndex and SplitIndex as the reader sets them.
@@ -140,4 +140,4 @@ TEST(AirfoilCoefficients, TooFewPoints) {
 }
 
 }  // namespace
-}  // namespace trimmora
+}  // namespace trimmora::testing

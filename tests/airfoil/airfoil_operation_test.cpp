@@ -9,24 +9,15 @@
 
 #include "airfoil_test_files.h"
 #include "common/errors.h"
+#include "tests/support/recording_airfoil_sheet.h"
 
-namespace trimmora {
+namespace trimmora::testing {
 namespace {
 
 const std::string kAirfoils = TRIMMORA_AIRFOILS;
 
-// The three fields as the window holds them, with texts from before.
-class RecordingSheet : public AirfoilSheet {
- public:
-  void SetEditText(int edit, std::string_view text) override { edits[edit] = std::string(text); }
-  void ShowAirfoilWarning() override { ++warnings; }
-
-  std::map<int, std::string> edits = {{4, "alt4"}, {5, "alt5"}, {6, "alt6"}};
-  int warnings = 0;
-};
-
 struct Outcome {
-  RecordingSheet sheet;
+  RecordingAirfoilSheet sheet;
   AirfoilRunInfo info;
   std::string error;  // as the error box shows it; empty without one
 };
@@ -45,9 +36,9 @@ TEST(AirfoilOperation, FivePointFile) {
   ScratchFolder folder;
   const Outcome o = Analyse(folder.Write("fuenf.dat", kFivePointFile));
   EXPECT_EQ(o.error, "");
-  EXPECT_EQ(o.sheet.edits.at(4), "fuenf.dat");
-  EXPECT_EQ(o.sheet.edits.at(5), "-0.0099");
-  EXPECT_EQ(o.sheet.edits.at(6), "-0.361");
+  EXPECT_EQ(o.sheet.Name(), "fuenf.dat");
+  EXPECT_EQ(o.sheet.Cm0(), "-0.0099");
+  EXPECT_EQ(o.sheet.A0(), "-0.361");
   EXPECT_EQ(o.sheet.warnings, 0);
   EXPECT_EQ(o.info.LastIndex, 4);
   EXPECT_EQ(o.info.SplitIndex, 2);
@@ -59,7 +50,7 @@ TEST(AirfoilOperation, FailuresEndTheOperationWithTheirMessage) {
   struct Case {
     std::string path;
     const char* message;
-    const char* edit4;  // afterwards
+    const char* name;  // the airfoil name afterwards
     int warnings;
   };
   const Case cases[] = {
@@ -81,9 +72,9 @@ TEST(AirfoilOperation, FailuresEndTheOperationWithTheirMessage) {
   for (const auto& c : cases) {
     const Outcome o = Analyse(c.path);
     EXPECT_EQ(o.error, c.message) << c.path;
-    EXPECT_EQ(o.sheet.edits.at(4), c.edit4) << c.path;
-    EXPECT_EQ(o.sheet.edits.at(5), "alt5") << c.path;
-    EXPECT_EQ(o.sheet.edits.at(6), "alt6") << c.path;
+    EXPECT_EQ(o.sheet.Name(), c.name) << c.path;
+    EXPECT_EQ(o.sheet.Cm0(), "alt5") << c.path;
+    EXPECT_EQ(o.sheet.A0(), "alt6") << c.path;
     EXPECT_EQ(o.sheet.warnings, c.warnings) << c.path;
   }
 }
@@ -96,8 +87,8 @@ TEST(AirfoilOperation, FaultInTheZeroLiftSweepKeepsTheNewCm0) {
   const Outcome o = Analyse(folder.Write(
       "kante.dat", "x\r\n100 0\r\n50 3\r\n5 1\r\n1.7 0\r\n1.7 -0.5\r\n10 -1\r\n50 -1.5\r\n100 0\r\n"));
   EXPECT_EQ(o.error, "Gleitkommadivision durch Null.");
-  EXPECT_NE(o.sheet.edits.at(5), "alt5");
-  EXPECT_EQ(o.sheet.edits.at(6), "alt6");
+  EXPECT_NE(o.sheet.Cm0(), "alt5");
+  EXPECT_EQ(o.sheet.A0(), "alt6");
 }
 
 TEST(AirfoilOperation, WarningDoesNotStopTheComputation) {
@@ -107,8 +98,8 @@ TEST(AirfoilOperation, WarningDoesNotStopTheComputation) {
   EXPECT_EQ(o.sheet.warnings, 1);
   EXPECT_TRUE(o.info.Warned);
   EXPECT_EQ(o.error, "");
-  EXPECT_NE(o.sheet.edits.at(5), "alt5");
-  EXPECT_NE(o.sheet.edits.at(6), "alt6");
+  EXPECT_NE(o.sheet.Cm0(), "alt5");
+  EXPECT_NE(o.sheet.A0(), "alt6");
 }
 
 // NACA 2412 written from the four-digit formulas: Selig and Lednicer layout,
@@ -117,23 +108,23 @@ TEST(AirfoilOperation, WarningDoesNotStopTheComputation) {
 TEST(AirfoilOperation, Naca2412InEveryLayoutAgreesWithTheory) {
   const Outcome reference = Analyse(kAirfoils + "/naca2412_selig_crlf.dat");
   ASSERT_EQ(reference.error, "");
-  EXPECT_NEAR(std::stod(reference.sheet.edits.at(6)), -2.08, 0.08);
-  EXPECT_NEAR(std::stod(reference.sheet.edits.at(5)), -0.053, 0.002);
+  EXPECT_NEAR(std::stod(reference.sheet.A0()), -2.08, 0.08);
+  EXPECT_NEAR(std::stod(reference.sheet.Cm0()), -0.053, 0.002);
   for (const char* file : {"naca2412_selig_lf.dat", "naca2412_lednicer_crlf.dat", "naca2412_lednicer_lf.dat",
                            "naca2412.koo"}) {
     const Outcome o = Analyse(kAirfoils + "/" + file);
     EXPECT_EQ(o.error, "") << file;
     EXPECT_EQ(o.sheet.warnings, 0) << file;
-    EXPECT_EQ(o.sheet.edits.at(4), file);
-    EXPECT_EQ(o.sheet.edits.at(5), reference.sheet.edits.at(5)) << file;
-    EXPECT_EQ(o.sheet.edits.at(6), reference.sheet.edits.at(6)) << file;
+    EXPECT_EQ(o.sheet.Name(), file);
+    EXPECT_EQ(o.sheet.Cm0(), reference.sheet.Cm0()) << file;
+    EXPECT_EQ(o.sheet.A0(), reference.sheet.A0()) << file;
     EXPECT_EQ(o.info.LastIndex, 199) << file;
     EXPECT_EQ(o.info.SplitIndex, 99) << file;
   }
   // The symmetric section has neither camber moment nor zero-lift angle.
   const Outcome symmetric = Analyse(kAirfoils + "/naca0012_selig_lf.dat");
-  EXPECT_EQ(std::stod(symmetric.sheet.edits.at(5)), 0);
-  EXPECT_EQ(std::stod(symmetric.sheet.edits.at(6)), 0);
+  EXPECT_EQ(std::stod(symmetric.sheet.Cm0()), 0);
+  EXPECT_EQ(std::stod(symmetric.sheet.A0()), 0);
 }
 
 // Coordinate files of the public airfoil databases, Selig and Lednicer.
@@ -162,16 +153,16 @@ TEST(AirfoilOperation, RealFilesGivePlausibleValues) {
     const Outcome o = Analyse(kAirfoils + "/" + c.file);
     EXPECT_EQ(o.error, "") << c.file;
     EXPECT_EQ(o.sheet.warnings, 0) << c.file;
-    EXPECT_EQ(o.sheet.edits.at(5), c.cm0) << c.file;
-    EXPECT_EQ(o.sheet.edits.at(6), c.a0) << c.file;
+    EXPECT_EQ(o.sheet.Cm0(), c.cm0) << c.file;
+    EXPECT_EQ(o.sheet.A0(), c.a0) << c.file;
     // Model-aircraft sections: cm0 from about -0.16 to 0.02, a0 from about
     // -7 to 0 degrees.
-    EXPECT_GT(std::stod(o.sheet.edits.at(5)), -0.17) << c.file;
-    EXPECT_LT(std::stod(o.sheet.edits.at(5)), 0.02) << c.file;
-    EXPECT_GT(std::stod(o.sheet.edits.at(6)), -7.0) << c.file;
-    EXPECT_LT(std::stod(o.sheet.edits.at(6)), 0.0) << c.file;
+    EXPECT_GT(std::stod(o.sheet.Cm0()), -0.17) << c.file;
+    EXPECT_LT(std::stod(o.sheet.Cm0()), 0.02) << c.file;
+    EXPECT_GT(std::stod(o.sheet.A0()), -7.0) << c.file;
+    EXPECT_LT(std::stod(o.sheet.A0()), 0.0) << c.file;
   }
 }
 
 }  // namespace
-}  // namespace trimmora
+}  // namespace trimmora::testing

@@ -9,7 +9,7 @@
 #include "common/errors.h"
 #include "common/number_reading.h"
 
-namespace trimmora {
+namespace trimmora::testing {
 namespace {
 
 std::string Lines(const std::vector<std::string>& lines, const std::string& eol = "\r\n") {
@@ -326,4 +326,4 @@ TEST(AirfoilFileName, NameKindAndEditText) {
 }
 
 }  // namespace
-}  // namespace trimmora
+}  // namespace trimmora::testing

@@ -8,7 +8,7 @@
 #include <string>
 #include <unistd.h>
 
-namespace trimmora {
+namespace trimmora::testing {
 
 class ScratchFolder {
  public:
@@ -40,4 +40,4 @@ class ScratchFolder {
 inline const char* const kFivePointFile =
     "test\r\n1.0 0.0\r\n0.5 0.02\r\n0.0 0.0\r\n0.5 -0.01\r\n1.0 0.0\r\n";
 
-}  // namespace trimmora
+}  // namespace trimmora::testing

@@ -567,7 +567,7 @@ class WindowTest : public QObject {
     // The hidden row moved with its cells.
     QCOMPARE(grid->RowHeight(3), -1);
     QCOMPARE(grid->RowHeight(4), 20);
-    QCOMPARE(Form().InputCell(1, 2, 5), std::string("200"));
+    QCOMPARE(Form().InputCell(trimmora::Grid::WingPlanform, 2, 5), std::string("200"));
   }
 
   void columnsSizeByTheirHeadingBorder() {

@@ -6,11 +6,14 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <string>
 
+#include "tests/support/test_files.h"
+#include "tests/support/worked_example.h"
+
+namespace trimmora::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -35,18 +38,18 @@ CliResult RunCli(const std::string& args, const std::string& env = "") {
 
 std::string Example(const std::string& name) { return std::string(TRIMMORA_EXAMPLES) + "/" + name; }
 
-// A model file from its 29 lines.
-std::string WriteModel(const std::string& name, const std::vector<std::string>& lines) {
-  const fs::path path = fs::temp_directory_path() / ("trimmora-cli-" + std::to_string(::getpid()) + "-" + name);
-  std::ofstream out(path, std::ios::binary);
-  for (const auto& l : lines) out << l << "\r\n";
-  return path.string();
+// A model file from its 29 lines, in a folder removed after the test.
+std::string WriteModel(const TempDir& dir, const std::string& name, const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const auto& l : lines) bytes += l + "\r\n";
+  WriteBytes(dir / name, bytes);
+  return dir / name;
 }
 
-std::vector<std::string> RectangularModel() {
-  return {"Rechteck", "1", "2000", "", "", "", "200", "200", "", "", "", "0", "0", "", "", "",
-          "1", "600", "", "120", "120", "", "0", "0", "", "800", "", "-0.05", "-2.5"};
-}
+// Lines of the worked example's file (0-based).
+constexpr int kTailCountLine = 16;
+constexpr int kTailSpanLine = 17;
+constexpr int kLeverLine = 25;
 
 TEST(CompanionJson, FullExample) {
   const CliResult r = RunCli("calc --json " + Example("rechteck.dam"));
@@ -73,9 +76,10 @@ TEST(CompanionJson, FullExample) {
 }
 
 TEST(CompanionJson, FlyingWing) {
-  auto lines = RectangularModel();
-  lines[25] = "0";
-  const CliResult r = RunCli("calc --json " + WriteModel("fw.dam", lines));
+  TempDir dir;
+  auto lines = WorkedExampleLines();
+  lines[kLeverLine] = "0";
+  const CliResult r = RunCli("calc --json " + WriteModel(dir, "fw.dam", lines));
   ASSERT_EQ(r.status, 0);
   const json j = json::parse(r.out);
   EXPECT_EQ(j["flying_wing"], "( Nurflügel )");
@@ -89,9 +93,10 @@ TEST(CompanionJson, FlyingWing) {
 }
 
 TEST(CompanionJson, FailuresReportWhatWasWrittenBefore) {
-  auto tail_span_zero = RectangularModel();
-  tail_span_zero[17] = "0";
-  CliResult r = RunCli("calc --json " + WriteModel("t0.dam", tail_span_zero));
+  TempDir dir;
+  auto tail_span_zero = WorkedExampleLines();
+  tail_span_zero[kTailSpanLine] = "0";
+  CliResult r = RunCli("calc --json " + WriteModel(dir, "t0.dam", tail_span_zero));
   EXPECT_EQ(r.status, 1);
   json j = json::parse(r.out);
   EXPECT_EQ(j["message"], "Fehler bei den Eingabewerten!");
@@ -100,17 +105,17 @@ TEST(CompanionJson, FailuresReportWhatWasWrittenBefore) {
   EXPECT_EQ(j["tailplane"]["area"], "");
   EXPECT_EQ(j["cg_headings"], json::parse(R"(["", ""])"));
 
-  auto zero_distance = RectangularModel();
-  zero_distance[25] = "20";
-  j = json::parse(RunCli("calc --json " + WriteModel("d0.dam", zero_distance)).out);
+  auto zero_distance = WorkedExampleLines();
+  zero_distance[kLeverLine] = "20";
+  j = json::parse(RunCli("calc --json " + WriteModel(dir, "d0.dam", zero_distance)).out);
   EXPECT_EQ(j["message"], "Fehler bei den Eingabewerten!");
   EXPECT_EQ(j["tailplane"]["area"], "  7.20");
   EXPECT_EQ(j["relative_tail_area"], "Relative Fläche HLW = 18.0%");
   EXPECT_EQ(j["neutral_points"][0], "");
 
-  auto no_count = RectangularModel();
-  no_count[16] = "";
-  r = RunCli("calc --json " + WriteModel("nc.dam", no_count));
+  auto no_count = WorkedExampleLines();
+  no_count[kTailCountLine] = "";
+  r = RunCli("calc --json " + WriteModel(dir, "nc.dam", no_count));
   EXPECT_EQ(r.status, 1);
   j = json::parse(r.out);
   EXPECT_EQ(j["open_error"], "'' ist kein gültiger Integerwert.");
@@ -167,3 +172,4 @@ TEST(Companion, EveryExampleCalculatesCleanly) {
 }
 
 }  // namespace
+}  // namespace trimmora::testing

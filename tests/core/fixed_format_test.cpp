@@ -2,7 +2,7 @@
 
 #include "common/fixed_format.h"
 
-namespace trimmora {
+namespace trimmora::testing {
 namespace {
 
 struct FormatCase {
@@ -61,4 +61,4 @@ TEST(FixedFormatting, TinyValuesOutsideTheFastPath) {
 }
 
 }  // namespace
-}  // namespace trimmora
+}  // namespace trimmora::testing

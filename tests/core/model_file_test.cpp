@@ -1,3 +1,5 @@
+#include "modelfile/model_file.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,32 +11,21 @@
 #include <vector>
 
 #include "calc/memory_sheet.h"
+#include "calc/sheet_layout.h"
 #include "common/errors.h"
 #include "common/file_error.h"
-#include "modelfile/model_file.h"
+#include "tests/support/test_files.h"
 
-namespace trimmora {
+namespace trimmora::testing {
 namespace {
 
 namespace fs = std::filesystem;
 
 class ModelFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("trimmora-model-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-  void Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(Path(name), std::ios::binary) << bytes;
-  }
-  std::string Read(const std::string& name) const {
-    std::ifstream in(Path(name), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  std::string Path(const std::string& name) const { return dir_ / name; }
+  void Write(const std::string& name, const std::string& bytes) const { WriteBytes(Path(name), bytes); }
+  std::string Read(const std::string& name) const { return ReadBytes(Path(name)); }
   // `count` lines "v1", "v2", ... each ended by `eol`.
   static std::string Lines(int first, int count, const std::string& eol = "\r\n") {
     std::string s;
@@ -43,7 +34,7 @@ class ModelFileTest : public ::testing::Test {
   }
   static std::vector<std::string> Entries(const MemorySheet& sheet) { return ModelFileLines(sheet); }
 
-  fs::path dir_;
+  TempDir dir_;
 };
 
 TEST_F(ModelFileTest, SaveWritesTheEntriesInFileOrderAndOpenRestoresThem) {
@@ -51,15 +42,15 @@ TEST_F(ModelFileTest, SaveWritesTheEntriesInFileOrderAndOpenRestoresThem) {
   for (int i = 0; i < kModelFileLines; ++i) {
     const ModelEntry& e = ModelFileEntry(i);
     const std::string text = i == 4 ? "" : "e" + std::to_string(i + 1);
-    if (e.edit > 0) {
-      sheet.SetEditText(e.edit, text);
+    if (e.entry) {
+      sheet.SetEntryText(*e.entry, text);
     } else {
       sheet.SetInputCell(e.grid, e.col, e.row, text);
     }
   }
-  sheet.SetEditText(7, "Flügel mit ß");
-  sheet.SetEditText(1, "4");
-  sheet.SetEditText(2, "2");
+  sheet.SetEntryText(Entry::ModelName, "Flügel mit ß");
+  sheet.SetEntryText(Entry::WingCount, "4");
+  sheet.SetEntryText(Entry::TailCount, "2");
   SaveModelFile(sheet, Path("m.dam"));
 
   const std::string bytes = Read("m.dam");
@@ -70,13 +61,13 @@ TEST_F(ModelFileTest, SaveWritesTheEntriesInFileOrderAndOpenRestoresThem) {
   MemorySheet loaded;
   LoadModelFile(loaded, Path("m.dam"));
   EXPECT_EQ(Entries(loaded), Entries(sheet));
-  EXPECT_EQ(loaded.Cell(1, 1, 1), "-----");  // the root span is not stored
+  EXPECT_EQ(loaded.Cell(Grid::WingPlanform, 1, 1), "-----");  // the root span is not stored
 }
 
 TEST_F(ModelFileTest, EmptySheetGives29EmptyLines) {
   MemorySheet sheet;
-  sheet.SetInputCell(1, 3, 1, "");
-  sheet.SetInputCell(2, 3, 1, "");
+  sheet.SetInputCell(Grid::WingPlanform, 3, 1, "");
+  sheet.SetInputCell(Grid::TailPlanform, 3, 1, "");
   SaveModelFile(sheet, Path("empty.dam"));
   std::string expected;
   for (int i = 0; i < 29; ++i) expected += "\r\n";
@@ -87,9 +78,9 @@ TEST_F(ModelFileTest, EmptySheetGives29EmptyLines) {
 struct BlockCase {
   const char* name;
   std::string bytes;
-  std::string expect_name;   // Edit7
-  std::string expect_line2;  // Edit1
-  std::string expect_last;   // Edit6
+  std::string expect_name;   // model name
+  std::string expect_line2;  // wing count
+  std::string expect_last;   // a0
 };
 
 TEST_F(ModelFileTest, BlockReading) {
@@ -108,36 +99,36 @@ TEST_F(ModelFileTest, BlockReading) {
   for (const BlockCase& c : cases) {
     MemorySheet sheet;
     ReadModelBlocks(sheet, c.bytes);
-    EXPECT_EQ(sheet.EditText(7), c.expect_name) << c.name;
-    EXPECT_EQ(sheet.EditText(1), c.expect_line2) << c.name;
-    EXPECT_EQ(sheet.EditText(6), c.expect_last) << c.name;
+    EXPECT_EQ(sheet.EntryText(Entry::ModelName), c.expect_name) << c.name;
+    EXPECT_EQ(sheet.EntryText(Entry::WingCount), c.expect_line2) << c.name;
+    EXPECT_EQ(sheet.EntryText(Entry::ZeroLiftAngle), c.expect_last) << c.name;
   }
 }
 
 TEST_F(ModelFileTest, EmptyFileChangesNoEntryAndUsesTheCountsAlreadyThere) {
   Write("zero.dam", "");
   MemorySheet sheet;
-  sheet.SetEditText(7, "alt");
-  sheet.SetEditText(1, "1");
-  sheet.SetEditText(2, "1");
+  sheet.SetEntryText(Entry::ModelName, "alt");
+  sheet.SetEntryText(Entry::WingCount, "1");
+  sheet.SetEntryText(Entry::TailCount, "1");
   LoadModelFile(sheet, Path("zero.dam"));
-  EXPECT_EQ(sheet.EditText(7), "alt");
-  EXPECT_FALSE(sheet.RowVisible(1, 3));
-  EXPECT_FALSE(sheet.RowVisible(2, 3));
+  EXPECT_EQ(sheet.EntryText(Entry::ModelName), "alt");
+  EXPECT_FALSE(sheet.RowVisible(Grid::WingPlanform, 3));
+  EXPECT_FALSE(sheet.RowVisible(Grid::TailPlanform, 3));
 }
 
 TEST_F(ModelFileTest, MissingCountGivesTheConversionMessageAfterLoading) {
   Write("short.dam", Lines(1, 10));
   MemorySheet sheet;
-  sheet.SetEditText(1, "4");
+  sheet.SetEntryText(Entry::WingCount, "4");
   try {
     LoadModelFile(sheet, Path("short.dam"));
     ADD_FAILURE() << "no error";
   } catch (const ConversionError& e) {
     EXPECT_EQ(ErrorBoxText(e), "'v2' ist kein gültiger Integerwert.");
   }
-  EXPECT_EQ(sheet.EditText(7), "v1");
-  EXPECT_TRUE(sheet.RowVisible(1, 5));  // rows unchanged when Edit1 fails
+  EXPECT_EQ(sheet.EntryText(Entry::ModelName), "v1");
+  EXPECT_TRUE(sheet.RowVisible(Grid::WingPlanform, 5));  // rows unchanged when the wing count fails
 }
 
 struct RowCase {
@@ -161,24 +152,24 @@ TEST_F(ModelFileTest, RowVisibilityStep) {
   };
   for (const RowCase& c : cases) {
     MemorySheet sheet;
-    for (int g = 1; g <= 2; ++g) {
-      for (int row = 1; row <= (g == 1 ? 5 : 3); ++row) sheet.SetInputCell(g, 1, row, "s");
-      sheet.SetRowVisible(g, 3, false);
+    for (const Grid grid : kPlanformGrids) {
+      for (int row = kRootRow; row <= LastStationRow(grid); ++row) sheet.SetInputCell(grid, kSpanColumn, row, "s");
+      sheet.SetRowVisible(grid, kKink1Row, false);
     }
-    sheet.SetEditText(1, c.wing);
-    sheet.SetEditText(2, c.tail);
+    sheet.SetEntryText(Entry::WingCount, c.wing);
+    sheet.SetEntryText(Entry::TailCount, c.tail);
     ApplyRowVisibility(sheet);
     for (int row = 1; row <= 5; ++row) {
-      EXPECT_EQ(sheet.RowVisible(1, row), c.wing_rows[row - 1]) << c.wing << " row " << row;
-      EXPECT_EQ(sheet.Cell(1, 1, row) == "s", c.wing_cells[row - 1]) << c.wing << " row " << row;
+      EXPECT_EQ(sheet.RowVisible(Grid::WingPlanform, row), c.wing_rows[row - 1]) << c.wing << " row " << row;
+      EXPECT_EQ(sheet.Cell(Grid::WingPlanform, 1, row) == "s", c.wing_cells[row - 1]) << c.wing << " row " << row;
     }
-    EXPECT_EQ(sheet.RowVisible(2, 3), c.tail_row3) << c.tail;
+    EXPECT_EQ(sheet.RowVisible(Grid::TailPlanform, 3), c.tail_row3) << c.tail;
     for (int row = 1; row <= 3; ++row) {
-      EXPECT_EQ(sheet.Cell(2, 1, row) == "s", c.tail_cells[row - 1]) << c.tail << " row " << row;
+      EXPECT_EQ(sheet.Cell(Grid::TailPlanform, 1, row) == "s", c.tail_cells[row - 1]) << c.tail << " row " << row;
     }
-    EXPECT_EQ(sheet.Cell(1, 0, 0), "");
-    EXPECT_EQ(sheet.Cell(1, 1, 0), "Spannweite");
-    EXPECT_EQ(sheet.Cell(1, 0, 1), "Wurzel");
+    EXPECT_EQ(sheet.Cell(Grid::WingPlanform, 0, 0), "");
+    EXPECT_EQ(sheet.Cell(Grid::WingPlanform, 1, 0), "Spannweite");
+    EXPECT_EQ(sheet.Cell(Grid::WingPlanform, 0, 1), "Wurzel");
   }
 }
 
@@ -186,9 +177,9 @@ TEST_F(ModelFileTest, FileErrorsCarryTheirGermanTexts) {
   MemorySheet sheet;
   const std::pair<std::string, std::string> cases[] = {
       {Path("fehlt.dam"), "Datei nicht gefunden."},
-      {dir_.string(), "Dateizugriff verweigert."},
+      {dir_.path(), "Dateizugriff verweigert."},
       {Path("fehlt/x.dam"), "Ungültiger Dateiname."},  // the folder is missing
-      {"/dev/zero", "Dateizugriff verweigert."},  // would never end
+      {"/dev/zero", "Dateizugriff verweigert."},       // would never end
   };
   for (const auto& [path, text] : cases) {
     try {
@@ -230,15 +221,15 @@ TEST_F(ModelFileTest, SaveReplacesTheFileALinkPointsAtAndKeepsItsMode) {
   ::chmod(Path("ziel.dam").c_str(), 0640);
   fs::create_symlink("ziel.dam", dir_ / "link.dam");
   MemorySheet sheet;
-  sheet.SetEditText(7, "neu");
+  sheet.SetEntryText(Entry::ModelName, "neu");
   SaveModelFile(sheet, Path("link.dam"));
   EXPECT_TRUE(fs::is_symlink(dir_ / "link.dam"));
   EXPECT_EQ(Read("ziel.dam").substr(0, 5), "neu\r\n");
   struct stat st {};
   ::stat(Path("ziel.dam").c_str(), &st);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);  // no temporary left
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator()), 2);  // no temporary left
 }
 
 }  // namespace
-}  // namespace trimmora
+}  // namespace trimmora::testing

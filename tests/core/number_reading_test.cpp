@@ -6,7 +6,7 @@
 #include "common/errors.h"
 #include "common/number_reading.h"
 
-namespace trimmora {
+namespace trimmora::testing {
 namespace {
 
 struct LenientCase {
@@ -65,4 +65,4 @@ TEST(ErrorBox, AddsAPeriodOnlyAfterCharactersSortingAfterIt) {
 }
 
 }  // namespace
-}  // namespace trimmora
+}  // namespace trimmora::testing

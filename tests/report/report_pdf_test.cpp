@@ -24,20 +24,18 @@
 #include <vector>
 
 #include "calc/memory_sheet.h"
+#include "calc/sheet_layout.h"
 #include "cli/model_run.h"
 #include "common/errors.h"
+#include "common/utf8_text.h"
 #include "modelfile/model_file.h"
 #include "report/page_painter.h"
 #include "report/print_job.h"
 #include "report/result_printout.h"
-#include "report_examples.h"
+#include "tests/support/worked_example.h"
 
-namespace trimmora {
+namespace trimmora::testing {
 namespace {
-
-using test::EnterFlyingWing;
-using test::EnterFullExample;
-using test::RunCalculation;
 
 constexpr double kPtPerMm = 72.0 / 25.4;
 constexpr double kTolMm = 0.5;
@@ -102,9 +100,8 @@ struct ExpectedWord {
   std::string text;
 };
 
-// Width of one character cell in mm: the face has an advance of 1229 and a
-// cell height (ascent plus descent) of 2320 font units.
-double AdvanceMm(ReportFont font) { return ReportFontSettingOf(font).height / 10.0 * 1229.0 / 2320.0; }
+// Width of one character cell in mm.
+double AdvanceMm(ReportFont font) { return ReportFontSettingOf(font).height / 10.0 * kReportAdvancePerHeight; }
 
 std::vector<ExpectedWord> ExpectedWords(const std::vector<ReportText>& page, double origin_x = 0,
                                         double origin_y = 0) {
@@ -120,15 +117,14 @@ std::vector<ExpectedWord> ExpectedWords(const std::vector<ReportText>& page, dou
       current.clear();
     };
     for (std::size_t i = 0; i < t.text.size(); ++i) {
-      const unsigned char c = static_cast<unsigned char>(t.text[i]);
-      const bool lead = (c & 0xC0) != 0x80;
+      const char c = t.text[i];
       if (c == ' ') {
         flush();
       } else {
         if (current.empty()) start = chars;
         current += t.text[i];
       }
-      chars += lead;
+      chars += StartsUtf8Character(c);
     }
     flush();
   }
@@ -207,15 +203,15 @@ class ReportPdf : public ::testing::Test {
 TEST_F(ReportPdf, NormalModelAndFlyingWingStandAtTheirPlaces) {
   struct Case {
     const char* name;
-    void (*enter)(MemorySheet&);
+    void (*enter)(InputSheetAccess&);
     bool normal;
-  } cases[] = {{"normal.pdf", EnterFullExample, true}, {"wing.pdf", EnterFlyingWing, false}};
+  } cases[] = {{"normal.pdf", EnterWorkedExample, true}, {"wing.pdf", EnterSweptFlyingWing, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MemorySheet s;
     CalcState state;
     c.enter(s);
-    RunCalculation(state, s);
+    Press(state, s);
     ASSERT_TRUE(s.Messages().empty());
     ASSERT_EQ(IsNormalModelReport(state), c.normal);
     const QString pdf = Path(c.name);
@@ -230,7 +226,8 @@ TEST_F(ReportPdf, NormalModelAndFlyingWingStandAtTheirPlaces) {
 // cut is checked on a wide page; the page before any run comes with it.
 TEST_F(ReportPdf, CutModelNameOnAWidePage) {
   MemorySheet s;
-  s.SetEditText(7, "Großsegler ASW 28 Maßstab 1:3,5 mit Wölbklappen, Höhenleitwerk neu überarbeitet 2001");
+  s.SetEntryText(Entry::ModelName,
+                 "Großsegler ASW 28 Maßstab 1:3,5 mit Wölbklappen, Höhenleitwerk neu überarbeitet 2001");
   const std::vector<ReportText> page = BuildResultPrintout(s, CalcState{});
   ASSERT_EQ(page.front().text, "Großsegler ASW 28 Maßstab 1:3,5 mit Wölbklappen, Höhenleitwerk neu ü");
   const QString pdf = Path("wide.pdf");
@@ -252,8 +249,8 @@ TEST_F(ReportPdf, CutModelNameOnAWidePage) {
 TEST_F(ReportPdf, PrintJobOnAPdfPrinterIsOnePortraitPageInThePrintableArea) {
   MemorySheet s;
   CalcState state;
-  EnterFullExample(s);
-  RunCalculation(state, s);
+  EnterWorkedExample(s);
+  Press(state, s);
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   const QString pdf = Path("job.pdf");
@@ -334,7 +331,7 @@ class ReportCommand : public ReportPdf {
 };
 
 TEST_F(ReportCommand, WritesThePageOfTheLoadedAndCalculatedModelHeadless) {
-  for (void (*enter)(MemorySheet&) : {EnterFullExample, EnterFlyingWing}) {
+  for (void (*enter)(InputSheetAccess&) : {EnterWorkedExample, EnterSweptFlyingWing}) {
     MemorySheet typed;
     enter(typed);
     const QString model = Path("modell.dam");
@@ -353,7 +350,7 @@ TEST_F(ReportCommand, WritesThePageOfTheLoadedAndCalculatedModelHeadless) {
 
 TEST_F(ReportCommand, UsageAndFailures) {
   MemorySheet typed;
-  EnterFullExample(typed);
+  EnterWorkedExample(typed);
   const QString model = Path("modell.dam");
   SaveModelFile(typed, model.toStdString());
   const QString pdf = Path("bericht.pdf");
@@ -378,7 +375,7 @@ TEST_F(ReportCommand, UsageAndFailures) {
 }
 
 }  // namespace
-}  // namespace trimmora
+}  // namespace trimmora::testing
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

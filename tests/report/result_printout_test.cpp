@@ -5,195 +5,145 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
-#include "common/fixed_format.h"
-#include "report_examples.h"
+#include "calc/sheet_layout.h"
+#include "tests/support/worked_example.h"
 
-namespace trimmora {
+namespace trimmora::testing {
 namespace {
 
-using test::ApplyNeu;
-using test::EnterFlyingWing;
-using test::EnterFullExample;
-using test::RunCalculation;
-
-constexpr ReportFont T = ReportFont::Title;
-constexpr ReportFont H = ReportFont::Heading;
-constexpr ReportFont B = ReportFont::Body;
-
-struct Expected {
-  int line;
-  int x;
-  ReportFont font;
-  std::string text;
-};
-
-// The common part and the neutral point block, transcribed line by line
-// from the layout of the printed page; copied texts are read from the sheet.
-std::vector<Expected> CommonAndNeutralPoints(const MemorySheet& s, const std::vector<std::string>& values) {
-  auto c = [&s](int grid, int col, int row) { return s.Cell(grid, col, row); };
-  std::vector<Expected> e = {
-      {0, 200, T, s.EditText(7)},
-      {3, 200, H, "Flügel"},
-      {4, 200, B, "Anzahl der Trapeze: " + s.EditText(1)},
-      {5, 460, B, "Spannweite "},
-      {5, 740, B, "Profiltiefe"},
-      {5, 1040, B, "Pfeilung"},
-  };
-  const char* stations[] = {"Wurzel", "Endrippe", "Knick1", "Knick2", "Knick3"};
-  for (int row = 1; row <= 5; ++row) {
-    e.push_back({5 + row, 200, B, stations[row - 1]});
-    e.push_back({5 + row, 460, B, c(1, 1, row)});
-    e.push_back({5 + row, 740, B, c(1, 2, row)});
-    e.push_back({5 + row, 1040, B, c(1, 3, row)});
-  }
-  const std::vector<Expected> wing_values = {
-      {12, 200, B, "Fläche [dm²]"},
-      {12, 750, B, c(3, 2, 1)},
-      {12, 1040, B, "Profil"},
-      {12, 1510, B, s.EditText(4)},
-      {13, 200, B, "Mittl. Flächentiefe [mm]"},
-      {13, 750, B, c(3, 2, 2)},
-      {13, 1040, B, "Momentenbeiwert"},
-      {13, 1510, B, s.EditText(5)},
-      {14, 200, B, "Streckung []"},
-      {14, 750, B, c(3, 2, 3)},
-      {14, 1040, B, "Nullauftriebswinkel"},
-      {14, 1510, B, s.EditText(6)},
-      {15, 200, B, "Neutralpunkt [mm]"},
-      {15, 750, B, c(3, 2, 4)},
-      {15, 1040, B, "Hebelarm F-->HLW"},
-      {15, 1510, B, s.EditText(3)},
-      {17, 200, H, "Höhenleitwerk"},
-      {18, 200, B, "Anzahl der Trapeze: " + s.EditText(2)},
-      {19, 460, B, "Spannweite "},
-      {19, 740, B, "Profiltiefe"},
-      {19, 1040, B, "Pfeilung"},
-  };
-  e.insert(e.end(), wing_values.begin(), wing_values.end());
-  for (int row = 1; row <= 3; ++row) {
-    e.push_back({19 + row, 200, B, stations[row - 1]});
-    e.push_back({19 + row, 460, B, c(2, 1, row)});
-    e.push_back({19 + row, 740, B, c(2, 2, row)});
-    e.push_back({19 + row, 1040, B, c(2, 3, row)});
-  }
-  const std::vector<Expected> rest = {
-      {24, 200, B, "Fläche [dm²]"},
-      {24, 750, B, c(3, 3, 1)},
-      {25, 200, B, "Mittl. Flächentiefe [mm]"},
-      {25, 750, B, c(3, 3, 2)},
-      {26, 200, B, "Streckung []"},
-      {26, 750, B, c(3, 3, 3)},
-      {27, 200, B, "Neutralpunkt [mm]"},
-      {27, 750, B, c(3, 3, 4)},
-      {29, 200, H, "Neutralpunkt des Modells"},
-      {29, 850, H, "Vordere und hintere Schwerpunktlage"},
-      {30, 200, B, "(Lage an der Wurzelrippe ab Nase gemessen)"},
-      {31, 200, B, "nach Schenk"},
-      {31, 600, B, values[0]},
-      {31, 850, B, "Normalmodell"},
-      {31, 1200, B, "Nurflügel"},
-      {32, 200, B, "nach Altenkirch"},
-      {32, 600, B, values[1]},
-      {32, 850, B, "SP(8%)"},
-      {32, 1025, B, values[3]},
-      {32, 1200, B, "SP(4%)"},
-      {32, 1380, B, values[5]},
-      {33, 200, B, "nach Rußow"},
-      {33, 600, B, values[2]},
-      {33, 850, B, "SP(16%)"},
-      {33, 1025, B, values[4]},
-      {33, 1200, B, "SP(8%)"},
-      {33, 1380, B, values[6]},
-  };
-  e.insert(e.end(), rest.begin(), rest.end());
-  return e;
-}
-
-std::vector<Expected> NormalModelClosing(const MemorySheet& s) {
-  std::vector<Expected> e = {
-      {35, 200, H, "Schwerpunkt (Druckpunkt), Einstellwinkeldifferenz, Stabilitätsmass"},
-      {36, 200, B, "(gerechnet für Auftriebsbeiwerte von 0,1 bis 1,2)"},
-  };
-  const int xs[] = {460, 640, 815, 990, 1168, 1345};
-  const char* rows[] = {"SP [mm]", "EWD [°]", "Stabi [%]"};
-  const char* headings[] = {"ca            0,1     0,2     0,3     0,4     0,5     0,6",
-                            "ca            0,7     0,8     0,9     1,0     1,1     1,2"};
-  for (int block = 0; block < 2; ++block) {
-    const int first = 38 + 5 * block;
-    e.push_back({first, 200, B, headings[block]});
-    for (int row = 1; row <= 3; ++row) {
-      e.push_back({first + row, 200, B, rows[row - 1]});
-      for (int i = 0; i < 6; ++i) e.push_back({first + row, xs[i], B, s.Cell(4, 6 * block + 1 + i, row)});
-    }
-  }
-  e.push_back({48, 200, B, "Das Modell sollte auf einen SP und die dazu gehörige EWD eingestellt"});
-  e.push_back({49, 200, B, "werden, so dass das Stabilitätsmass zwischen 8% (Hangflug) und"});
-  e.push_back({50, 200, B, "16% (Thermikflug) liegt! Feineinstellung erfolgt durch Testflüge."});
-  return e;
-}
-
-std::vector<Expected> FlyingWingClosing() {
-  return {{35, 200, B, "Das Modell sollte auf einen Schwerpunkt eingestellt werden,"},
-          {36, 200, B, "so dass das Stabilitätsmass zwischen 4% (Hangflug) und"},
-          {37, 200, B, "8% (Thermikflug) liegt! Feineinstellung erfolgt durch Testflüge."}};
-}
-
-std::vector<Expected> Concat(std::vector<Expected> a, const std::vector<Expected>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
-void ExpectPage(const std::vector<ReportText>& page, const std::vector<Expected>& expected) {
-  ASSERT_EQ(page.size(), expected.size());
-  for (std::size_t i = 0; i < page.size(); ++i) {
-    SCOPED_TRACE("text " + std::to_string(i) + " \"" + expected[i].text + "\"");
-    EXPECT_EQ(page[i].line, expected[i].line);
-    EXPECT_EQ(page[i].y, 100 + 50 * expected[i].line);
-    EXPECT_EQ(page[i].x, expected[i].x);
-    EXPECT_EQ(page[i].font, expected[i].font);
-    EXPECT_EQ(page[i].text, expected[i].text);
-  }
-}
-
 const ReportText& At(const std::vector<ReportText>& page, int line, int x) {
-  const auto it = std::find_if(page.begin(), page.end(), [&](const ReportText& t) { return t.line == line && t.x == x; });
-  if (it == page.end()) throw std::runtime_error("no text at line " + std::to_string(line) + ", x " + std::to_string(x));
+  const auto it =
+      std::find_if(page.begin(), page.end(), [&](const ReportText& t) { return t.line == line && t.x == x; });
+  if (it == page.end())
+    throw std::runtime_error("no text at line " + std::to_string(line) + ", x " + std::to_string(x));
   return *it;
 }
 
-TEST(ResultPrintout, FontSettings) {
-  EXPECT_EQ(ReportFontSettingOf(ReportFont::Title).height, 80);
-  EXPECT_TRUE(ReportFontSettingOf(ReportFont::Title).bold);
-  EXPECT_TRUE(ReportFontSettingOf(ReportFont::Title).underline);
-  EXPECT_EQ(ReportFontSettingOf(ReportFont::Heading).height, 48);
-  EXPECT_TRUE(ReportFontSettingOf(ReportFont::Heading).bold);
-  EXPECT_FALSE(ReportFontSettingOf(ReportFont::Heading).underline);
-  EXPECT_EQ(ReportFontSettingOf(ReportFont::Body).height, 40);
-  EXPECT_FALSE(ReportFontSettingOf(ReportFont::Body).bold);
-  EXPECT_FALSE(ReportFontSettingOf(ReportFont::Body).underline);
+// The printable area of an ordinary printer on A4 (210 by 297 mm less 5 mm
+// at each edge), in 0.1 mm.
+constexpr int kPrintableWidth = 2000;
+constexpr int kPrintableHeight = 2870;
+
+// Every text stands on its report line inside the printable area, and no two
+// texts share a spot of the page.
+void ExpectSoundLayout(const std::vector<ReportText>& page) {
+  struct Box {
+    double left, top, right, bottom;
+    const ReportText* text;
+  };
+  std::vector<Box> boxes;
+  for (const ReportText& t : page) {
+    EXPECT_EQ(t.y, ReportLineY(t.line)) << t.text;
+    if (t.text.empty()) continue;
+    const Box b{double(t.x), double(t.y), t.x + ReportTextWidth(t), double(t.y + ReportFontSettingOf(t.font).height),
+                &t};
+    EXPECT_TRUE(b.left >= 0 && b.right <= kPrintableWidth && b.top >= 0 && b.bottom <= kPrintableHeight)
+        << "\"" << t.text << "\" outside the printable area";
+    for (const Box& o : boxes) {
+      const bool apart = b.right <= o.left || o.right <= b.left || b.bottom <= o.top || o.bottom <= b.top;
+      EXPECT_TRUE(apart) << "\"" << t.text << "\" overlaps \"" << o.text->text << "\"";
+    }
+    boxes.push_back(b);
+  }
+}
+
+// The geometry table's unit column stays on the window only.
+bool IsPrintedCell(Grid grid, int col) { return grid != Grid::Geometry || col >= kWingColumn; }
+
+// A sheet whose every printed entry and cell holds a text of its own.
+MemorySheet MarkedSheet() {
+  MemorySheet s;
+  for (const Entry entry : kAllEntries) s.SetEntryText(entry, "E" + std::to_string(int(entry)));
+  for (const Grid grid : kAllGrids) {
+    for (int col = 1; col < SizeOf(grid).cols; ++col) {
+      for (int row = 1; row < SizeOf(grid).rows; ++row) {
+        if (!IsPrintedCell(grid, col)) continue;
+        s.SetInputCell(grid, col, row,
+                       "G" + std::to_string(int(grid)) + "." + std::to_string(col) + "." + std::to_string(row));
+      }
+    }
+  }
+  return s;
+}
+
+int Count(const std::vector<ReportText>& page, const std::string& text) {
+  return static_cast<int>(std::count_if(page.begin(), page.end(), [&](const ReportText& t) { return t.text == text; }));
+}
+
+TEST(ResultPrintout, EverySheetTextIsPrintedOnceAndNothingOverlaps) {
+  const MemorySheet marked = MarkedSheet();
+  for (const bool normal_model : {true, false}) {
+    SCOPED_TRACE(normal_model ? "normal model" : "flying wing");
+    CalcState state;
+    MemorySheet example;
+    EnterWorkedExample(example, normal_model ? "800" : "0");
+    Press(state, example);
+    ASSERT_EQ(IsNormalModelReport(state), normal_model);
+    const std::vector<ReportText> page = BuildResultPrintout(marked, state);
+    ExpectSoundLayout(page);
+    ExpectSoundLayout(BuildResultPrintout(example, state));
+    for (const Entry entry : kAllEntries) {
+      const std::string text = marked.EntryText(entry);
+      const bool count = entry == Entry::WingCount || entry == Entry::TailCount;
+      EXPECT_EQ(Count(page, count ? "Anzahl der Trapeze: " + text : text), 1) << text;
+    }
+    for (const Grid grid : kAllGrids) {
+      for (int col = 1; col < SizeOf(grid).cols; ++col) {
+        for (int row = 1; row < SizeOf(grid).rows; ++row) {
+          if (!IsPrintedCell(grid, col)) continue;
+          const std::string text = marked.Cell(grid, col, row);
+          // The table over ca is printed for a model with a tailplane only.
+          const int expected = grid == Grid::CgTable && !normal_model ? 0 : 1;
+          EXPECT_EQ(Count(page, text), expected) << text << " table " << int(grid);
+        }
+      }
+    }
+  }
+}
+
+// The page of the worked example as lines "report line, x, font, text": the
+// layout as it was checked against the printed page and the window. A change
+// of the layout shows here as a difference to review.
+TEST(ResultPrintout, WorkedExamplePageSnapshot) {
+  MemorySheet s;
+  CalcState state;
+  EnterWorkedExample(s);
+  Press(state, s);
+  ASSERT_TRUE(s.Messages().empty());
+  std::string layout;
+  for (const ReportText& t : BuildResultPrintout(s, state)) {
+    char head[32];
+    std::snprintf(head, sizeof head, "%2d %4d %c |", t.line, t.x, "THB"[static_cast<int>(t.font)]);
+    layout += head + t.text + "|\n";
+  }
+  const std::string path = std::string(TRIMMORA_REPORT_DATA) + "/worked_example_page.txt";
+  if (std::getenv("TRIMMORA_UPDATE_SNAPSHOT") != nullptr) std::ofstream(path, std::ios::binary) << layout;
+  std::ifstream in(path, std::ios::binary);
+  const std::string expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(layout, expected);
 }
 
 TEST(ResultPrintout, NormalModelPage) {
   MemorySheet s;
   CalcState state;
-  EnterFullExample(s);
-  RunCalculation(state, s);
+  EnterWorkedExample(s);
+  Press(state, s);
   ASSERT_TRUE(s.Messages().empty());
   const std::vector<ReportText> page = BuildResultPrintout(s, state);
   // The model neutral points with two decimals; both CG positions come from
   // Russow's neutral point, as the window's labels show them.
-  const std::vector<std::string> values = {"121.98", "118.44", "114.33", "  98.3", "  82.3", "", ""};
-  ExpectPage(page, Concat(CommonAndNeutralPoints(s, values), NormalModelClosing(s)));
-  EXPECT_EQ(values[3], s.Label(23));
-  EXPECT_EQ(values[4], s.Label(34));
-  // Copied geometry and input texts as the sheet holds them.
-  EXPECT_EQ(At(page, 12, 750).text, " 40.00");
-  EXPECT_EQ(At(page, 27, 750).text, " 30.00");
-  EXPECT_EQ(At(page, 15, 1510).text, "800");
-  EXPECT_EQ(At(page, 6, 460).text, "-----");
+  EXPECT_EQ(At(page, 31, 600).text, "121.98");
+  EXPECT_EQ(At(page, 33, 600).text, "114.33");
+  EXPECT_EQ(At(page, 32, 1025).text, s.Label(ResultLabel::CgFirstRussow));
+  EXPECT_EQ(At(page, 33, 1025).text, s.Label(ResultLabel::CgSecondRussow));
+  EXPECT_EQ(At(page, 32, 1380).text, "");
   // The printed numbers carry "." while the ca headings carry ",".
   EXPECT_NE(At(page, 39, 460).text.find('.'), std::string::npos);
   EXPECT_EQ(At(page, 39, 460).text.find(','), std::string::npos);
@@ -203,37 +153,39 @@ TEST(ResultPrintout, NormalModelPage) {
 TEST(ResultPrintout, FlyingWingPage) {
   MemorySheet s;
   CalcState state;
-  EnterFullExample(s);
-  s.SetEditText(3, "0");
-  RunCalculation(state, s);
+  EnterWorkedExample(s, "0");
+  Press(state, s);
   ASSERT_TRUE(s.Messages().empty());
   const std::vector<ReportText> page = BuildResultPrintout(s, state);
-  const std::vector<std::string> values = {" 50.00", " 50.00", " 50.00", "", "", "  42.0", "  34.0"};
-  ExpectPage(page, Concat(CommonAndNeutralPoints(s, values), FlyingWingClosing()));
-  EXPECT_EQ(values[5], s.Label(21));
-  EXPECT_EQ(values[6], s.Label(32));
+  for (int line = 31; line <= 33; ++line) EXPECT_EQ(At(page, line, 600).text, " 50.00");
+  EXPECT_EQ(At(page, 32, 1380).text, s.Label(ResultLabel::CgFirstSchenk));
+  EXPECT_EQ(At(page, 33, 1380).text, s.Label(ResultLabel::CgSecondSchenk));
+  EXPECT_EQ(At(page, 32, 1025).text, "");
+  EXPECT_EQ(At(page, 36, 200).text, "so dass das Stabilitätsmass zwischen 4% (Hangflug) und");
+  EXPECT_EQ(At(page, 37, 200).text, "8% (Thermikflug) liegt! Feineinstellung erfolgt durch Testflüge.");
+  EXPECT_EQ(page.back().line, 37);
 }
 
 TEST(ResultPrintout, SweptFlyingWingAndNegativeLeverArm) {
   MemorySheet s;
   CalcState state;
-  EnterFlyingWing(s);
-  RunCalculation(state, s);
+  EnterSweptFlyingWing(s);
+  Press(state, s);
   ASSERT_TRUE(s.Messages().empty());
   std::vector<ReportText> page = BuildResultPrintout(s, state);
   EXPECT_FALSE(IsNormalModelReport(state));
   EXPECT_EQ(page.back().line, 37);
-  EXPECT_EQ(At(page, 31, 600).text, s.Label(18));
-  EXPECT_EQ(At(page, 32, 600).text, s.Label(18));
-  EXPECT_EQ(At(page, 33, 600).text, s.Label(18));
+  EXPECT_EQ(At(page, 31, 600).text, s.Label(ResultLabel::NpSchenk));
+  EXPECT_EQ(At(page, 32, 600).text, s.Label(ResultLabel::NpSchenk));
+  EXPECT_EQ(At(page, 33, 600).text, s.Label(ResultLabel::NpSchenk));
   EXPECT_EQ(At(page, 8, 460).text, "500");
 
   // A lever distance below 0 prints the flying wing too.
   MemorySheet n;
   CalcState negative;
-  EnterFullExample(n);
-  n.SetEditText(3, "-100");
-  RunCalculation(negative, n);
+  EnterWorkedExample(n);
+  n.SetEntryText(Entry::LeverArm, "-100");
+  Press(negative, n);
   EXPECT_FALSE(IsNormalModelReport(negative));
   EXPECT_EQ(BuildResultPrintout(n, negative).back().line, 37);
 }
@@ -242,8 +194,9 @@ TEST(ResultPrintout, BeforeAnyRun) {
   MemorySheet s;
   const CalcState state;
   const std::vector<ReportText> page = BuildResultPrintout(s, state);
-  const std::vector<std::string> values = {"  0.00", "  0.00", "  0.00", "", "", "   0.0", "   0.0"};
-  ExpectPage(page, Concat(CommonAndNeutralPoints(s, values), FlyingWingClosing()));
+  for (int line = 31; line <= 33; ++line) EXPECT_EQ(At(page, line, 600).text, "  0.00");
+  EXPECT_EQ(At(page, 32, 1380).text, "   0.0");
+  ExpectSoundLayout(page);
   // The fresh window's fixed texts of row 1 print; the empty title stays empty.
   EXPECT_EQ(At(page, 0, 200).text, "");
   EXPECT_EQ(At(page, 6, 460).text, "-----");
@@ -254,10 +207,10 @@ TEST(ResultPrintout, BeforeAnyRun) {
 TEST(ResultPrintout, AfterNeuTheCopiedTextsAreEmptyButTheNumbersStay) {
   MemorySheet s;
   CalcState state;
-  EnterFullExample(s);
-  RunCalculation(state, s);
+  EnterWorkedExample(s);
+  Press(state, s);
   const std::vector<ReportText> before = BuildResultPrintout(s, state);
-  ApplyNeu(s);
+  EmptySheetsForNewModel(s, s);
   const std::vector<ReportText> page = BuildResultPrintout(s, state);
   ASSERT_EQ(page.size(), before.size());
   for (int line = 6; line <= 10; ++line) {
@@ -283,10 +236,10 @@ TEST(ResultPrintout, AfterNeuTheCopiedTextsAreEmptyButTheNumbersStay) {
 TEST(ResultPrintout, VariantFollowsTheLastRunNotEdit3) {
   MemorySheet s;
   CalcState state;
-  EnterFullExample(s);
-  RunCalculation(state, s);
+  EnterWorkedExample(s);
+  Press(state, s);
   const std::vector<ReportText> before = BuildResultPrintout(s, state);
-  s.SetEditText(3, "0");
+  s.SetEntryText(Entry::LeverArm, "0");
   std::vector<ReportText> page = BuildResultPrintout(s, state);
   EXPECT_EQ(At(page, 15, 1510).text, "0");
   ASSERT_EQ(page.size(), before.size());
@@ -297,10 +250,10 @@ TEST(ResultPrintout, VariantFollowsTheLastRunNotEdit3) {
 
   MemorySheet w;
   CalcState wing;
-  EnterFullExample(w);
-  w.SetEditText(3, "0");
-  RunCalculation(wing, w);
-  w.SetEditText(3, "800");
+  EnterWorkedExample(w);
+  w.SetEntryText(Entry::LeverArm, "0");
+  Press(wing, w);
+  w.SetEntryText(Entry::LeverArm, "800");
   page = BuildResultPrintout(w, wing);
   EXPECT_EQ(At(page, 15, 1510).text, "800");
   EXPECT_EQ(page.back().line, 37);
@@ -310,15 +263,15 @@ TEST(ResultPrintout, VariantFollowsTheLastRunNotEdit3) {
 TEST(ResultPrintout, RowsBeyondTheCountsStillPrint) {
   MemorySheet s;
   CalcState state;
-  EnterFullExample(s);
+  EnterWorkedExample(s);
   // Typed into rows that the count of 1 hides.
-  s.SetInputCell(1, 1, 4, "1500");
-  s.SetInputCell(1, 2, 5, "90");
-  s.SetInputCell(2, 3, 3, "15");
-  s.SetRowVisible(1, 4, false);
-  s.SetRowVisible(1, 5, false);
-  s.SetRowVisible(2, 3, false);
-  RunCalculation(state, s);
+  s.SetInputCell(Grid::WingPlanform, 1, 4, "1500");
+  s.SetInputCell(Grid::WingPlanform, 2, 5, "90");
+  s.SetInputCell(Grid::TailPlanform, 3, 3, "15");
+  s.SetRowVisible(Grid::WingPlanform, 4, false);
+  s.SetRowVisible(Grid::WingPlanform, 5, false);
+  s.SetRowVisible(Grid::TailPlanform, 3, false);
+  Press(state, s);
   const std::vector<ReportText> page = BuildResultPrintout(s, state);
   EXPECT_EQ(At(page, 9, 200).text, "Knick2");
   EXPECT_EQ(At(page, 9, 460).text, "1500");
@@ -342,19 +295,12 @@ TEST(ResultPrintout, ModelNameIsCutTo68Characters) {
   };
   for (const Case& c : cases) {
     MemorySheet s;
-    s.SetEditText(7, c.name);
+    s.SetEntryText(Entry::ModelName, c.name);
     const std::vector<ReportText> page = BuildResultPrintout(s, CalcState{});
     EXPECT_EQ(page.front().text, c.printed) << c.name;
     EXPECT_EQ(page.front().font, ReportFont::Title);
   }
 }
 
-TEST(ResultPrintout, FirstCharsCountsCharactersNotBytes) {
-  EXPECT_EQ(FirstChars("äöü", 2), "äö");
-  EXPECT_EQ(FirstChars("äöü", 3), "äöü");
-  EXPECT_EQ(FirstChars("a²°b", 3), "a²°");
-  EXPECT_EQ(FirstChars("abc", 0), "");
-}
-
 }  // namespace
-}  // namespace trimmora
+}  // namespace trimmora::testing

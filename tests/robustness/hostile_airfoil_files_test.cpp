@@ -12,23 +12,16 @@
 #include "airfoil/airfoil_coefficients.h"
 #include "airfoil/airfoil_operation.h"
 #include "common/errors.h"
-#include "tests/robustness/test_support.h"
+#include "tests/support/recording_airfoil_sheet.h"
+#include "tests/support/test_files.h"
 
 namespace trimmora::testing {
 namespace {
 
 using namespace std::string_literals;
 
-class Sheet : public AirfoilSheet {
- public:
-  void SetEditText(int edit, std::string_view text) override { edits[edit] = text; }
-  void ShowAirfoilWarning() override { ++warnings; }
-  std::string edits[7] = {"", "", "", "", "alt4", "alt5", "alt6"};
-  int warnings = 0;
-};
-
 struct Outcome {
-  Sheet sheet;
+  RecordingAirfoilSheet sheet;
   std::optional<std::string> error;  // the error-box text
 };
 
@@ -48,18 +41,18 @@ Outcome Analyse(const std::string& path) {
   } catch (const TrimmoraError& e) {
     out.error = ErrorBoxText(e);
   }
-  const Sheet& s = out.sheet;
+  const RecordingAirfoilSheet& s = out.sheet;
   if (out.error) {
     EXPECT_TRUE(KnownMessage(*out.error)) << *out.error;
     // cm0 is written before the a0 sweep: a failure leaves a0 as it was.
-    EXPECT_EQ(s.edits[6], "alt6");
+    EXPECT_EQ(s.A0(), "alt6");
   } else {
-    EXPECT_GE(s.edits[5].size(), 6u);
-    EXPECT_GE(s.edits[6].size(), 5u);
+    EXPECT_GE(s.Cm0().size(), 6u);
+    EXPECT_GE(s.A0().size(), 5u);
   }
-  for (int e = 5; e <= 6; ++e) {
-    EXPECT_EQ(s.edits[e].find("NAN"), std::string::npos) << s.edits[e];
-    EXPECT_EQ(s.edits[e].find("INF"), std::string::npos) << s.edits[e];
+  for (const std::string& text : {s.Cm0(), s.A0()}) {
+    EXPECT_EQ(text.find("NAN"), std::string::npos) << text;
+    EXPECT_EQ(text.find("INF"), std::string::npos) << text;
   }
   EXPECT_LE(s.warnings, 1);
   return out;
@@ -71,7 +64,7 @@ class HostileAirfoilFiles : public ::testing::Test {
     const std::string path = dir_ / name;
     WriteBytes(path, bytes);
     Outcome out = Analyse(path);
-    EXPECT_EQ(out.sheet.edits[4], name);
+    EXPECT_EQ(out.sheet.Name(), name);
     return out;
   }
   TempDir dir_;
@@ -116,8 +109,8 @@ TEST_F(HostileAirfoilFiles, LinesOfAMillionCharacters) {
   const Outcome wide = Open("breit.dat", "test\r\n1.0" + std::string(1000000, ' ') + "0.0\r\n0.5 0.02\r\n0.0 0.0\r\n0.5 -0.01\r\n1.0 0.0\r\n");
   const Outcome plain = Open("schmal.dat", kFivePoints);
   EXPECT_FALSE(wide.error);
-  EXPECT_EQ(wide.sheet.edits[5], plain.sheet.edits[5]);
-  EXPECT_EQ(wide.sheet.edits[6], plain.sheet.edits[6]);
+  EXPECT_EQ(wide.sheet.Cm0(), plain.sheet.Cm0());
+  EXPECT_EQ(wide.sheet.A0(), plain.sheet.A0());
 }
 
 TEST_F(HostileAirfoilFiles, NulBytes) {
@@ -153,7 +146,7 @@ TEST_F(HostileAirfoilFiles, PointCountsBeyondThirtyTwoBits) {
   for (const std::string count : {"2147483648", "$FFFFFFFF", "-2147483649"}) {
     const Outcome out = Open("zahl.koo", "test, " + count + "\r\n100 0\r\n0 0\r\n100 0\r\n");
     EXPECT_EQ(out.error, "'" + count + "' ist kein gültiger Integerwert.");
-    EXPECT_EQ(out.sheet.edits[5], "alt5");
+    EXPECT_EQ(out.sheet.Cm0(), "alt5");
   }
   // The largest count there is, in a file of three points: the missing
   // points are (0, 0), the warning comes, and nothing hangs.
@@ -167,30 +160,30 @@ TEST_F(HostileAirfoilFiles, FolderMissingAndUnreadableFiles) {
   std::filesystem::create_directory(dir_ / "ordner.dat");
   const Outcome folder = Analyse(dir_ / "ordner.dat");
   EXPECT_EQ(folder.error, "Dateizugriff verweigert.");
-  EXPECT_EQ(folder.sheet.edits[4], "alt4");
+  EXPECT_EQ(folder.sheet.Name(), "alt4");
   std::filesystem::create_symlink("/dev/zero", dir_ / "null.dat");
   ASSERT_EQ(::mkfifo((dir_ / "fifo.koo").c_str(), 0600), 0);
   for (const char* name : {"null.dat", "fifo.koo"}) {
     const Outcome device = Analyse(dir_ / name);
     EXPECT_EQ(device.error, "Dateizugriff verweigert.") << name;
-    EXPECT_EQ(device.sheet.edits[4], "alt4");
+    EXPECT_EQ(device.sheet.Name(), "alt4");
   }
   const Outcome missing = Analyse(dir_ / "fehlt.dat");
   EXPECT_EQ(missing.error, "Datei nicht gefunden.");
-  EXPECT_EQ(missing.sheet.edits[4], "alt4");
+  EXPECT_EQ(missing.sheet.Name(), "alt4");
 
   const std::string locked = dir_ / "gesperrt.dat";
   WriteBytes(locked, kFivePoints);
   ASSERT_EQ(::chmod(locked.c_str(), 0), 0);
   ASSERT_EQ(::chmod(dir_.path().c_str(), 0755), 0);
   const auto result = RunUnprivileged([&] {
-    Sheet sheet;
+    RecordingAirfoilSheet sheet;
     try {
       AnalyseAirfoilFile(locked, sheet);
     } catch (const TrimmoraError& e) {
-      return ErrorBoxText(e) + "|" + sheet.edits[4];
+      return ErrorBoxText(e) + "|" + sheet.Name();
     }
-    return "no error|"s + sheet.edits[4];
+    return "no error|"s + sheet.Name();
   });
   if (!result) GTEST_SKIP() << "root could not be given up to test an unreadable file";
   EXPECT_EQ(*result, "Dateizugriff verweigert.|alt4");

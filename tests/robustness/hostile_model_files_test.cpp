@@ -11,12 +11,12 @@
 
 #include "calc/memory_sheet.h"
 #include "cli/model_run.h"
-#include "tests/robustness/test_support.h"
+#include "tests/support/test_files.h"
+#include "tests/support/worked_example.h"
 
 namespace trimmora::testing {
 namespace {
 
-using cli::ModelRun;
 using namespace std::string_literals;
 
 constexpr const char* kInputError = "Fehler bei den Eingabewerten!";
@@ -34,60 +34,35 @@ std::string Join(const std::vector<std::string>& lines) {
   return bytes;
 }
 
-// Every result text a run may write, and the highlight.
-std::vector<std::string> Results(const MemorySheet& s) {
-  std::vector<std::string> texts;
-  for (int col = 2; col <= 3; ++col)
-    for (int row = 1; row <= 4; ++row) texts.push_back(s.Cell(3, col, row));
-  for (int col = 1; col <= 12; ++col)
-    for (int row = 1; row <= 3; ++row) texts.push_back(s.Cell(4, col, row));
-  for (int label : {18, 19, 20, 21, 22, 23, 30, 31, 32, 33, 34, 35, 36}) texts.push_back(s.Label(label));
-  return texts;
-}
-
 bool ResultsEmpty(const MemorySheet& s) {
-  for (const std::string& t : Results(s))
-    if (!t.empty()) return false;
-  return !s.CgHighlight();
+  for (const std::string& t : s.ResultTexts())
+    if (!t.empty() && t != "-") return false;
+  return true;
 }
 
 bool WingColumnOnly(const MemorySheet& s) {
   for (int row = 1; row <= 4; ++row) {
-    if (s.Cell(3, 2, row).empty() || !s.Cell(3, 3, row).empty()) return false;
+    if (s.Cell(Grid::Geometry, 2, row).empty() || !s.Cell(Grid::Geometry, 3, row).empty()) return false;
   }
   return true;
-}
-
-// Headings, station names and the fixed root texts of a fresh window.
-std::vector<std::string> FixedTexts(const MemorySheet& s) {
-  std::vector<std::string> texts;
-  const int cols[] = {0, 4, 4, 4, 13};
-  const int rows[] = {0, 6, 4, 5, 4};
-  for (int g = 1; g <= 4; ++g) {
-    for (int c = 0; c < cols[g]; ++c) texts.push_back(s.Cell(g, c, 0));
-    for (int r = 1; r < rows[g]; ++r) texts.push_back(s.Cell(g, 0, r));
-  }
-  texts.push_back(s.Cell(1, 1, 1));
-  texts.push_back(s.Cell(2, 1, 1));
-  return texts;
 }
 
 // What every run must leave, whatever the file: fixed texts untouched, one of
 // the run's two messages or none, no text of a fault shown, a highlight
 // inside the table.
 void ExpectDescribedState(const ModelRun& run) {
-  EXPECT_EQ(FixedTexts(run.sheet), FixedTexts(MemorySheet()));
+  EXPECT_EQ(run.sheet.FixedTexts(), MemorySheet().FixedTexts());
   if (run.message) {
     EXPECT_TRUE(*run.message == kInputError || *run.message == kCountMissing) << *run.message;
   }
-  for (const std::string& text : Results(run.sheet)) {
+  for (const std::string& text : run.sheet.ResultTexts()) {
     EXPECT_EQ(text.find("NAN"), std::string::npos) << text;
     EXPECT_EQ(text.find("INF"), std::string::npos) << text;
   }
   if (const auto h = run.sheet.CgHighlight()) {
     EXPECT_TRUE(1 <= h->first && h->first <= h->second && h->second <= 12);
   }
-  for (int g = 1; g <= 2; ++g) EXPECT_TRUE(run.sheet.RowVisible(g, 0) && run.sheet.RowVisible(g, 1));
+  for (const Grid g : kPlanformGrids) EXPECT_TRUE(run.sheet.RowVisible(g, 0) && run.sheet.RowVisible(g, kRootRow));
   if (run.open_error) {
     EXPECT_EQ(run.open_error->back(), '.') << *run.open_error;
   }
@@ -120,7 +95,7 @@ TEST_F(HostileModelFiles, TheGliderItselfCalculates) {
   const ModelRun run = Open("modell.dam", Join(GliderLines()));
   EXPECT_FALSE(run.open_error);
   EXPECT_FALSE(run.message);
-  EXPECT_FALSE(run.sheet.Cell(4, 12, 3).empty());
+  EXPECT_FALSE(run.sheet.Cell(Grid::CgTable, 12, 3).empty());
 }
 
 TEST_F(HostileModelFiles, FolderMissingAndUnreadableFiles) {
@@ -136,7 +111,7 @@ TEST_F(HostileModelFiles, FolderMissingAndUnreadableFiles) {
     // Nothing was loaded: the run meets the empty counts of a fresh window.
     EXPECT_EQ(run.message, kCountMissing);
     EXPECT_TRUE(ResultsEmpty(run.sheet));
-    for (int edit = 1; edit <= 7; ++edit) EXPECT_EQ(run.sheet.EditText(edit), "");
+    for (const Entry entry : kAllEntries) EXPECT_EQ(run.sheet.EntryText(entry), "");
   }
 
   const std::string locked = dir_ / "gesperrt.dam";
@@ -146,7 +121,7 @@ TEST_F(HostileModelFiles, FolderMissingAndUnreadableFiles) {
   const auto result = RunUnprivileged([&] {
     ModelRun run;
     cli::LoadAndRun(locked, run);
-    return run.open_error.value_or("-") + "|" + run.message.value_or("-") + "|" + run.sheet.EditText(7);
+    return run.open_error.value_or("-") + "|" + run.message.value_or("-") + "|" + run.sheet.EntryText(Entry::ModelName);
   });
   if (!result) GTEST_SKIP() << "root could not be given up to test an unreadable file";
   EXPECT_EQ(*result, "Dateizugriff verweigert.|Anzahl der Trapeze min. 1|");
@@ -166,7 +141,7 @@ TEST_F(HostileModelFiles, BinaryGarbage) {
   std::string one_line(1 << 16, '\0');
   for (char& b : one_line) b = static_cast<char>(0x20 + random() % 0x5F);
   const ModelRun run = Open("muell.dam", one_line);
-  EXPECT_EQ(run.sheet.EditText(7), one_line);
+  EXPECT_EQ(run.sheet.EntryText(Entry::ModelName), one_line);
   EXPECT_EQ(run.open_error, "'' ist kein gültiger Integerwert.");
   EXPECT_EQ(run.message, kCountMissing);
 }
@@ -175,7 +150,7 @@ TEST_F(HostileModelFiles, LinesOfAMillionCharacters) {
   const std::string million(1000000, '7');
   {
     const ModelRun run = Open("lang.dam", million);
-    EXPECT_EQ(run.sheet.EditText(7), million);
+    EXPECT_EQ(run.sheet.EntryText(Entry::ModelName), million);
     EXPECT_EQ(run.open_error, "'' ist kein gültiger Integerwert.");
     EXPECT_EQ(run.message, kCountMissing);
     EXPECT_TRUE(ResultsEmpty(run.sheet));
@@ -204,7 +179,7 @@ TEST_F(HostileModelFiles, NulBytes) {
   }
   {
     const ModelRun run = Open("nul.dam", std::string(1000, '\0'));
-    EXPECT_EQ(run.sheet.EditText(7), std::string(1000, '\0'));
+    EXPECT_EQ(run.sheet.EntryText(Entry::ModelName), std::string(1000, '\0'));
     EXPECT_EQ(run.open_error, "'' ist kein gültiger Integerwert.");
     EXPECT_EQ(run.message, kCountMissing);
   }
@@ -218,8 +193,8 @@ TEST_F(HostileModelFiles, NulBytes) {
     const ModelRun clean = Open("sauber.dam", Join(GliderLines()));
     EXPECT_FALSE(run.open_error);
     EXPECT_FALSE(run.message);
-    EXPECT_EQ(run.sheet.EditText(7), "Hos\0tile"s);
-    EXPECT_EQ(Results(run.sheet), Results(clean.sheet));
+    EXPECT_EQ(run.sheet.EntryText(Entry::ModelName), "Hos\0tile"s);
+    EXPECT_EQ(run.sheet.ResultTexts(), clean.sheet.ResultTexts());
   }
 }
 
@@ -242,7 +217,7 @@ TEST_F(HostileModelFiles, ExtremeNumbersInEveryField) {
       const ModelRun one = OpenGliderWith(line, value);
       EXPECT_FALSE(one.open_error);
       if (!one.message) {
-        EXPECT_FALSE(one.sheet.Cell(3, 2, 1).empty());
+        EXPECT_FALSE(one.sheet.Cell(Grid::Geometry, 2, 1).empty());
       }
     }
   }
@@ -257,8 +232,8 @@ TEST_F(HostileModelFiles, CountsBeyondThirtyTwoBits) {
       EXPECT_EQ(run.message, kInputError);
       EXPECT_TRUE(ResultsEmpty(run.sheet));
       // The step stopped at the wing count: no row of either table changed.
-      for (int row = 0; row <= 5; ++row) EXPECT_TRUE(run.sheet.RowVisible(1, row));
-      for (int row = 0; row <= 3; ++row) EXPECT_TRUE(run.sheet.RowVisible(2, row));
+      for (int row = 0; row <= 5; ++row) EXPECT_TRUE(run.sheet.RowVisible(Grid::WingPlanform, row));
+      for (int row = 0; row <= 3; ++row) EXPECT_TRUE(run.sheet.RowVisible(Grid::TailPlanform, row));
     }
     {
       const ModelRun run = OpenGliderWith(17, count);
@@ -266,8 +241,8 @@ TEST_F(HostileModelFiles, CountsBeyondThirtyTwoBits) {
       EXPECT_EQ(run.message, kInputError);
       // The wing was calculated before the tailplane count failed.
       EXPECT_TRUE(WingColumnOnly(run.sheet));
-      EXPECT_FALSE(run.sheet.RowVisible(1, 4));
-      EXPECT_TRUE(run.sheet.RowVisible(2, 3));
+      EXPECT_FALSE(run.sheet.RowVisible(Grid::WingPlanform, 4));
+      EXPECT_TRUE(run.sheet.RowVisible(Grid::TailPlanform, 3));
     }
   }
   // Whole numbers that fit 32 bits but no table: the rows follow the nearest
@@ -279,8 +254,8 @@ TEST_F(HostileModelFiles, CountsBeyondThirtyTwoBits) {
     EXPECT_EQ(run.message, kInputError);
     EXPECT_TRUE(ResultsEmpty(run.sheet));
     const bool negative = count[0] == '-';
-    EXPECT_EQ(run.sheet.RowVisible(1, 2), !negative);
-    EXPECT_EQ(run.sheet.RowVisible(1, 5), !negative);
+    EXPECT_EQ(run.sheet.RowVisible(Grid::WingPlanform, 2), !negative);
+    EXPECT_EQ(run.sheet.RowVisible(Grid::WingPlanform, 5), !negative);
   }
 }
 

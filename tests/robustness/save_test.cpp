@@ -14,23 +14,21 @@
 #include "common/errors.h"
 #include "common/file_error.h"
 #include "modelfile/model_file.h"
-#include "tests/robustness/test_support.h"
+#include "tests/support/test_files.h"
+#include "tests/support/worked_example.h"
 
 namespace trimmora::testing {
 namespace {
 
 namespace fs = std::filesystem;
 
+// The worked example under another name, with an airfoil name the code
+// page has to convert.
 MemorySheet Model(const std::string& name) {
   MemorySheet sheet;
-  sheet.SetEditText(7, name);
-  sheet.SetEditText(1, "1");
-  sheet.SetEditText(2, "1");
-  sheet.SetInputCell(1, 1, 2, "2000");
-  sheet.SetInputCell(1, 2, 1, "200");
-  sheet.SetInputCell(1, 2, 2, "200");
-  sheet.SetEditText(3, "800");
-  sheet.SetEditText(4, "Flügelprofil.dat");
+  EnterWorkedExample(sheet);
+  sheet.SetEntryText(Entry::ModelName, name);
+  sheet.SetEntryText(Entry::AirfoilName, "Flügelprofil.dat");
   return sheet;
 }
 

@@ -1,4 +1,4 @@
-// Helpers of the robustness tests: temporary folders, whole-file reads and
+// Helpers of the tests: temporary folders, whole-file reads and
 // writes, and running a piece of a test without root's privileges.
 #pragma once
 

@@ -1,4 +1,4 @@
-#include "tests/robustness/test_support.h"
+#include "tests/support/test_files.h"
 
 #include <fcntl.h>
 #include <grp.h>
@@ -19,7 +19,7 @@ namespace trimmora::testing {
 namespace fs = std::filesystem;
 
 TempDir::TempDir() {
-  std::string templ = (fs::temp_directory_path() / "trimmora-rob-XXXXXX").string();
+  std::string templ = (fs::temp_directory_path() / "trimmora-test-XXXXXX").string();
   if (::mkdtemp(templ.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
   path_ = templ;
 }

@@ -1,0 +1,20 @@
+// Counting the characters of UTF-8 text: a character starts at every byte
+// that is not a continuation byte (10xxxxxx). Malformed bytes count as
+// characters of their own, as the code page conversions take them.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace trimmora {
+
+constexpr bool StartsUtf8Character(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
+
+// The number of characters of `text`.
+std::size_t Utf8Length(std::string_view text);
+
+// The first `max_chars` characters of `text` (all of it when it is shorter).
+std::string FirstChars(std::string_view text, std::size_t max_chars);
+
+}  // namespace trimmora
