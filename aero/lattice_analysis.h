@@ -18,12 +18,29 @@ struct LatticeSize {
   int chordwise = 0;
 };
 
+// How the strips of a trapezoid share its span: cosine spacing crowds them
+// towards both ends of each trapezoid (root, kinks, tip), where the loading
+// changes fastest; uniform spacing is what the published cases use.
+enum class StripSpacing { Cosine, Uniform };
+
 struct LatticeOptions {
   // Zero sizes mean the default lattice, which meets the accuracy target.
   LatticeSize wing{};
   LatticeSize tailplane{};
   double tail_height = 0;  // mm, tailplane above the wing plane
+  StripSpacing spacing = StripSpacing::Cosine;
 };
+
+// The default lattice of the wing; the tailplane's follows from it (strips in
+// proportion to its span, at least half the wing's; the same chordwise
+// count). With cosine spacing it lies within 0.1 % of the mean chord (neutral
+// point) and 0.2 % (lift slopes) of the refined lattice.
+inline constexpr int kDefaultWingStrips = 24;
+inline constexpr int kDefaultChordwise = 4;
+
+// Largest lattice accepted per surface (strips per half span, chordwise).
+inline constexpr int kMaxStripsPerHalf = 400;
+inline constexpr int kMaxChordwise = 40;
 
 struct SurfaceLatticeResult {
   double area = 0;                // dm²
