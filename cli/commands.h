@@ -13,6 +13,7 @@ using Args = std::vector<std::string>;
 int RunCalc(const Args& args);
 int RunAirfoil(const Args& args);
 int RunReport(const Args& args);
+int RunVlm(const Args& args);
 
 // Printed for usage errors, to standard error.
 extern const char* const kUsage;
