@@ -31,25 +31,30 @@ LatticeSize DefaultWingLattice() { return {kDefaultWingStrips, kDefaultChordwise
 LatticeSize DefaultTailLattice(const ModelPlanform& model, LatticeSize wing) {
   const double ratio = model.tailplane->Span() / model.wing.Span();
   const int strips = static_cast<int>(std::ceil(wing.strips_per_half * std::clamp(ratio, 0.5, 1.0)));
-  return {std::max(strips, model.tailplane->TrapezoidCount()), wing.chordwise};
+  return {std::min(strips, kMaxPanelsPerSurface / wing.chordwise), wing.chordwise};
 }
 
 std::optional<std::string> CheckSize(LatticeSize size, const char* surface) {
   if (size.strips_per_half < 1 || size.strips_per_half > kMaxStripsPerHalf || size.chordwise < 1 ||
-      size.chordwise > kMaxChordwise) {
+      size.chordwise > kMaxChordwise || size.strips_per_half * size.chordwise > kMaxPanelsPerSurface) {
     return std::string("Wirbelgitter ") + surface + ": 1 bis " + std::to_string(kMaxStripsPerHalf) +
-           " Streifen je Halbspannweite und 1 bis " + std::to_string(kMaxChordwise) +
-           " Felder in Flugrichtung sind möglich.";
+           " Streifen je Halbspannweite, 1 bis " + std::to_string(kMaxChordwise) +
+           " Felder in Flugrichtung und höchstens " + std::to_string(kMaxPanelsPerSurface) +
+           " Felder je Hälfte sind möglich.";
   }
   return std::nullopt;
 }
 
-LatticeSize OrDefault(LatticeSize size, LatticeSize fallback) {
-  return size.strips_per_half == 0 && size.chordwise == 0 ? fallback : size;
+// The requested lattice, or the default for zero sizes; at least one strip
+// per trapezoid.
+LatticeSize Chosen(LatticeSize size, LatticeSize fallback, const SurfacePlanform& surface) {
+  if (size.strips_per_half == 0 && size.chordwise == 0) size = fallback;
+  if (size.strips_per_half > 0) size.strips_per_half = std::max(size.strips_per_half, surface.TrapezoidCount());
+  return size;
 }
 
 // Lift (per unit ρ V² and angle of attack, right half) and its first moment
-// about x of the panels [first, first + count).
+// about x of one surface's panels, whose circulations start at `offset`.
 struct LiftSums {
   double lift = 0;
   double moment = 0;
@@ -106,10 +111,10 @@ LatticeOutcome AnalyseModel(const ModelPlanform& model, const LatticeOptions& op
     return Failure("Die Höhe des Höhenleitwerks über der Flügelebene ist ungültig.");
   }
   LatticeAnalysis r;
-  r.wing_lattice = OrDefault(options.wing, DefaultWingLattice());
+  r.wing_lattice = Chosen(options.wing, DefaultWingLattice(), model.wing);
   if (auto e = CheckSize(r.wing_lattice, "Flügel")) return Failure(*e);
   if (model.tailplane) {
-    r.tail_lattice = OrDefault(options.tailplane, DefaultTailLattice(model, r.wing_lattice));
+    r.tail_lattice = Chosen(options.tailplane, DefaultTailLattice(model, r.wing_lattice), *model.tailplane);
     if (auto e = CheckSize(*r.tail_lattice, "Höhenleitwerk")) return Failure(*e);
     r.tail_height = options.tail_height;
   }

@@ -38,9 +38,12 @@ struct LatticeOptions {
 inline constexpr int kDefaultWingStrips = 24;
 inline constexpr int kDefaultChordwise = 4;
 
-// Largest lattice accepted per surface (strips per half span, chordwise).
-inline constexpr int kMaxStripsPerHalf = 400;
-inline constexpr int kMaxChordwise = 40;
+// Largest lattice accepted per surface: strips per half span, chordwise
+// panels, and panels of the half surface (the dense matrix of two surfaces
+// at this size takes about 40 MB).
+inline constexpr int kMaxStripsPerHalf = 200;
+inline constexpr int kMaxChordwise = 20;
+inline constexpr int kMaxPanelsPerSurface = 1200;
 
 struct SurfaceLatticeResult {
   double area = 0;                // dm²
@@ -62,6 +65,7 @@ struct ModelLatticeResult {
 };
 
 struct LatticeAnalysis {
+  // The lattices used; a surface has at least one strip per trapezoid.
   LatticeSize wing_lattice;
   std::optional<LatticeSize> tail_lattice;  // none for a flying wing
   double tail_height = 0;

@@ -96,7 +96,7 @@ std::optional<PlanformProblem> CheckSurface(const SurfacePlanform& surface, bool
 std::optional<PlanformProblem> CheckModelPlanform(const ModelPlanform& model) {
   if (auto p = CheckSurface(model.wing, false)) return p;
   if (!model.tailplane) return std::nullopt;
-  if (!std::isfinite(model.lever_arm) || model.lever_arm > kMaxLength) {
+  if (!std::isfinite(model.lever_arm) || std::fabs(model.lever_arm) > kMaxLength) {
     PlanformProblem p;
     p.where = PlanformProblem::Where::LeverArm;
     p.message = "Der Abstand zum Höhenleitwerk ist zu groß.";
