@@ -32,7 +32,8 @@ std::vector<int> ShareStrips(const SurfacePlanform& surface, int strips) {
   std::vector<double> remainder(n, 0);
   int given = n;
   for (int k = 0; k < n; ++k) {
-    const double exact = strips * (surface.stations[k + 1].span - surface.stations[k].span) / total;
+    const double fraction = (surface.stations[k + 1].span - surface.stations[k].span) / total;
+    const double exact = strips * std::clamp(fraction, 0.0, 1.0);
     const int whole = std::max(1, static_cast<int>(std::floor(exact)));
     given += whole - 1;
     share[k] = whole;

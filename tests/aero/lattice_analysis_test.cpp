@@ -206,6 +206,7 @@ TEST(LatticeRefusal, UnusablePlanformsGiveAGermanMessageAndNoNumbers) {
       {"zero chord", with([](ModelPlanform& m) { m.wing.stations[2].chord = 0; }), {}},
       {"negative tip chord", with([](ModelPlanform& m) { m.tailplane->stations[2].chord = -5; }), {}},
       {"span not beyond", with([](ModelPlanform& m) { m.wing.stations[3].span = 1800; }), {}},
+      {"root off the plane of symmetry", with([](ModelPlanform& m) { m.tailplane->stations[0].span = -1e6; }), {}},
       {"empty tip span", WingOnly(Surface({{0, 200, 0}, {0, 200, 0}})), {}},
       {"NaN sweep", with([](ModelPlanform& m) { m.wing.stations[4].sweep = nan; }), {}},
       {"infinite lever", with([](ModelPlanform& m) { m.lever_arm = INFINITY; }), {}},
