@@ -1,50 +1,18 @@
 // trimmora-cli vlm as scripts use it: the JSON contract and exit statuses.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+
+#include "tests/companion_process.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using json = nlohmann::ordered_json;
-
-struct CliResult {
-  int status;
-  std::string out;
-};
-
-CliResult RunCli(const std::string& args) {
-  const std::string cmd = std::string(TRIMMORA_CLI) + " " + args + " 2>/dev/null";
-  FILE* pipe = ::popen(cmd.c_str(), "r");
-  std::string out;
-  std::array<char, 4096> buf{};
-  std::size_t n;
-  while ((n = std::fread(buf.data(), 1, buf.size(), pipe)) > 0) out.append(buf.data(), n);
-  const int status = ::pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
-
-std::string Example(const std::string& name) { return std::string(TRIMMORA_EXAMPLES) + "/" + name; }
-
-std::string WriteModel(const std::string& name, const std::vector<std::string>& lines) {
-  const fs::path path = fs::temp_directory_path() / ("trimmora-vlm-" + std::to_string(::getpid()) + "-" + name);
-  std::ofstream out(path, std::ios::binary);
-  for (const auto& l : lines) out << l << "\r\n";
-  return path.string();
-}
-
-std::vector<std::string> RectangularModel() {
-  return {"Rechteck", "1", "2000", "", "", "", "200", "200", "", "", "", "0", "0", "", "", "",
-          "1", "600", "", "120", "120", "", "0", "0", "", "800", "", "-0.05", "-2.5"};
-}
+using namespace trimmora::testing;
 
 std::vector<std::string> Keys(const json& object) {
   std::vector<std::string> keys;
@@ -97,7 +65,7 @@ TEST(VlmJson, TailedModel) {
 TEST(VlmJson, FlyingWing) {
   auto lines = RectangularModel();
   lines[25] = "0";
-  const CliResult r = RunCli("vlm --json " + WriteModel("fw.dam", lines));
+  const CliResult r = RunCli("vlm --json " + WriteModel("vlm-fw.dam", lines));
   ASSERT_EQ(r.status, 0) << r.out;
   const json j = json::parse(r.out);
   EXPECT_EQ(Keys(j), kTopKeys);
@@ -113,7 +81,7 @@ TEST(VlmJson, FlyingWing) {
 TEST(VlmJson, FailuresSetTheirTextAndNothingElse) {
   auto tail_span_zero = RectangularModel();
   tail_span_zero[17] = "0";
-  CliResult r = RunCli("vlm --json " + WriteModel("t0.dam", tail_span_zero));
+  CliResult r = RunCli("vlm --json " + WriteModel("vlm-t0.dam", tail_span_zero));
   EXPECT_EQ(r.status, 1);
   json j = json::parse(r.out);
   EXPECT_EQ(Keys(j), kTopKeys);
@@ -128,7 +96,7 @@ TEST(VlmJson, FailuresSetTheirTextAndNothingElse) {
   EXPECT_TRUE(j["model"].is_null());
 
   // The person's view says the same in words.
-  r = RunCli("vlm " + WriteModel("t0h.dam", tail_span_zero));
+  r = RunCli("vlm " + WriteModel("vlm-t0h.dam", tail_span_zero));
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.out.find("Fehler: Höhenleitwerk, Endrippe"), std::string::npos) << r.out;
 }

@@ -1,50 +1,17 @@
 // The companion as scripts use it: its JSON texts and exit statuses.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+
+#include "tests/companion_process.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-struct CliResult {
-  int status;
-  std::string out;
-};
-
-CliResult RunCli(const std::string& args) {
-  const std::string cmd = std::string(TRIMMORA_CLI) + " " + args + " 2>/dev/null";
-  FILE* pipe = ::popen(cmd.c_str(), "r");
-  std::string out;
-  std::array<char, 4096> buf{};
-  std::size_t n;
-  while ((n = std::fread(buf.data(), 1, buf.size(), pipe)) > 0) out.append(buf.data(), n);
-  const int status = ::pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
-
-std::string Example(const std::string& name) { return std::string(TRIMMORA_EXAMPLES) + "/" + name; }
-
-// A model file from its 29 lines.
-std::string WriteModel(const std::string& name, const std::vector<std::string>& lines) {
-  const fs::path path = fs::temp_directory_path() / ("trimmora-cli-" + std::to_string(::getpid()) + "-" + name);
-  std::ofstream out(path, std::ios::binary);
-  for (const auto& l : lines) out << l << "\r\n";
-  return path.string();
-}
-
-std::vector<std::string> RectangularModel() {
-  return {"Rechteck", "1", "2000", "", "", "", "200", "200", "", "", "", "0", "0", "", "", "",
-          "1", "600", "", "120", "120", "", "0", "0", "", "800", "", "-0.05", "-2.5"};
-}
+using namespace trimmora::testing;
 
 TEST(CompanionJson, FullExample) {
   const CliResult r = RunCli("calc --json " + Example("rechteck.dam"));
