@@ -97,6 +97,28 @@ bool AllFinite(const LatticeAnalysis& r) {
   return finite;
 }
 
+// The tailplane alone and the model of both surfaces, into r; false when a
+// system cannot be solved.
+bool AddTailplane(const SurfacePlanform& tailplane, double wing_area, const Eigen::MatrixXd& a,
+                  const std::vector<LatticePanel>& wing, const std::vector<LatticePanel>& tail, LatticeAnalysis& r) {
+  const auto nw = static_cast<Eigen::Index>(wing.size());
+  const auto nt = static_cast<Eigen::Index>(tail.size());
+  const auto tail_gamma = SolveUnitIncidence(a.bottomRightCorner(nt, nt));
+  const auto both_gamma = SolveUnitIncidence(a);
+  if (!tail_gamma || !both_gamma) return false;
+  const SurfaceShape tail_shape = ShapeOf(tailplane);
+  const LiftSums tail_alone = SumLift(*tail_gamma, tail, 0);
+  const LiftSums wing_in_model = SumLift(*both_gamma, wing, 0);
+  const LiftSums tail_in_model = SumLift(*both_gamma, tail, nw);
+  r.tailplane = SurfaceLatticeResult{tail_shape.area / 1e4, tail_shape.mac, LiftSlope(tail_alone, tail_shape.area),
+                                     tail_alone.Centroid()};
+  const LiftSums all{wing_in_model.lift + tail_in_model.lift, wing_in_model.moment + tail_in_model.moment};
+  r.model.neutral_point = all.Centroid();
+  r.model.cl_alpha = LiftSlope(all, wing_area);
+  r.model.downwash_gradient = 1 - tail_in_model.lift / tail_alone.lift;
+  return true;
+}
+
 LatticeOutcome Failure(std::string text) {
   LatticeOutcome out;
   out.error = std::move(text);
@@ -129,8 +151,6 @@ LatticeOutcome AnalyseModel(const ModelPlanform& model, const LatticeOptions& op
   }
   const Eigen::MatrixXd a = InfluenceMatrix(blocks, kCoreFraction * wing_shape.mac);
   const auto nw = static_cast<Eigen::Index>(wing.size());
-  const auto nt = static_cast<Eigen::Index>(tail.size());
-
   const auto wing_gamma = SolveUnitIncidence(a.topLeftCorner(nw, nw));
   if (!wing_gamma) return Failure(kUnsolvable);
   const LiftSums wing_alone = SumLift(*wing_gamma, wing, 0);
@@ -138,20 +158,8 @@ LatticeOutcome AnalyseModel(const ModelPlanform& model, const LatticeOptions& op
   r.model.neutral_point = r.wing.aerodynamic_centre;
   r.model.cl_alpha = r.wing.cl_alpha;
 
-  if (model.tailplane) {
-    const SurfaceShape tail_shape = ShapeOf(*model.tailplane);
-    const auto tail_gamma = SolveUnitIncidence(a.bottomRightCorner(nt, nt));
-    const auto both_gamma = SolveUnitIncidence(a);
-    if (!tail_gamma || !both_gamma) return Failure(kUnsolvable);
-    const LiftSums tail_alone = SumLift(*tail_gamma, tail, 0);
-    const LiftSums wing_in_model = SumLift(*both_gamma, wing, 0);
-    const LiftSums tail_in_model = SumLift(*both_gamma, tail, nw);
-    r.tailplane = SurfaceLatticeResult{tail_shape.area / 1e4, tail_shape.mac,
-                                       LiftSlope(tail_alone, tail_shape.area), tail_alone.Centroid()};
-    const LiftSums all{wing_in_model.lift + tail_in_model.lift, wing_in_model.moment + tail_in_model.moment};
-    r.model.neutral_point = all.Centroid();
-    r.model.cl_alpha = LiftSlope(all, wing_shape.area);
-    r.model.downwash_gradient = 1 - tail_in_model.lift / tail_alone.lift;
+  if (model.tailplane && !AddTailplane(*model.tailplane, wing_shape.area, a, wing, tail, r)) {
+    return Failure(kUnsolvable);
   }
   const auto& margins = CgMargins(model.IsFlyingWing());
   for (std::size_t i = 0; i < margins.size(); ++i) {
