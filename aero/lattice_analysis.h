@@ -18,12 +18,32 @@ struct LatticeSize {
   int chordwise = 0;
 };
 
+// How the strips of a trapezoid share its span: cosine spacing crowds them
+// towards both ends of each trapezoid (root, kinks, tip), where the loading
+// changes fastest; uniform spacing is what the published cases use.
+enum class StripSpacing { Cosine, Uniform };
+
 struct LatticeOptions {
   // Zero sizes mean the default lattice, which meets the accuracy target.
   LatticeSize wing{};
   LatticeSize tailplane{};
   double tail_height = 0;  // mm, tailplane above the wing plane
+  StripSpacing spacing = StripSpacing::Cosine;
 };
+
+// The default lattice of the wing; the tailplane's follows from it (strips in
+// proportion to its span, at least half the wing's; the same chordwise
+// count). With cosine spacing it lies within 0.1 % of the mean chord (neutral
+// point) and 0.2 % (lift slopes) of the refined lattice.
+inline constexpr int kDefaultWingStrips = 24;
+inline constexpr int kDefaultChordwise = 4;
+
+// Largest lattice accepted per surface: strips per half span, chordwise
+// panels, and panels of the half surface (the dense matrix of two surfaces
+// at this size takes about 40 MB).
+inline constexpr int kMaxStripsPerHalf = 200;
+inline constexpr int kMaxChordwise = 20;
+inline constexpr int kMaxPanelsPerSurface = 1200;
 
 struct SurfaceLatticeResult {
   double area = 0;                // dm²
@@ -45,6 +65,7 @@ struct ModelLatticeResult {
 };
 
 struct LatticeAnalysis {
+  // The lattices used; a surface has at least one strip per trapezoid.
   LatticeSize wing_lattice;
   std::optional<LatticeSize> tail_lattice;  // none for a flying wing
   double tail_height = 0;

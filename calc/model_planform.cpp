@@ -78,6 +78,8 @@ std::optional<PlanformProblem> CheckSurface(const SurfacePlanform& surface, bool
   const auto too_large = [](double v) { return !std::isfinite(v) || std::fabs(v) > kMaxLength; };
   for (int k = 0; k <= n; ++k) {
     const PlanformStation& s = surface.stations[k];
+    // Spans are measured from the root: a root anywhere else is no planform.
+    if (k == 0 && s.span != 0) return Problem(W::Span, tailplane, k, n, "Die Spannweite der Wurzel muss 0 sein.");
     if (k > 0) {
       if (too_large(s.span)) return Problem(W::Span, tailplane, k, n, "Die Spannweite ist zu groß.");
       const double previous = surface.stations[k - 1].span;
@@ -100,7 +102,7 @@ std::optional<PlanformProblem> CheckSurface(const SurfacePlanform& surface, bool
 std::optional<PlanformProblem> CheckModelPlanform(const ModelPlanform& model) {
   if (auto p = CheckSurface(model.wing, false)) return p;
   if (!model.tailplane) return std::nullopt;
-  if (!std::isfinite(model.lever_arm) || model.lever_arm > kMaxLength) {
+  if (!std::isfinite(model.lever_arm) || std::fabs(model.lever_arm) > kMaxLength) {
     PlanformProblem p;
     p.where = PlanformProblem::Where::LeverArm;
     p.message = "Der Abstand zum Höhenleitwerk ist zu groß.";

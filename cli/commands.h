@@ -13,6 +13,7 @@ using Args = std::vector<std::string>;
 int RunCalc(const Args& args);
 int RunAirfoil(const Args& args);
 int RunReport(const Args& args);
+int RunVlm(const Args& args);
 
 // --help and --version: print to standard output; the exit status.
 int PrintHelp();

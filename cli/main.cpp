@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     if (command == "calc") return RunCalc(args);
     if (command == "airfoil") return RunAirfoil(args);
     if (command == "report") return RunReport(args);
+    if (command == "vlm") return RunVlm(args);
     if (command == "--help" || command == "-h" || command == "help") return PrintHelp();
     if (command == "--version") return PrintVersion();
   } catch (const std::exception& e) {

@@ -8,7 +8,8 @@ const char* const kUsage =
     "Aufruf:\n"
     "  trimmora-cli calc [--json] MODELL.dam\n"
     "  trimmora-cli airfoil [--json] PROFIL.dat|.koo|.pro\n"
-    "  trimmora-cli report MODELL.dam -o BERICHT.pdf\n";
+    "  trimmora-cli report MODELL.dam -o BERICHT.pdf\n"
+    "  trimmora-cli vlm [--json] [--tail-height MM] MODELL.dam\n";
 
 bool ParseFileArgs(const Args& args, bool& json, std::string& path) {
   json = false;

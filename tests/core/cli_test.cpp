@@ -1,15 +1,12 @@
 // The companion as scripts use it: its JSON texts and exit statuses.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <string>
 
+#include "tests/companion_process.h"
 #include "tests/support/test_files.h"
 #include "tests/support/worked_example.h"
 
@@ -18,33 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-struct CliResult {
-  int status;
-  std::string out;
-};
-
-// `env` goes before the program, e.g. "env -u DISPLAY ".
-CliResult RunCli(const std::string& args, const std::string& env = "") {
-  const std::string cmd = env + std::string(TRIMMORA_CLI) + " " + args + " 2>/dev/null";
-  FILE* pipe = ::popen(cmd.c_str(), "r");
-  std::string out;
-  std::array<char, 4096> buf{};
-  std::size_t n;
-  while ((n = std::fread(buf.data(), 1, buf.size(), pipe)) > 0) out.append(buf.data(), n);
-  const int status = ::pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
-
-std::string Example(const std::string& name) { return std::string(TRIMMORA_EXAMPLES) + "/" + name; }
-
-// A model file from its 29 lines, in a folder removed after the test.
-std::string WriteModel(const TempDir& dir, const std::string& name, const std::vector<std::string>& lines) {
-  std::string bytes;
-  for (const auto& l : lines) bytes += l + "\r\n";
-  WriteBytes(dir / name, bytes);
-  return dir / name;
-}
 
 // Lines of the worked example's file (0-based).
 constexpr int kTailCountLine = 16;

@@ -1,0 +1,177 @@
+#include "aero/lattice_analysis.h"
+
+#include <Eigen/Dense>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "aero/lattice_geometry.h"
+#include "aero/vortex_influence.h"
+#include "calc/stability_margins.h"
+
+namespace trimmora::aero {
+
+namespace {
+
+// The vortex core between surfaces, as a fraction of the wing's mean chord.
+constexpr double kCoreFraction = 0.10;
+// Largest tail height accepted, as for every other length of the planform.
+constexpr double kMaxHeight = 1.0e6;  // mm
+// Below this estimate of the reciprocal condition number the solve means
+// nothing: the planform is too degenerate for the lattice.
+constexpr double kMinRcond = 1e-13;
+
+const char* const kUnsolvable =
+    "Die Wirbelgitterrechnung ergibt für diesen Grundriss kein Ergebnis; bitte die Maße prüfen.";
+
+LatticeSize DefaultWingLattice() { return {kDefaultWingStrips, kDefaultChordwise}; }
+
+// The tailplane gets strips in proportion to its span, never fewer than half
+// the wing's, so that its small span is resolved as finely as the wing.
+LatticeSize DefaultTailLattice(const ModelPlanform& model, LatticeSize wing) {
+  const double ratio = model.tailplane->Span() / model.wing.Span();
+  const int strips = static_cast<int>(std::ceil(wing.strips_per_half * std::clamp(ratio, 0.5, 1.0)));
+  return {std::min(strips, kMaxPanelsPerSurface / wing.chordwise), wing.chordwise};
+}
+
+std::optional<std::string> CheckSize(LatticeSize size, const char* surface) {
+  if (size.strips_per_half < 1 || size.strips_per_half > kMaxStripsPerHalf || size.chordwise < 1 ||
+      size.chordwise > kMaxChordwise || size.strips_per_half * size.chordwise > kMaxPanelsPerSurface) {
+    return std::string("Wirbelgitter ") + surface + ": 1 bis " + std::to_string(kMaxStripsPerHalf) +
+           " Streifen je Halbspannweite, 1 bis " + std::to_string(kMaxChordwise) +
+           " Felder in Flugrichtung und höchstens " + std::to_string(kMaxPanelsPerSurface) +
+           " Felder je Hälfte sind möglich.";
+  }
+  return std::nullopt;
+}
+
+// The requested lattice, or the default for zero sizes; at least one strip
+// per trapezoid.
+LatticeSize Chosen(LatticeSize size, LatticeSize fallback, const SurfacePlanform& surface) {
+  if (size.strips_per_half == 0 && size.chordwise == 0) size = fallback;
+  if (size.strips_per_half > 0) size.strips_per_half = std::max(size.strips_per_half, surface.TrapezoidCount());
+  return size;
+}
+
+// Lift (per unit ρ V² and angle of attack, right half) and its first moment
+// about x of one surface's panels, whose circulations start at `offset`.
+struct LiftSums {
+  double lift = 0;
+  double moment = 0;
+  double Centroid() const { return moment / lift; }
+};
+
+LiftSums SumLift(const Eigen::VectorXd& gamma, const std::vector<LatticePanel>& panels, Eigen::Index offset) {
+  LiftSums s;
+  for (std::size_t j = 0; j < panels.size(); ++j) {
+    const double l = gamma(offset + static_cast<Eigen::Index>(j)) * panels[j].Width();
+    s.lift += l;
+    s.moment += l * panels[j].XMid();
+  }
+  return s;
+}
+
+// Circulations of a unit angle of attack: every control point sees no
+// normal velocity, A Γ = -1.
+std::optional<Eigen::VectorXd> SolveUnitIncidence(const Eigen::MatrixXd& a) {
+  const Eigen::PartialPivLU<Eigen::MatrixXd> lu(a);
+  if (!(lu.rcond() > kMinRcond)) return std::nullopt;
+  Eigen::VectorXd gamma = lu.solve(Eigen::VectorXd::Constant(a.rows(), -1.0));
+  if (!gamma.allFinite()) return std::nullopt;
+  return gamma;
+}
+
+// Lift slope on `area` (both halves) from the right half's lift.
+double LiftSlope(const LiftSums& s, double area) { return 4 * s.lift / area; }
+
+bool AllFinite(const LatticeAnalysis& r) {
+  const double values[] = {r.wing.area,         r.wing.mac,           r.wing.cl_alpha,
+                           r.wing.aerodynamic_centre, r.model.neutral_point, r.model.cl_alpha,
+                           r.model.downwash_gradient, r.model.cg[0].position, r.model.cg[1].position};
+  bool finite = std::all_of(std::begin(values), std::end(values), [](double v) { return std::isfinite(v); });
+  if (r.tailplane) {
+    const SurfaceLatticeResult& t = *r.tailplane;
+    finite = finite && std::isfinite(t.area) && std::isfinite(t.mac) && std::isfinite(t.cl_alpha) &&
+             std::isfinite(t.aerodynamic_centre);
+  }
+  return finite;
+}
+
+// The tailplane alone and the model of both surfaces, into r; false when a
+// system cannot be solved.
+bool AddTailplane(const SurfacePlanform& tailplane, double wing_area, const Eigen::MatrixXd& a,
+                  const std::vector<LatticePanel>& wing, const std::vector<LatticePanel>& tail, LatticeAnalysis& r) {
+  const auto nw = static_cast<Eigen::Index>(wing.size());
+  const auto nt = static_cast<Eigen::Index>(tail.size());
+  const auto tail_gamma = SolveUnitIncidence(a.bottomRightCorner(nt, nt));
+  const auto both_gamma = SolveUnitIncidence(a);
+  if (!tail_gamma || !both_gamma) return false;
+  const SurfaceShape tail_shape = ShapeOf(tailplane);
+  const LiftSums tail_alone = SumLift(*tail_gamma, tail, 0);
+  const LiftSums wing_in_model = SumLift(*both_gamma, wing, 0);
+  const LiftSums tail_in_model = SumLift(*both_gamma, tail, nw);
+  r.tailplane = SurfaceLatticeResult{tail_shape.area / 1e4, tail_shape.mac, LiftSlope(tail_alone, tail_shape.area),
+                                     tail_alone.Centroid()};
+  const LiftSums all{wing_in_model.lift + tail_in_model.lift, wing_in_model.moment + tail_in_model.moment};
+  r.model.neutral_point = all.Centroid();
+  r.model.cl_alpha = LiftSlope(all, wing_area);
+  r.model.downwash_gradient = 1 - tail_in_model.lift / tail_alone.lift;
+  return true;
+}
+
+LatticeOutcome Failure(std::string text) {
+  LatticeOutcome out;
+  out.error = std::move(text);
+  return out;
+}
+
+}  // namespace
+
+LatticeOutcome AnalyseModel(const ModelPlanform& model, const LatticeOptions& options) {
+  if (const auto problem = CheckModelPlanform(model)) return Failure(problem->message);
+  if (!std::isfinite(options.tail_height) || std::fabs(options.tail_height) > kMaxHeight) {
+    return Failure("Die Höhe des Höhenleitwerks über der Flügelebene ist ungültig.");
+  }
+  LatticeAnalysis r;
+  r.wing_lattice = Chosen(options.wing, DefaultWingLattice(), model.wing);
+  if (auto e = CheckSize(r.wing_lattice, "Flügel")) return Failure(*e);
+  if (model.tailplane) {
+    r.tail_lattice = Chosen(options.tailplane, DefaultTailLattice(model, r.wing_lattice), *model.tailplane);
+    if (auto e = CheckSize(*r.tail_lattice, "Höhenleitwerk")) return Failure(*e);
+    r.tail_height = options.tail_height;
+  }
+
+  const SurfaceShape wing_shape = ShapeOf(model.wing);
+  const auto wing = BuildPanels(model.wing, r.wing_lattice, options.spacing, 0, 0);
+  std::vector<const std::vector<LatticePanel>*> blocks{&wing};
+  std::vector<LatticePanel> tail;
+  if (model.tailplane) {
+    tail = BuildPanels(*model.tailplane, *r.tail_lattice, options.spacing, model.lever_arm, r.tail_height);
+    blocks.push_back(&tail);
+  }
+  const Eigen::MatrixXd a = InfluenceMatrix(blocks, kCoreFraction * wing_shape.mac);
+  const auto nw = static_cast<Eigen::Index>(wing.size());
+  const auto wing_gamma = SolveUnitIncidence(a.topLeftCorner(nw, nw));
+  if (!wing_gamma) return Failure(kUnsolvable);
+  const LiftSums wing_alone = SumLift(*wing_gamma, wing, 0);
+  r.wing = {wing_shape.area / 1e4, wing_shape.mac, LiftSlope(wing_alone, wing_shape.area), wing_alone.Centroid()};
+  r.model.neutral_point = r.wing.aerodynamic_centre;
+  r.model.cl_alpha = r.wing.cl_alpha;
+
+  if (model.tailplane && !AddTailplane(*model.tailplane, wing_shape.area, a, wing, tail, r)) {
+    return Failure(kUnsolvable);
+  }
+  const auto& margins = CgMargins(model.IsFlyingWing());
+  for (std::size_t i = 0; i < margins.size(); ++i) {
+    r.model.cg[i] = {margins[i], r.model.neutral_point - margins[i] / 100.0 * r.wing.mac};
+  }
+  if (!AllFinite(r) || !(r.wing.cl_alpha > 0) || !(r.model.cl_alpha > 0) ||
+      (r.tailplane && !(r.tailplane->cl_alpha > 0))) {
+    return Failure(kUnsolvable);
+  }
+  LatticeOutcome out;
+  out.analysis = r;
+  return out;
+}
+
+}  // namespace trimmora::aero

@@ -1,0 +1,117 @@
+#include "aero/lattice_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace trimmora::aero {
+
+namespace {
+
+// Leading edge and chord at half-span position y inside trapezoid k.
+struct Section {
+  double le = 0;
+  double chord = 0;
+};
+
+Section SectionAt(const SurfacePlanform& surface, int k, double y) {
+  const PlanformStation& a = surface.stations[k];
+  const PlanformStation& b = surface.stations[k + 1];
+  const double y0 = 0.5 * a.span;
+  const double y1 = 0.5 * b.span;
+  const double t = std::clamp((y - y0) / (y1 - y0), 0.0, 1.0);
+  return {a.sweep + t * (b.sweep - a.sweep), a.chord + t * (b.chord - a.chord)};
+}
+
+// Strips per trapezoid: proportional to its span by largest remainders, at
+// least one each.
+std::vector<int> ShareStrips(const SurfacePlanform& surface, int strips) {
+  const int n = surface.TrapezoidCount();
+  const double total = surface.Span();
+  std::vector<int> share(n, 1);
+  std::vector<double> remainder(n, 0);
+  int given = n;
+  for (int k = 0; k < n; ++k) {
+    const double fraction = (surface.stations[k + 1].span - surface.stations[k].span) / total;
+    const double exact = strips * std::clamp(fraction, 0.0, 1.0);
+    const int whole = std::max(1, static_cast<int>(std::floor(exact)));
+    given += whole - 1;
+    share[k] = whole;
+    remainder[k] = exact - whole;
+  }
+  while (given < strips) {
+    const int k = static_cast<int>(std::max_element(remainder.begin(), remainder.end()) - remainder.begin());
+    ++share[k];
+    remainder[k] -= 1;
+    ++given;
+  }
+  return share;
+}
+
+}  // namespace
+
+SurfaceShape ShapeOf(const SurfacePlanform& surface) {
+  double area = 0;
+  double chord_squared = 0;
+  for (int k = 0; k < surface.TrapezoidCount(); ++k) {
+    const double b = surface.stations[k + 1].span - surface.stations[k].span;
+    const double c0 = surface.stations[k].chord;
+    const double c1 = surface.stations[k + 1].chord;
+    area += 0.5 * b * (c0 + c1);
+    chord_squared += b * (c0 * c0 + c0 * c1 + c1 * c1) / 3;
+  }
+  return {area, chord_squared / area};
+}
+
+StripLayout LayStrips(const SurfacePlanform& surface, int strips, StripSpacing spacing) {
+  const std::vector<int> share = ShareStrips(surface, strips);
+  const auto place = [spacing](double u) {
+    return spacing == StripSpacing::Cosine ? 0.5 * (1 - std::cos(std::numbers::pi * u)) : u;
+  };
+  StripLayout layout;
+  layout.edges.push_back(0.0);
+  for (int k = 0; k < surface.TrapezoidCount(); ++k) {
+    const double y0 = 0.5 * surface.stations[k].span;
+    const double y1 = 0.5 * surface.stations[k + 1].span;
+    for (int i = 1; i <= share[k]; ++i) {
+      const double u = static_cast<double>(i) / share[k];
+      layout.edges.push_back(i == share[k] ? y1 : y0 + place(u) * (y1 - y0));
+      layout.centres.push_back(y0 + place(u - 0.5 / share[k]) * (y1 - y0));
+    }
+  }
+  return layout;
+}
+
+std::vector<LatticePanel> BuildPanels(const SurfacePlanform& surface, LatticeSize size, StripSpacing spacing,
+                                      double x0, double z) {
+  const StripLayout layout = LayStrips(surface, size.strips_per_half, spacing);
+  const std::vector<double>& edges = layout.edges;
+  std::vector<LatticePanel> panels;
+  panels.reserve((edges.size() - 1) * size.chordwise);
+  int k = 0;
+  for (std::size_t s = 0; s + 1 < edges.size(); ++s) {
+    const double ya = edges[s];
+    const double yb = edges[s + 1];
+    const double yc = layout.centres[s];
+    while (k + 1 < surface.TrapezoidCount() && yc > 0.5 * surface.stations[k + 1].span) ++k;
+    const Section a = SectionAt(surface, k, ya);
+    const Section b = SectionAt(surface, k, yb);
+    const Section c = SectionAt(surface, k, yc);
+    for (int j = 0; j < size.chordwise; ++j) {
+      const double quarter = (j + 0.25) / size.chordwise;
+      const double three_quarter = (j + 0.75) / size.chordwise;
+      LatticePanel p;
+      p.xa = x0 + a.le + quarter * a.chord;
+      p.ya = ya;
+      p.xb = x0 + b.le + quarter * b.chord;
+      p.yb = yb;
+      p.xc = x0 + c.le + three_quarter * c.chord;
+      p.yc = yc;
+      p.z = z;
+      panels.push_back(p);
+    }
+  }
+  return panels;
+}
+
+}  // namespace trimmora::aero

@@ -1,0 +1,49 @@
+// The lattice of one lifting surface: its right half split into strips along
+// the span and panels along the chord, each panel carrying one horseshoe
+// vortex. The left half is the mirror image and is never stored.
+#pragma once
+
+#include <vector>
+
+#include "aero/lattice_analysis.h"
+#include "calc/model_planform.h"
+
+namespace trimmora::aero {
+
+// One panel of the right half. Lengths in mm; x downstream from the wing root
+// leading edge, y outward from the plane of symmetry.
+struct LatticePanel {
+  double xa = 0, ya = 0;  // inboard end of the bound vortex (quarter chord of the panel)
+  double xb = 0, yb = 0;  // outboard end
+  double xc = 0, yc = 0;  // control point (three-quarter chord, mid-strip)
+  double z = 0;           // height of the surface's plane
+  double XMid() const { return 0.5 * (xa + xb); }
+  double Width() const { return yb - ya; }
+};
+
+// Area and mean aerodynamic chord of a whole surface (both halves), from the
+// trapezoids exactly.
+struct SurfaceShape {
+  double area = 0;  // mm²
+  double mac = 0;   // mm
+};
+SurfaceShape ShapeOf(const SurfacePlanform& surface);
+
+// `strips` strips along the half span, shared among the trapezoids in
+// proportion to their spans, at least one each: their edges from 0 to the
+// tip, and the spanwise place of each strip's control points. With cosine
+// spacing the control point sits at the cosine of the middle angle of its
+// strip, which makes the lattice converge markedly faster than the middle of
+// the strip does.
+struct StripLayout {
+  std::vector<double> edges;
+  std::vector<double> centres;
+};
+StripLayout LayStrips(const SurfacePlanform& surface, int strips, StripSpacing spacing);
+
+// The panels of the right half, strip by strip from the root, leading edge
+// first within each strip. x0 shifts the surface downstream, z lifts it.
+std::vector<LatticePanel> BuildPanels(const SurfacePlanform& surface, LatticeSize size, StripSpacing spacing,
+                                      double x0, double z);
+
+}  // namespace trimmora::aero

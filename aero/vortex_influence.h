@@ -1,0 +1,33 @@
+// The downwash of horseshoe vortices on control points (Biot–Savart), and the
+// influence matrix of a lattice of one or more surfaces.
+//
+// All surfaces are flat and parallel to the wing plane, so only the vertical
+// component of the induced velocity is needed. Vortices of a surface act on
+// that surface's own control points with the ordinary singular kernel. Between
+// two surfaces a Scully core of fixed radius smooths the kernel: the swirl of
+// a vortex line at distance h becomes Γ h / (2π (h² + r²)) instead of
+// Γ / (2π h). A tailplane in the wing plane has control points right on the
+// wing's trailing legs; the core keeps those entries finite and, being fixed
+// in size, lets the result converge as the lattice is refined. The Scully
+// core is algebraic (no exponential in the inner loop) and agrees with the
+// singular kernel to within (r / h)² away from the line.
+#pragma once
+
+#include <Eigen/Dense>
+#include <vector>
+
+#include "aero/lattice_geometry.h"
+
+namespace trimmora::aero {
+
+// Vertical velocity at (px, py, pz) of the horseshoe of unit circulation on
+// `panel` and of its mirror image on the left half, without the factor
+// 1 / (4π). core_squared = 0 gives the singular kernel.
+double HorseshoeDownwash(const LatticePanel& panel, double px, double py, double pz, double core_squared);
+
+// Influence matrix of all panels of all blocks, in block order: entry (i, j)
+// is the vertical velocity at control point i of a unit horseshoe j (with its
+// mirror image). Blocks acting on each other use the core radius `core`.
+Eigen::MatrixXd InfluenceMatrix(const std::vector<const std::vector<LatticePanel>*>& blocks, double core);
+
+}  // namespace trimmora::aero

@@ -1,0 +1,175 @@
+// trimmora-cli vlm [--json] [--tail-height MM] MODEL.dam: the vortex-lattice
+// neutral point of the model beside the calculation's three estimates.
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "aero/lattice_analysis.h"
+#include "calc/model_planform.h"
+#include "cli/commands.h"
+#include "cli/model_run.h"
+
+namespace trimmora::cli {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct VlmArgs {
+  bool json = false;
+  double tail_height = 0;
+  std::string path;
+};
+
+std::optional<double> ParseLength(const std::string& text) {
+  double value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+bool ParseVlmArgs(const Args& args, VlmArgs& out) {
+  Args rest;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--tail-height") {
+      const auto h = i + 1 < args.size() ? ParseLength(args[i + 1]) : std::nullopt;
+      if (!h) {
+        std::fputs(kUsage, stderr);
+        return false;
+      }
+      out.tail_height = *h;
+      ++i;
+    } else {
+      rest.push_back(args[i]);
+    }
+  }
+  return ParseFileArgs(rest, out.json, out.path);
+}
+
+// A stored float as the shortest decimal that reads back to it, so that
+// 118.4f is printed as 118.4.
+double StoredValue(float value) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  double shown = 0;
+  std::from_chars(text, end, shown);
+  return shown;
+}
+
+struct VlmRun {
+  std::unique_ptr<ModelRun> run = std::make_unique<ModelRun>();
+  std::optional<std::string> error;
+  std::optional<aero::LatticeAnalysis> analysis;
+  bool flying_wing = false;
+};
+
+void Analyse(const VlmArgs& args, VlmRun& v) {
+  LoadAndRun(args.path, *v.run);
+  if (v.run->open_error) return;
+  const PlanformReading reading = ReadModelPlanform(v.run->sheet);
+  if (!reading.model) {
+    v.error = reading.problem->message;
+    return;
+  }
+  v.flying_wing = reading.model->IsFlyingWing();
+  aero::LatticeOptions options;
+  options.tail_height = args.tail_height;
+  aero::LatticeOutcome outcome = aero::AnalyseModel(*reading.model, options);
+  if (!outcome.analysis) {
+    v.error = outcome.error;
+    return;
+  }
+  v.analysis = std::move(outcome.analysis);
+}
+
+Json SurfaceJson(const aero::SurfaceLatticeResult& s) {
+  return {{"area", s.area}, {"mac", s.mac}, {"cl_alpha", s.cl_alpha}, {"aerodynamic_centre", s.aerodynamic_centre}};
+}
+
+Json SizeJson(const aero::LatticeSize& size) { return {size.strips_per_half, size.chordwise}; }
+
+// The calculation's own estimates; none where its run stopped with a message.
+Json EstimatesJson(const VlmRun& v) {
+  const CalcState& s = v.run->state;
+  const bool ran = !v.run->message;
+  const auto estimate = [&](float value, bool exists) { return ran && exists ? Json(StoredValue(value)) : Json(); };
+  return {{"wing", estimate(s.WingNp, true)},
+          {"schenk", estimate(s.NpSchenk, !v.flying_wing)},
+          {"altenkirch", estimate(s.NpAltenkirch, !v.flying_wing)},
+          {"russow", estimate(s.NpRussow, !v.flying_wing)}};
+}
+
+Json VlmJson(const VlmRun& v, double tail_height) {
+  Json out;
+  out["open_error"] = v.run->open_error ? Json(*v.run->open_error) : Json();
+  out["error"] = v.error ? Json(*v.error) : Json();
+  out["tail_height"] = tail_height;
+  if (!v.analysis) {
+    for (const char* key : {"lattice", "wing", "tailplane", "model", "estimates"}) out[key] = nullptr;
+    return out;
+  }
+  const aero::LatticeAnalysis& a = *v.analysis;
+  out["lattice"] = {{"wing", SizeJson(a.wing_lattice)}, {"tailplane", a.tail_lattice ? SizeJson(*a.tail_lattice) : Json()}};
+  out["wing"] = SurfaceJson(a.wing);
+  out["tailplane"] = a.tailplane ? SurfaceJson(*a.tailplane) : Json();
+  Json cg = Json::array();
+  for (const aero::CgPosition& p : a.model.cg) cg.push_back({{"margin", p.margin}, {"position", p.position}});
+  out["model"] = {{"neutral_point", a.model.neutral_point},
+                  {"cl_alpha", a.model.cl_alpha},
+                  {"downwash_gradient", a.model.downwash_gradient},
+                  {"cg", cg}};
+  out["estimates"] = EstimatesJson(v);
+  return out;
+}
+
+std::string Position(const Json& value) {
+  if (value.is_null()) return "-";
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", value.get<double>());
+  return text;
+}
+
+void PrintHuman(const VlmRun& v, const std::string& path, double tail_height) {
+  std::printf("Modellname: %s  (%s)\n", v.run->sheet.EntryText(Entry::ModelName).c_str(), path.c_str());
+  if (v.run->open_error) std::printf("Fehler beim Öffnen: %s\n", v.run->open_error->c_str());
+  if (v.error) std::printf("Fehler: %s\n", v.error->c_str());
+  if (!v.analysis) return;
+  const aero::LatticeAnalysis& a = *v.analysis;
+  std::printf("\nWirbelgitter (Flügel %d x %d", a.wing_lattice.strips_per_half, a.wing_lattice.chordwise);
+  if (a.tail_lattice) {
+    std::printf(", Höhenleitwerk %d x %d, %.1f mm über der Flügelebene", a.tail_lattice->strips_per_half,
+                a.tail_lattice->chordwise, tail_height);
+  }
+  std::printf(")\n  Auftriebsanstieg Flügel %.3f/rad, Modell %.3f/rad", a.wing.cl_alpha, a.model.cl_alpha);
+  if (a.tailplane) std::printf(", Abwindgradient %.3f", a.model.downwash_gradient);
+  std::printf("\n\nNeutralpunkt des Modells, an der Wurzelrippe ab Nase in Millimeter\n");
+  const Json e = EstimatesJson(v);
+  std::printf("  %-16s %-16s %-16s %s\n", "Wirbelgitter", "nach Schenk", "nach Altenkirch", "nach Russow");
+  std::printf("  %-16.1f %-16s %-16s %s\n", a.model.neutral_point, Position(e["schenk"]).c_str(),
+              Position(e["altenkirch"]).c_str(), Position(e["russow"]).c_str());
+  if (v.flying_wing) std::printf("  Nurflügel: Neutralpunkt nach der Tabelle %s\n", Position(e["wing"]).c_str());
+  std::printf("  Schwerpunkt bei %d%%: %.1f mm, bei %d%%: %.1f mm\n", a.model.cg[0].margin, a.model.cg[0].position,
+              a.model.cg[1].margin, a.model.cg[1].position);
+}
+
+}  // namespace
+
+int RunVlm(const Args& args) {
+  VlmArgs parsed;
+  if (!ParseVlmArgs(args, parsed)) return 2;
+  VlmRun v;
+  Analyse(parsed, v);
+  if (parsed.json) {
+    std::cout << VlmJson(v, parsed.tail_height).dump(2, ' ', false, Json::error_handler_t::replace) << "\n";
+  } else {
+    PrintHuman(v, parsed.path, parsed.tail_height);
+  }
+  return v.analysis ? 0 : 1;
+}
+
+}  // namespace trimmora::cli

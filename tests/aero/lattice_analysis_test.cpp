@@ -1,0 +1,256 @@
+// The vortex lattice against published results, against itself refined, and
+// with planforms it must refuse.
+#include "aero/lattice_analysis.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace {
+
+using namespace trimmora;
+using namespace trimmora::aero;
+
+SurfacePlanform Surface(std::initializer_list<PlanformStation> stations) {
+  SurfacePlanform s;
+  s.stations = stations;
+  return s;
+}
+
+ModelPlanform WingOnly(SurfacePlanform wing) {
+  ModelPlanform m;
+  m.wing = std::move(wing);
+  return m;
+}
+
+LatticeAnalysis Analyse(const ModelPlanform& model, const LatticeOptions& options = {}) {
+  const LatticeOutcome out = AnalyseModel(model, options);
+  EXPECT_TRUE(out.analysis) << out.error;
+  return out.analysis.value_or(LatticeAnalysis{});
+}
+
+LatticeOptions Uniform(int strips, int chordwise) {
+  LatticeOptions o;
+  o.wing = {strips, chordwise};
+  o.spacing = StripSpacing::Uniform;
+  return o;
+}
+
+// The worked example of the sheet: rectangular wing 2000 x 200, tailplane
+// 600 x 120 at a lever of 800 mm.
+ModelPlanform WorkedExample() {
+  ModelPlanform m = WingOnly(Surface({{0, 200, 0}, {2000, 200, 0}}));
+  m.tailplane = Surface({{0, 120, 0}, {600, 120, 0}});
+  m.lever_arm = 800;
+  return m;
+}
+
+// A thermal glider as builders draw them: four trapezoids, tapered and swept
+// outward, and a two-trapezoid tailplane.
+ModelPlanform KinkedGlider() {
+  ModelPlanform m =
+      WingOnly(Surface({{0, 260, 0}, {800, 245, 12}, {1800, 215, 40}, {2800, 170, 85}, {3400, 110, 130}}));
+  m.tailplane = Surface({{0, 150, 0}, {400, 130, 15}, {700, 80, 45}});
+  m.lever_arm = 950;
+  return m;
+}
+
+double Relative(double value, double reference) { return std::fabs(value / reference - 1); }
+
+// Lengths of the published cases are in metres (AVL) or free units; the
+// planform takes mm, so they are scaled by 1000.
+TEST(LatticePublished, BertinCummingsExample72) {
+  // Aspect ratio 5, untapered, 45 degrees sweep, 4 horseshoes per half span.
+  const double c = 1000, b = 5000;
+  const auto r = Analyse(WingOnly(Surface({{0, c, 0}, {b, c, b / 2}})), Uniform(4, 1));
+  EXPECT_LT(Relative(r.wing.cl_alpha, 3.443), 0.005) << r.wing.cl_alpha;
+  EXPECT_NEAR(r.wing.cl_alpha * std::numbers::pi / 180, 0.0601, 0.0003);
+}
+
+TEST(LatticePublished, AvlSimpleWing) {
+  const ModelPlanform wing = WingOnly(Surface({{0, 2200, 0}, {15000, 1800, 400}}));
+  struct Case {
+    int chordwise;
+    double cl_alpha, x_np;
+  };
+  for (const Case c : {Case{1, 4.638, 685.1}, Case{6, 4.663, 670.6}}) {
+    const auto r = Analyse(wing, Uniform(12, c.chordwise));
+    EXPECT_LT(Relative(r.wing.cl_alpha, c.cl_alpha), 0.005) << c.chordwise << ": " << r.wing.cl_alpha;
+    EXPECT_LT(Relative(r.wing.aerodynamic_centre, c.x_np), 0.005) << c.chordwise << ": " << r.wing.aerodynamic_centre;
+    EXPECT_DOUBLE_EQ(r.wing.mac, 2.0 / 3 * (2200 * 2200 + 2200 * 1800 + 1800 * 1800) / 4000);
+    EXPECT_DOUBLE_EQ(r.wing.area, 3000);  // 30 m² in dm²
+  }
+}
+
+TEST(LatticePublished, LargeAspectRatioTendsToTwoPi) {
+  double previous = 0;
+  for (const double aspect_ratio : {10.0, 100.0, 1000.0, 10000.0}) {
+    const auto r = Analyse(WingOnly(Surface({{0, 100, 0}, {100 * aspect_ratio, 100, 0}})));
+    EXPECT_GT(r.wing.cl_alpha, previous);
+    EXPECT_LT(r.wing.cl_alpha, 2 * std::numbers::pi);
+    EXPECT_NEAR(r.wing.aerodynamic_centre, 25, 1);
+    previous = r.wing.cl_alpha;
+  }
+  EXPECT_LT(Relative(previous, 2 * std::numbers::pi), 0.005);
+}
+
+TEST(LatticeModel, WorkedExampleLiesBehindTheThreeEstimates) {
+  const auto r = Analyse(WorkedExample());
+  EXPECT_NEAR(r.model.neutral_point, 124, 1.0);
+  // The sheet's estimates nach Schenk, Altenkirch and Russow.
+  for (const double estimate : {122.0, 118.4, 114.3}) {
+    const double behind = (r.model.neutral_point - estimate) / 200 * 100;
+    EXPECT_GT(behind, 0.5) << estimate;
+    EXPECT_LT(behind, 5.0) << estimate;
+  }
+  EXPECT_GT(r.model.downwash_gradient, 0.2);
+  EXPECT_LT(r.model.downwash_gradient, 0.35);
+  EXPECT_NEAR(r.wing.aerodynamic_centre, 50, 2);
+  ASSERT_TRUE(r.tailplane);
+  EXPECT_NEAR(r.tailplane->aerodynamic_centre, 830, 3);
+  EXPECT_EQ(r.model.cg[0].margin, 8);
+  EXPECT_EQ(r.model.cg[1].margin, 16);
+  EXPECT_DOUBLE_EQ(r.model.cg[0].position, r.model.neutral_point - 16);
+  EXPECT_DOUBLE_EQ(r.model.cg[1].position, r.model.neutral_point - 32);
+}
+
+// Distance of the flying wing's neutral point behind the quarter of its mean
+// chord, in per cent of the mean chord.
+double BehindQuarterChord(double root, double tip, double span, double tip_sweep) {
+  const auto r = Analyse(WingOnly(Surface({{0, root, 0}, {span, tip, tip_sweep}})));
+  const double taper = tip / root;
+  const double mac = 2.0 / 3 * root * (1 + taper + taper * taper) / (1 + taper);
+  const double y_mac = span / 6 * (1 + 2 * taper) / (1 + taper);
+  const double quarter = tip_sweep * y_mac / (span / 2) + mac / 4;
+  EXPECT_NEAR(r.wing.mac, mac, 1e-9 * mac);
+  EXPECT_EQ(r.model.cg[0].margin, 4);
+  EXPECT_EQ(r.model.cg[1].margin, 8);
+  EXPECT_EQ(r.model.downwash_gradient, 0);
+  return (r.model.neutral_point - quarter) / mac * 100;
+}
+
+TEST(LatticeModel, FlyingWingsDepartFromTheQuarterChord) {
+  // Untapered, 25 degrees sweep: ahead of the quarter chord by about 7 %.
+  const double swept = BehindQuarterChord(250, 250, 2000, 1000 * std::tan(25 * std::numbers::pi / 180));
+  EXPECT_LT(swept, -5);
+  EXPECT_GT(swept, -9);
+  // A delta of taper 0.05 with a straight trailing edge: behind by about 7 %.
+  const double delta = BehindQuarterChord(500, 25, 1000, 475);
+  EXPECT_GT(delta, 5);
+  EXPECT_LT(delta, 10);
+}
+
+// The default lattice against a lattice four times as fine along the span and
+// twice along the chord: neutral point within 0.5 % of the wing's mean chord,
+// lift slopes within 1 %. The tailplane sits in the wing plane (where the
+// core between surfaces matters most) and above it.
+TEST(LatticeConvergence, DefaultLatticeMeetsTheAccuracyTarget) {
+  for (const double height : {0.0, 60.0}) {
+    for (const ModelPlanform& model : {KinkedGlider(), WorkedExample()}) {
+      LatticeOptions fine;
+      fine.tail_height = height;
+      fine.wing = {4 * kDefaultWingStrips, 2 * kDefaultChordwise};
+      fine.tailplane = {2 * kDefaultWingStrips, 2 * kDefaultChordwise};
+      LatticeOptions standard;
+      standard.tail_height = height;
+      const auto d = Analyse(model, standard);
+      const auto f = Analyse(model, fine);
+      SCOPED_TRACE(testing::Message() << "height " << height << ", wing span " << model.wing.Span());
+      EXPECT_LT(std::fabs(d.model.neutral_point - f.model.neutral_point), 0.005 * f.wing.mac);
+      EXPECT_LT(std::fabs(d.wing.aerodynamic_centre - f.wing.aerodynamic_centre), 0.005 * f.wing.mac);
+      EXPECT_LT(Relative(d.wing.cl_alpha, f.wing.cl_alpha), 0.01);
+      EXPECT_LT(Relative(d.tailplane->cl_alpha, f.tailplane->cl_alpha), 0.01);
+      EXPECT_LT(Relative(d.model.cl_alpha, f.model.cl_alpha), 0.01);
+      EXPECT_NEAR(d.model.downwash_gradient, f.model.downwash_gradient, 0.01);
+    }
+  }
+}
+
+// A tailplane above the wing plane sits outside the strongest downwash of the
+// wake: less downwash, a neutral point further aft.
+TEST(LatticeModel, TailHeightEasesTheDownwash) {
+  LatticeOptions high;
+  high.tail_height = 200;
+  const auto low = Analyse(KinkedGlider());
+  const auto raised = Analyse(KinkedGlider(), high);
+  EXPECT_LT(raised.model.downwash_gradient, low.model.downwash_gradient);
+  EXPECT_GT(raised.model.neutral_point, low.model.neutral_point);
+  EXPECT_EQ(raised.tail_height, 200);
+  EXPECT_EQ(raised.wing.cl_alpha, low.wing.cl_alpha);
+}
+
+TEST(LatticeRefusal, UnusablePlanformsGiveAGermanMessageAndNoNumbers) {
+  constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    const char* what;
+    ModelPlanform model;
+    LatticeOptions options;
+  };
+  const auto with = [](auto change) {
+    ModelPlanform m = KinkedGlider();
+    change(m);
+    return m;
+  };
+  LatticeOptions negative_size;
+  negative_size.wing = {-3, 4};
+  LatticeOptions huge_size;
+  huge_size.tailplane = {kMaxStripsPerHalf + 1, 4};
+  LatticeOptions bad_height;
+  bad_height.tail_height = nan;
+  const Case cases[] = {
+      {"no trapezoid", WingOnly(Surface({{0, 200, 0}})), {}},
+      {"five trapezoids", with([](ModelPlanform& m) { m.wing.stations.push_back({4000, 50, 200}); }), {}},
+      {"three tail trapezoids", with([](ModelPlanform& m) { m.tailplane->stations.push_back({800, 40, 60}); }), {}},
+      {"zero chord", with([](ModelPlanform& m) { m.wing.stations[2].chord = 0; }), {}},
+      {"negative tip chord", with([](ModelPlanform& m) { m.tailplane->stations[2].chord = -5; }), {}},
+      {"span not beyond", with([](ModelPlanform& m) { m.wing.stations[3].span = 1800; }), {}},
+      {"root off the plane of symmetry", with([](ModelPlanform& m) { m.tailplane->stations[0].span = -1e6; }), {}},
+      {"empty tip span", WingOnly(Surface({{0, 200, 0}, {0, 200, 0}})), {}},
+      {"NaN sweep", with([](ModelPlanform& m) { m.wing.stations[4].sweep = nan; }), {}},
+      {"infinite lever", with([](ModelPlanform& m) { m.lever_arm = INFINITY; }), {}},
+      {"negative lattice", KinkedGlider(), negative_size},
+      {"lattice too fine", KinkedGlider(), huge_size},
+      {"NaN tail height", KinkedGlider(), bad_height},
+  };
+  for (const Case& c : cases) {
+    const LatticeOutcome out = AnalyseModel(c.model, c.options);
+    EXPECT_FALSE(out.analysis) << c.what;
+    EXPECT_FALSE(out.error.empty()) << c.what;
+    // German messages name the surface or the lattice.
+    EXPECT_TRUE(out.error.find("Flügel") != std::string::npos || out.error.find("Höhe") != std::string::npos ||
+                out.error.find("Wirbelgitter") != std::string::npos)
+        << c.what << ": " << out.error;
+  }
+}
+
+// Planforms that pass the checks but strain the lattice: a sliver of a
+// trapezoid, a tailplane lying inside the wing, a tailplane far off. Each
+// gives numbers that are all finite, or the message and none.
+TEST(LatticeRefusal, StrainedPlanformsNeverGiveNaN) {
+  const auto check = [](const ModelPlanform& m, const char* what) {
+    const LatticeOutcome out = AnalyseModel(m);
+    if (!out.analysis) {
+      EXPECT_FALSE(out.error.empty()) << what;
+      return;
+    }
+    const LatticeAnalysis& a = *out.analysis;
+    for (const double v : {a.wing.cl_alpha, a.wing.aerodynamic_centre, a.model.neutral_point, a.model.cl_alpha,
+                           a.model.downwash_gradient, a.model.cg[0].position, a.model.cg[1].position}) {
+      EXPECT_TRUE(std::isfinite(v)) << what;
+    }
+  };
+  ModelPlanform sliver = KinkedGlider();
+  sliver.wing.stations[1].span = 1e-9;
+  check(sliver, "sliver");
+  ModelPlanform inside = WorkedExample();
+  inside.lever_arm = 20;
+  check(inside, "tailplane inside the wing");
+  ModelPlanform far = WorkedExample();
+  far.lever_arm = 1e6;
+  check(far, "far tailplane");
+  check(WingOnly(Surface({{0, 1e6, 0}, {1e-6, 1e-6, 1e6}})), "needle");
+}
+
+}  // namespace
