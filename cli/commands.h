@@ -13,6 +13,7 @@ using Args = std::vector<std::string>;
 int RunCalc(const Args& args);
 int RunAirfoil(const Args& args);
 int RunReport(const Args& args);
+int RunPlan(const Args& args);
 
 // Printed for usage errors, to standard error.
 extern const char* const kUsage;
@@ -20,5 +21,13 @@ extern const char* const kUsage;
 // Arguments of the form "[--json] FILE". Prints the usage and returns false
 // for anything else.
 bool ParseFileArgs(const Args& args, bool& json, std::string& path);
+
+// Arguments of the form "MODEL.dam -o FILE", in any order.
+struct ModelOutputArgs {
+  std::string model;
+  std::string output;
+};
+// Prints the usage and returns false for anything else.
+bool ParseModelOutputArgs(const Args& args, ModelOutputArgs& out);
 
 }  // namespace trimmora::cli

@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     if (command == "calc") return RunCalc(args);
     if (command == "airfoil") return RunAirfoil(args);
     if (command == "report") return RunReport(args);
+    if (command == "plan") return RunPlan(args);
     if (command == "--help" || command == "-h" || command == "help") {
       std::fputs(kUsage, stdout);
       return 0;

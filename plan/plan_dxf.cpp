@@ -56,6 +56,11 @@ class MemoryFile {
 
 void WriteTables(DL_Dxf& dxf, DL_WriterA& dw) {
   dxf.writeHeader(dw);
+  // Texts are Windows-1252; lengths millimetres.
+  dw.dxfString(9, "$DWGCODEPAGE");
+  dw.dxfString(3, "ANSI_1252");
+  dw.dxfString(9, "$INSUNITS");
+  dw.dxfInt(70, 4);
   dw.sectionEnd();
   dw.sectionTables();
   dxf.writeVPort(dw);
