@@ -122,9 +122,12 @@ QWidget* PlanWindow::BuildSidePanel() {
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  table_->setMinimumWidth(380);
-  column->addWidget(table_, 1);
+  table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  column->addWidget(table_);
   lattice_figures_ = new QLabel(panel);
+  lattice_figures_->setWordWrap(true);
   lattice_figures_->setAccessibleName(QStringLiteral("Werte des Wirbelgitters"));
   column->addWidget(lattice_figures_);
   warning_ = new QLabel(panel);
@@ -147,6 +150,7 @@ QWidget* PlanWindow::BuildSidePanel() {
   buttons->addWidget(save_);
   buttons->addWidget(print_);
   column->addLayout(buttons);
+  column->addStretch(1);
   connect(save_, &QPushButton::clicked, this, &PlanWindow::SaveAs);
   connect(print_, &QPushButton::clicked, this, &PlanWindow::Print);
   return panel;
@@ -213,6 +217,18 @@ QString PlanWindow::WarningText() const {
 void PlanWindow::FillTable() {
   table_->setRowCount(0);
   lattice_figures_->clear();
+  FillTableRows();
+  // As large as its cells, so the entry and the buttons sit right below.
+  table_->resizeColumnsToContents();
+  table_->resizeRowsToContents();
+  int height = table_->horizontalHeader()->sizeHint().height() + 2 * table_->frameWidth();
+  for (int row = 0; row < table_->rowCount(); ++row) height += table_->rowHeight(row);
+  int width = table_->verticalHeader()->sizeHint().width() + 2 * table_->frameWidth();
+  for (int col = 0; col < table_->columnCount(); ++col) width += table_->columnWidth(col);
+  table_->setFixedSize(std::max(width, 300), height);
+}
+
+void PlanWindow::FillTableRows() {
   if (!evaluation_.inputs) return;
   const plan::PlanInputs& in = *evaluation_.inputs;
   const auto& margins = CgMargins(in.model.IsFlyingWing());
@@ -241,8 +257,8 @@ void PlanWindow::FillTable() {
   if (in.lattice) {
     const aero::ModelLatticeResult& m = in.lattice->model;
     add_row(plan::kLatticeName, m.neutral_point, m.cg[0].position, m.cg[1].position);
-    QString figures = QStringLiteral("Wirbelgitter: Auftriebsanstieg %1 1/rad").arg(Fixed(m.cl_alpha, 3));
-    if (!in.model.IsFlyingWing()) figures += QStringLiteral(", Abwindgradient dε/dα %1").arg(Fixed(m.downwash_gradient, 3));
+    QString figures = QStringLiteral("Wirbelgitter:\nAuftriebsanstieg %1 1/rad").arg(Fixed(m.cl_alpha, 3));
+    if (!in.model.IsFlyingWing()) figures += QStringLiteral("\nAbwindgradient dε/dα %1").arg(Fixed(m.downwash_gradient, 3));
     lattice_figures_->setText(figures);
   }
 }

@@ -77,6 +77,7 @@ class PlanWindow : public QWidget {
  private:
   QWidget* BuildSidePanel();
   void FillTable();
+  void FillTableRows();
   void SaveTo(const QString& path);
   std::optional<double> TailHeight() const;
 

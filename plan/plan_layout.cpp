@@ -53,7 +53,7 @@ class Builder {
   void AddNeutralPoints();
   void AddCgRange();
   void AddColumn(const std::vector<Tick>& ticks, bool right);
-  void AddFreeLabel(Point anchor, const std::string& text);
+  void AddFreeLabel(Point anchor, const std::string& text, HAlign align);
   void AddTitleAndScale();
   Box Extent() const;
 
@@ -69,7 +69,7 @@ class Builder {
 
 PlanDrawing Builder::Build() {
   AddOutlines();
-  d_.text_size = h_ = std::max(geometry_.Width(), geometry_.Height()) / 70;
+  d_.text_size = h_ = std::max(geometry_.Width(), geometry_.Height()) / 55;
   tick_ = 3 * h_;
   d_.lines.push_back({Role::CentreLine, {0, geometry_.top + 1.5 * h_}, {0, geometry_.bottom - 1.5 * h_}});
   AddMeanChords();
@@ -104,7 +104,8 @@ void Builder::AddMeanChords() {
     for (const double side : {1.0, -1.0}) {
       d_.lines.push_back({Role::Mac, {side * mc.station, front}, {side * mc.station, front - mc.length}});
     }
-    AddFreeLabel({mc.station + 0.5 * h_, front - mc.length / 2}, "lµ " + Mm(mc.length));
+    // On the left half: the right one carries the wing's neutral point.
+    AddFreeLabel({-mc.station - 0.5 * h_, front - mc.length / 2}, "lµ " + Mm(mc.length), HAlign::Right);
   };
   add(wing_mac_, 0);
   if (in_.model.tailplane) add(SurfaceMeanChord(*in_.model.tailplane), in_.model.lever_arm);
@@ -121,14 +122,19 @@ void Builder::AddNeutralPoints() {
       for (const double side : {1.0, -1.0}) {
         d_.marks.push_back({Role::WingNp, MarkShape::Cross, {side * wing_mac_.station, -in_.sheet->wing_np}, 0.8 * h_});
       }
-      AddFreeLabel({wing_mac_.station + 0.6 * h_, -in_.sheet->wing_np}, "NP Flügel " + Mm(in_.sheet->wing_np));
+      AddFreeLabel({wing_mac_.station + 0.6 * h_, -in_.sheet->wing_np}, "NP Flügel " + Mm(in_.sheet->wing_np),
+                   HAlign::Left);
     }
   }
   if (in_.lattice) {
     const double np = in_.lattice->model.neutral_point;
-    right_ticks_.push_back({-np, std::string(kLatticeName) + " " + Mm(np), Role::LatticeNp, tick_});
+    // Broader and longer than the others, drawn first, so that both show
+    // where they coincide.
+    right_ticks_.push_back({-np, std::string(kLatticeName) + " " + Mm(np), Role::LatticeNp, 1.3 * tick_});
   }
-  for (const Tick& t : right_ticks_) d_.lines.push_back({t.role, {-tick_, t.y}, {tick_, t.y}});
+  for (auto t = right_ticks_.rbegin(); t != right_ticks_.rend(); ++t) {
+    d_.lines.push_back({t->role, {-t->leader_from, t->y}, {t->leader_from, t->y}});
+  }
 }
 
 void Builder::AddCgRange() {
@@ -146,7 +152,7 @@ void Builder::AddCgRange() {
   for (const CgWarning& w : in_.warnings) {
     const double x = tick_ + 0.6 * h_;
     d_.marks.push_back({Role::Warning, MarkShape::Triangle, {-x, -w.position}, 0.9 * h_});
-    left_ticks_.push_back({-w.position, "! " + w.method + " " + std::to_string(w.margin) + " % " + Mm(w.position),
+    left_ticks_.push_back({-w.position, "! SP " + w.method + " " + std::to_string(w.margin) + " % " + Mm(w.position),
                            Role::Warning, x + 0.45 * h_});
   }
 }
@@ -167,8 +173,8 @@ void Builder::AddColumn(const std::vector<Tick>& ticks, bool right) {
   }
 }
 
-void Builder::AddFreeLabel(Point anchor, const std::string& text) {
-  free_labels_.push_back({Role::Label, anchor, HAlign::Left, h_, text});
+void Builder::AddFreeLabel(Point anchor, const std::string& text, HAlign align) {
+  free_labels_.push_back({Role::Label, anchor, align, h_, text});
 }
 
 void Builder::AddTitleAndScale() {

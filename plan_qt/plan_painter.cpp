@@ -104,6 +104,12 @@ void PaintText(QPainter& p, const Text& t, const Fit& fit) {
   if (t.align == HAlign::Centre) x += (width - advance * squeeze) / 2;
   if (t.align == HAlign::Right) x += width - advance * squeeze;
   const double baseline = top_left.y() + (height + metrics.ascent() - metrics.descent()) / 2;
+  // A light halo keeps labels readable where they cross a line.
+  if (t.role != Role::Title) {
+    const double pad = 0.08 * height;
+    p.fillRect(QRectF(x - pad, top_left.y() + pad, advance * squeeze + 2 * pad, height - 2 * pad),
+               QColor(255, 255, 255, 200));
+  }
   p.save();
   p.translate(x, baseline);
   p.scale(squeeze, 1.0);

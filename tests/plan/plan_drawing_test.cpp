@@ -207,7 +207,7 @@ TEST(PlanWarnings, SheetCgBehindOrCloseToTheLatticeNeutralPoint) {
   const PlanDrawing d = BuildPlanDrawing(in);
   const auto warned = std::count_if(d.marks.begin(), d.marks.end(), [](const Mark& m) { return m.role == Role::Warning; });
   EXPECT_EQ(static_cast<std::size_t>(warned), in.warnings.size());
-  EXPECT_NE(TextStarting(d, "! Schenk 8 %"), nullptr);
+  EXPECT_NE(TextStarting(d, "! SP Schenk 8 %"), nullptr);
   ExpectNoOverlap(d);
 
   EXPECT_TRUE(RectangularInputs(122, 118.4, 114.3, 120).warnings.empty());
