@@ -140,8 +140,10 @@ class PlanWindowTest : public QObject {
     PlanWindow again([this]() -> const trimmora::InputSheetAccess& { return *sheet_; });
     QCOMPARE(again.size(), QSize(812, 530));
     const QString shot = qEnvironmentVariable("TRIMMORA_PLAN_SCREENSHOT");
-    if (!shot.isEmpty()) {
-      window_->resize(1200, 600);
+    if (!shot.isEmpty()) {  // the picture in docs/
+      trimmora::LoadModelFile(*sheet_, Example("thermik4.dam").toStdString());
+      window_->Refresh();
+      window_->resize(1200, 560);
       QTest::qWait(200);
       QVERIFY(window_->grab().save(shot));
     }
