@@ -14,6 +14,7 @@ int RunCalc(const Args& args);
 int RunAirfoil(const Args& args);
 int RunReport(const Args& args);
 int RunVlm(const Args& args);
+int RunPlan(const Args& args);
 
 // --help and --version: print to standard output; the exit status.
 int PrintHelp();
@@ -25,5 +26,13 @@ extern const char* const kUsage;
 // Arguments of the form "[--json] FILE". Prints the usage and returns false
 // for anything else.
 bool ParseFileArgs(const Args& args, bool& json, std::string& path);
+
+// Arguments of the form "MODEL.dam -o FILE", in any order.
+struct ModelOutputArgs {
+  std::string model;
+  std::string output;
+};
+// Prints the usage and returns false for anything else.
+bool ParseModelOutputArgs(const Args& args, ModelOutputArgs& out);
 
 }  // namespace trimmora::cli

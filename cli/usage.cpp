@@ -9,7 +9,8 @@ const char* const kUsage =
     "  trimmora-cli calc [--json] MODELL.dam\n"
     "  trimmora-cli airfoil [--json] PROFIL.dat|.koo|.pro\n"
     "  trimmora-cli report MODELL.dam -o BERICHT.pdf\n"
-    "  trimmora-cli vlm [--json] [--tail-height MM] MODELL.dam\n";
+    "  trimmora-cli vlm [--json] [--tail-height MM] MODELL.dam\n"
+    "  trimmora-cli plan MODELL.dam -o GRUNDRISS.svg|.png|.pdf|.dxf [--tail-height MM]\n";
 
 bool ParseFileArgs(const Args& args, bool& json, std::string& path) {
   json = false;
@@ -29,6 +30,33 @@ bool ParseFileArgs(const Args& args, bool& json, std::string& path) {
     return false;
   }
   return true;
+}
+
+namespace {
+
+bool ReadModelOutputArgs(const Args& args, ModelOutputArgs& out) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "-o") {
+      if (i + 1 >= args.size() || !out.output.empty() || args[i + 1].empty()) return false;
+      out.output = args[++i];
+    } else if (!a.empty() && a[0] == '-' && a != "-") {
+      return false;
+    } else if (out.model.empty() && !a.empty()) {
+      out.model = a;
+    } else {
+      return false;
+    }
+  }
+  return !out.model.empty() && !out.output.empty();
+}
+
+}  // namespace
+
+bool ParseModelOutputArgs(const Args& args, ModelOutputArgs& out) {
+  if (ReadModelOutputArgs(args, out)) return true;
+  std::fputs(kUsage, stderr);
+  return false;
 }
 
 }  // namespace trimmora::cli

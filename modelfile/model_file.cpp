@@ -72,6 +72,10 @@ std::vector<std::string> ModelFileLines(const InputSheetAccess& sheet) {
   return lines;
 }
 
+void CopyModelEntries(const InputSheetAccess& from, InputSheetAccess& to) {
+  for (const ModelEntry& e : kEntries) SetEntryText(to, e, EntryText(from, e));
+}
+
 void SaveModelFile(const InputSheetAccess& sheet, const std::string& path, const ChunkWriter& writer) {
   WriteTextFileLines(path, ModelFileLines(sheet), writer);
 }

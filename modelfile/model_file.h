@@ -26,6 +26,9 @@ const ModelEntry& ModelFileEntry(int index);
 // The 29 texts of the input sheet in file order.
 std::vector<std::string> ModelFileLines(const InputSheetAccess& sheet);
 
+// Copies the entries a model file holds from one sheet to another.
+void CopyModelEntries(const InputSheetAccess& from, InputSheetAccess& to);
+
 // The save steps: writes the input sheet to `path`. Throws FileError; the
 // old file stays intact when the save fails.
 void SaveModelFile(const InputSheetAccess& sheet, const std::string& path,

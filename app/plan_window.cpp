@@ -1,0 +1,309 @@
+#include "app/plan_window.h"
+
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "calc/stability_margins.h"
+#include "common/errors.h"
+#include "common/fixed_format.h"
+#include "plan/plan_layout.h"
+#include "plan/surface_outline.h"
+#include "plan_qt/plan_export.h"
+#include "plan_qt/plan_painter.h"
+
+namespace trimmora::app {
+
+namespace {
+
+const char* const kGeometryKey = "Grundriss/Fenster";
+const char* const kSaveFilters[] = {"SVG-Grafik (*.svg)", "PNG-Bild (*.png)", "PDF-Dokument (*.pdf)",
+                                    "DXF-Zeichnung (*.dxf)"};
+
+QString Fixed(double value, int decimals) { return QString::fromStdString(FormatFixed(value, 0, decimals)); }
+
+std::optional<QString> AskSaveName(QWidget* parent, QString& filter) {
+  QStringList filters;
+  for (const char* f : kSaveFilters) filters << QString::fromUtf8(f);
+  const QString name = QFileDialog::getSaveFileName(parent, QStringLiteral("Speichern unter"), QString(),
+                                                    filters.join(QStringLiteral(";;")), &filter);
+  if (name.isEmpty()) return std::nullopt;
+  return name;
+}
+
+void ShowErrorBox(QWidget* parent, const QString& text) { QMessageBox::critical(parent, QStringLiteral("Fehler"), text); }
+
+// The extension of the filter chosen, when the name typed has none of the
+// four: "plan" saved with "PNG-Bild" becomes "plan.png".
+QString WithExtension(const QString& name, const QString& filter) {
+  if (plan::PlanFormatOf(name.toStdString())) return name;
+  const int star = filter.indexOf(QStringLiteral("*."));
+  if (star < 0) return name;
+  return name + filter.mid(star + 1, 4);
+}
+
+}  // namespace
+
+PlanCanvas::PlanCanvas(QWidget* parent) : QWidget(parent) {
+  setAccessibleName(QStringLiteral("Grundriss-Zeichnung"));
+  setMinimumSize(320, 240);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PlanCanvas::ShowDrawing(const plan::PlanDrawing& drawing) {
+  drawing_ = drawing;
+  message_.clear();
+  setAccessibleDescription(QString());
+  update();
+}
+
+void PlanCanvas::ShowMessage(const QString& message) {
+  drawing_.reset();
+  message_ = message;
+  setAccessibleDescription(message);
+  update();
+}
+
+void PlanCanvas::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), Qt::white);
+  if (drawing_) {
+    plan::PaintPlan(painter, *drawing_, QRectF(rect()).adjusted(8, 8, -8, -8));
+    return;
+  }
+  painter.setPen(Qt::black);
+  painter.drawText(rect().adjusted(24, 24, -24, -24), Qt::AlignCenter | Qt::TextWordWrap, message_);
+}
+
+PlanWindow::PlanWindow(EntriesSource entries, QWidget* parent)
+    : QWidget(parent, Qt::Window), entries_(std::move(entries)), ask_save_name_(AskSaveName),
+      show_error_(ShowErrorBox) {
+  setWindowTitle(QStringLiteral("Grundriss"));
+  setAccessibleName(QStringLiteral("Grundriss"));
+  canvas_ = new PlanCanvas(this);
+  auto* layout = new QHBoxLayout(this);
+  layout->addWidget(canvas_, 1);
+  layout->addWidget(BuildSidePanel(), 0);
+  pending_ = new QTimer(this);
+  pending_->setSingleShot(true);
+  pending_->setInterval(120);
+  connect(pending_, &QTimer::timeout, this, &PlanWindow::Refresh);
+  resize(1000, 560);
+  const QByteArray geometry = QSettings().value(QString::fromUtf8(kGeometryKey)).toByteArray();
+  if (!geometry.isEmpty()) restoreGeometry(geometry);
+}
+
+PlanWindow::~PlanWindow() = default;
+
+QWidget* PlanWindow::BuildSidePanel() {
+  auto* panel = new QWidget(this);
+  auto* column = new QVBoxLayout(panel);
+  column->setContentsMargins(0, 0, 0, 0);
+  table_ = new QTableWidget(0, 4, panel);
+  table_->setAccessibleName(QStringLiteral("Neutralpunkte und Schwerpunkte"));
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  column->addWidget(table_);
+  lattice_figures_ = new QLabel(panel);
+  lattice_figures_->setWordWrap(true);
+  lattice_figures_->setAccessibleName(QStringLiteral("Werte des Wirbelgitters"));
+  column->addWidget(lattice_figures_);
+  warning_ = new QLabel(panel);
+  warning_->setAccessibleName(QStringLiteral("Warnung"));
+  warning_->setWordWrap(true);
+  warning_->setStyleSheet(QStringLiteral("color: #b01010; font-weight: bold"));
+  warning_->hide();
+  column->addWidget(warning_);
+  auto* form = new QFormLayout;
+  tail_height_ = new QLineEdit(QStringLiteral("0"), panel);
+  tail_height_->setAccessibleName(QStringLiteral("Höhe HLW über Flügel [mm]"));
+  form->addRow(QStringLiteral("Höhe HLW über Flügel [mm]"), tail_height_);
+  column->addLayout(form);
+  connect(tail_height_, &QLineEdit::textChanged, this, &PlanWindow::EntriesChanged);
+  auto* buttons = new QHBoxLayout;
+  save_ = new QPushButton(QStringLiteral("Speichern unter…"), panel);
+  print_ = new QPushButton(QStringLiteral("Drucken"), panel);
+  save_->setAccessibleName(QStringLiteral("Speichern unter"));
+  print_->setAccessibleName(QStringLiteral("Drucken"));
+  buttons->addWidget(save_);
+  buttons->addWidget(print_);
+  column->addLayout(buttons);
+  column->addStretch(1);
+  connect(save_, &QPushButton::clicked, this, &PlanWindow::SaveAs);
+  connect(print_, &QPushButton::clicked, this, &PlanWindow::Print);
+  return panel;
+}
+
+std::optional<double> PlanWindow::TailHeight() const {
+  std::string text = tail_height_->text().trimmed().toStdString();
+  if (text.empty()) return 0.0;
+  std::replace(text.begin(), text.end(), ',', '.');
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  if (*end != '\0' || !std::isfinite(value) || std::fabs(value) > 1e5) return std::nullopt;
+  return value;
+}
+
+void PlanWindow::EntriesChanged() {
+  stale_ = true;
+  if (isVisible()) pending_->start();
+}
+
+void PlanWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (stale_) Refresh();
+}
+
+void PlanWindow::closeEvent(QCloseEvent* event) {
+  QSettings().setValue(QString::fromUtf8(kGeometryKey), saveGeometry());
+  QWidget::closeEvent(event);
+}
+
+void PlanWindow::Refresh() {
+  pending_->stop();
+  stale_ = false;
+  const std::optional<double> height = TailHeight();
+  if (!height) {
+    evaluation_ = {};
+    evaluation_.problem = "Höhe HLW über Flügel [mm]: keine gültige Zahl.";
+  } else {
+    evaluation_ = plan::EvaluatePlan(entries_(), *height);
+  }
+  if (evaluation_.inputs) {
+    canvas_->ShowDrawing(plan::BuildPlanDrawing(*evaluation_.inputs));
+  } else {
+    canvas_->ShowMessage(QString::fromStdString(evaluation_.problem));
+  }
+  save_->setEnabled(evaluation_.inputs.has_value());
+  print_->setEnabled(evaluation_.inputs.has_value());
+  FillTable();
+  const QString warning = WarningText();
+  warning_->setText(warning);
+  warning_->setVisible(!warning.isEmpty());
+}
+
+QString PlanWindow::WarningText() const {
+  QStringList lines;
+  if (!evaluation_.run_message.empty()) lines << QStringLiteral("Rechnung: ") + QString::fromStdString(evaluation_.run_message);
+  if (!evaluation_.lattice_error.empty()) lines << QStringLiteral("Wirbelgitter: ") + QString::fromStdString(evaluation_.lattice_error);
+  if (evaluation_.inputs) {
+    for (const plan::CgWarning& w : evaluation_.inputs->warnings) lines << QString::fromStdString(plan::WarningText(w));
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+void PlanWindow::FillTable() {
+  table_->setRowCount(0);
+  lattice_figures_->clear();
+  FillTableRows();
+  // As large as its cells, so the entry and the buttons sit right below.
+  table_->resizeColumnsToContents();
+  table_->resizeRowsToContents();
+  int height = table_->horizontalHeader()->sizeHint().height() + 2 * table_->frameWidth();
+  for (int row = 0; row < table_->rowCount(); ++row) height += table_->rowHeight(row);
+  int width = table_->verticalHeader()->sizeHint().width() + 2 * table_->frameWidth();
+  for (int col = 0; col < table_->columnCount(); ++col) width += table_->columnWidth(col);
+  table_->setFixedSize(std::max(width, 300), height);
+}
+
+void PlanWindow::FillTableRows() {
+  if (!evaluation_.inputs) return;
+  const plan::PlanInputs& in = *evaluation_.inputs;
+  const auto& margins = CgMargins(in.model.IsFlyingWing());
+  table_->setHorizontalHeaderLabels({QStringLiteral("NP [mm]"), QStringLiteral("NP [% lµ]"),
+                                     QStringLiteral("SP %1 % [mm]").arg(margins[0]),
+                                     QStringLiteral("SP %1 % [mm]").arg(margins[1])});
+  const plan::MeanChord mac = plan::SurfaceMeanChord(in.model.wing);
+  const auto add_row = [&](const std::string& method, double np, double cg0, double cg1) {
+    const int row = table_->rowCount();
+    table_->insertRow(row);
+    table_->setVerticalHeaderItem(row, new QTableWidgetItem(QString::fromStdString(method)));
+    const QString cells[] = {Fixed(np, 1), Fixed((np - mac.leading_edge) / mac.length * 100, 1), Fixed(cg0, 1),
+                             Fixed(cg1, 1)};
+    for (int col = 0; col < 4; ++col) {
+      auto* item = new QTableWidgetItem(cells[col]);
+      item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      table_->setItem(row, col, item);
+    }
+  };
+  if (in.sheet) {
+    for (const plan::SheetNeutralPoint& np : in.sheet->neutral_points) {
+      add_row(np.method, np.position, np.position - margins[0] / 100.0 * in.sheet->wing_mac,
+              np.position - margins[1] / 100.0 * in.sheet->wing_mac);
+    }
+  }
+  if (in.lattice) {
+    const aero::ModelLatticeResult& m = in.lattice->model;
+    add_row(plan::kLatticeName, m.neutral_point, m.cg[0].position, m.cg[1].position);
+    QString figures = QStringLiteral("Wirbelgitter:\nAuftriebsanstieg %1 1/rad").arg(Fixed(m.cl_alpha, 3));
+    if (!in.model.IsFlyingWing()) figures += QStringLiteral("\nAbwindgradient dε/dα %1").arg(Fixed(m.downwash_gradient, 3));
+    lattice_figures_->setText(figures);
+  }
+}
+
+void PlanWindow::SaveAs() {
+  if (!evaluation_.inputs) return;
+  QString filter = QString::fromUtf8(kSaveFilters[0]);
+  const std::optional<QString> name = ask_save_name_(this, filter);
+  if (!name) return;
+  SaveTo(WithExtension(*name, filter));
+}
+
+void PlanWindow::SaveTo(const QString& path) {
+  try {
+    plan::SavePlanFile(path.toStdString(), *canvas_->Drawing(), evaluation_.inputs->model.name);
+  } catch (const std::exception& e) {
+    show_error_(this, QString::fromStdString(ErrorBoxText(e)));
+  }
+}
+
+void PlanWindow::Print() {
+  if (!canvas_->Drawing()) return;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageOrientation(QPageLayout::Landscape);
+  printer.setDocName(QString::fromStdString(evaluation_.inputs->model.name));
+  QPrintDialog dialog(&printer, this);
+  dialog.setWindowTitle(QStringLiteral("Drucken"));
+  if (dialog.exec() != QDialog::Accepted) return;
+  QPainter painter;
+  if (!painter.begin(&printer)) {
+    show_error_(this, QStringLiteral("Der Drucker lässt sich nicht öffnen."));
+    return;
+  }
+  // The painter's origin is the top-left corner of the printable area.
+  const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+  plan::PaintPlan(painter, *canvas_->Drawing(), QRectF(0, 0, page.width(), page.height()));
+}
+
+PlanWindow* ShowPlanWindow(QWidget* owner, PlanWindow::EntriesSource entries) {
+  static QPointer<PlanWindow> window;
+  if (window == nullptr) window = new PlanWindow(std::move(entries), owner);
+  window->show();
+  window->raise();
+  window->activateWindow();
+  return window;
+}
+
+}  // namespace trimmora::app

@@ -1,0 +1,20 @@
+// Builds the planform drawing: top view, nose up, both halves.
+#pragma once
+
+#include "plan/plan_drawing.h"
+#include "plan/plan_inputs.h"
+
+namespace trimmora::plan {
+
+// The outlines of wing and tailplane, the centre line, the mean chords at
+// their stations on both halves, the wing's own neutral point, the model's
+// neutral points as labelled ticks across the centre line, the CG band of the
+// lattice with the CG symbol, the sheet's CG positions the lattice warns
+// about, a scale bar and the model name. Texts never overlap.
+PlanDrawing BuildPlanDrawing(const PlanInputs& inputs);
+
+// "Schenk", "Altenkirch", "Russow" and "Flügel" as the labels call them; the
+// lattice is "Wirbelgitter".
+inline constexpr const char* kLatticeName = "Wirbelgitter";
+
+}  // namespace trimmora::plan

@@ -1,0 +1,26 @@
+// The planform drawing as a file: SVG, PNG, PDF (one A4 page, landscape) or
+// DXF, chosen by the file name's extension, always saved through the safe
+// temporary-and-rename save.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "plan/plan_drawing.h"
+
+namespace trimmora::plan {
+
+enum class PlanFormat { Svg, Png, Pdf, Dxf };
+
+// ".svg", ".png", ".pdf", ".dxf" in any case; none for any other name.
+std::optional<PlanFormat> PlanFormatOf(const std::string& path);
+
+// The file's bytes. Needs a QGuiApplication for every format but DXF.
+std::string PlanFileBytes(const PlanDrawing& drawing, PlanFormat format, const std::string& title);
+
+// Writes the drawing to `path` in the format of its extension. Throws
+// TrimmoraError with a German text for an unknown extension, FileError when
+// the save fails.
+void SavePlanFile(const std::string& path, const PlanDrawing& drawing, const std::string& title);
+
+}  // namespace trimmora::plan

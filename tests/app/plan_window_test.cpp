@@ -1,0 +1,158 @@
+// The window "Grundriss" driven through its widgets, headless: it follows the
+// entries, shows why it cannot draw, fills its table and saves its files.
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/plan_window.h"
+#include "calc/memory_sheet.h"
+#include "modelfile/model_file.h"
+
+using trimmora::MemorySheet;
+using trimmora::app::PlanWindow;
+
+namespace {
+
+QString Example(const char* name) { return QStringLiteral(TRIMMORA_EXAMPLES "/") + QString::fromLatin1(name); }
+
+template <typename T>
+T* Named(QWidget& window, const QString& accessible_name) {
+  for (T* w : window.findChildren<T*>()) {
+    if (w->accessibleName() == accessible_name) return w;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+class PlanWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+  void init() {
+    sheet_ = std::make_unique<MemorySheet>();
+    trimmora::LoadModelFile(*sheet_, Example("rechteck.dam").toStdString());
+    window_ = std::make_unique<PlanWindow>([this]() -> const trimmora::InputSheetAccess& { return *sheet_; });
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  }
+
+  void cleanup() { window_.reset(); }
+
+  void DrawsTheModelAndFollowsATypedChord() {
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Grundriss"));
+    QVERIFY(window_->Canvas().Drawing().has_value());
+    QCOMPARE(window_->Canvas().Drawing()->outlines[0].points[3].y, -200.0);  // root trailing edge
+    sheet_->SetInputCell(trimmora::Grid::WingPlanform, trimmora::kChordColumn, trimmora::kRootRow, "250");
+    window_->EntriesChanged();
+    QTRY_COMPARE(window_->Canvas().Drawing()->outlines[0].points[3].y, -250.0);
+    // The main window's sheet is only read: no results, no messages.
+    QVERIFY(sheet_->Messages().empty());
+    QCOMPARE(QString::fromStdString(sheet_->Cell(trimmora::Grid::Geometry, trimmora::kWingColumn, trimmora::kMacRow)), QString());
+  }
+
+  void UnusableEntryShowsTheMessageInsteadOfADrawing() {
+    sheet_->SetInputCell(trimmora::Grid::WingPlanform, trimmora::kChordColumn, trimmora::kTipRow, "");
+    window_->EntriesChanged();
+    QTRY_VERIFY(!window_->Canvas().Drawing().has_value());
+    QVERIFY2(window_->Canvas().Message().contains(QStringLiteral("Endrippe")), qPrintable(window_->Canvas().Message()));
+    QCOMPARE(window_->Canvas().accessibleDescription(), window_->Canvas().Message());
+    QVERIFY(!Named<QPushButton>(*window_, QStringLiteral("Speichern unter"))->isEnabled());
+    QCOMPARE(Named<QTableWidget>(*window_, QStringLiteral("Neutralpunkte und Schwerpunkte"))->rowCount(), 0);
+
+    // An unreadable tail height is named as well; a usable one draws again.
+    sheet_->SetInputCell(trimmora::Grid::WingPlanform, trimmora::kChordColumn, trimmora::kTipRow, "200");
+    QLineEdit* height = Named<QLineEdit>(*window_, QStringLiteral("Höhe HLW über Flügel [mm]"));
+    QVERIFY(height != nullptr);
+    height->clear();
+    QTest::keyClicks(height, QStringLiteral("4x"));
+    QTRY_VERIFY(window_->Canvas().Message().contains(QStringLiteral("Höhe HLW")));
+    QTest::keyClick(height, Qt::Key_Backspace);
+    QTRY_VERIFY(window_->Canvas().Drawing().has_value());
+  }
+
+  void TableHoldsTheFourMethods() {
+    const QTableWidget* table = Named<QTableWidget>(*window_, QStringLiteral("Neutralpunkte und Schwerpunkte"));
+    QVERIFY(table != nullptr);
+    QCOMPARE(table->rowCount(), 4);
+    QCOMPARE(table->verticalHeaderItem(0)->text(), QStringLiteral("Schenk"));
+    QCOMPARE(table->verticalHeaderItem(3)->text(), QStringLiteral("Wirbelgitter"));
+    QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("SP 8 % [mm]"));
+    // Schenk's neutral point of the worked example, 122.0 mm, is 61 % of the
+    // 200 mm mean chord behind its leading edge; its CG for 8 %: 106.0.
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("122.0"));
+    QCOMPARE(table->item(0, 1)->text(), QStringLiteral("61.0"));
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("106.0"));
+    QVERIFY(Named<QLabel>(*window_, QStringLiteral("Werte des Wirbelgitters"))->text().contains(QStringLiteral("Abwindgradient")));
+
+    trimmora::LoadModelFile(*sheet_, Example("nurfluegel.dam").toStdString());
+    window_->EntriesChanged();
+    QTRY_COMPARE(table->rowCount(), 2);
+    QCOMPARE(table->verticalHeaderItem(0)->text(), QStringLiteral("Flügel"));
+    QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("SP 4 % [mm]"));
+  }
+
+  void SavesEveryFormatByTheChosenFilter() {
+    QTemporaryDir dir;
+    QStringList errors;
+    window_->SetErrorShower([&](QWidget*, const QString& text) { errors << text; });
+    const QStringList filters = {QStringLiteral("SVG-Grafik (*.svg)"), QStringLiteral("PNG-Bild (*.png)"),
+                                 QStringLiteral("PDF-Dokument (*.pdf)"), QStringLiteral("DXF-Zeichnung (*.dxf)")};
+    const QStringList magic = {QStringLiteral("<?xml"), QStringLiteral("\x89PNG"), QStringLiteral("%PDF"),
+                               QStringLiteral("999\ndxflib")};
+    for (int i = 0; i < filters.size(); ++i) {
+      window_->SetSaveNameAsker([&, i](QWidget*, QString& filter) -> std::optional<QString> {
+        filter = filters[i];
+        return dir.filePath(QStringLiteral("grundriss"));
+      });
+      Named<QPushButton>(*window_, QStringLiteral("Speichern unter"))->click();
+      QFile file(dir.filePath(QStringLiteral("grundriss") + filters[i].mid(filters[i].indexOf('*') + 1, 4)));
+      QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+      const QByteArray bytes = file.readAll();
+      QVERIFY(bytes.size() > 1000);
+      QVERIFY2(bytes.startsWith(magic[i].toLatin1()), qPrintable(filters[i]));
+    }
+    QVERIFY(errors.isEmpty());
+    // A folder that does not exist: the error box says so, nothing crashes.
+    window_->SetSaveNameAsker([&](QWidget*, QString&) -> std::optional<QString> {
+      return dir.filePath(QStringLiteral("fehlt/grundriss.svg"));
+    });
+    Named<QPushButton>(*window_, QStringLiteral("Speichern unter"))->click();
+    QCOMPARE(errors.size(), 1);
+  }
+
+  void OneInstanceRemembersItsPlace() {
+    QWidget owner;
+    PlanWindow* first = trimmora::app::ShowPlanWindow(&owner, [this]() -> const trimmora::InputSheetAccess& { return *sheet_; });
+    PlanWindow* second = trimmora::app::ShowPlanWindow(&owner, [this]() -> const trimmora::InputSheetAccess& { return *sheet_; });
+    QCOMPARE(first, second);
+    QVERIFY(first->isVisible());
+    first->resize(812, 530);
+    first->close();
+    PlanWindow again([this]() -> const trimmora::InputSheetAccess& { return *sheet_; });
+    QCOMPARE(again.size(), QSize(812, 530));
+    const QString shot = qEnvironmentVariable("TRIMMORA_PLAN_SCREENSHOT");
+    if (!shot.isEmpty()) {  // the picture in docs/
+      trimmora::LoadModelFile(*sheet_, Example("thermik4.dam").toStdString());
+      window_->Refresh();
+      window_->resize(1200, 560);
+      QTest::qWait(200);
+      QVERIFY(window_->grab().save(shot));
+    }
+  }
+
+ private:
+  std::unique_ptr<MemorySheet> sheet_;
+  std::unique_ptr<PlanWindow> window_;
+};
+
+QTEST_MAIN(PlanWindowTest)
+#include "plan_window_test.moc"
