@@ -89,8 +89,12 @@ TEST(ModelNeutralPoint, SchenkRangesAtTheirBounds) {
     SetRectangularExample(r.sheet, c.lever);
     r.Press();
     EXPECT_EQ(r.sheet.Label(18), c.schenk) << "lever " << c.lever;
-    if (*c.altenkirch) EXPECT_EQ(r.sheet.Label(19), c.altenkirch) << "lever " << c.lever;
-    if (*c.russow) EXPECT_EQ(r.sheet.Label(20), c.russow) << "lever " << c.lever;
+    if (*c.altenkirch) {
+      EXPECT_EQ(r.sheet.Label(19), c.altenkirch) << "lever " << c.lever;
+    }
+    if (*c.russow) {
+      EXPECT_EQ(r.sheet.Label(20), c.russow) << "lever " << c.lever;
+    }
   }
 }
 

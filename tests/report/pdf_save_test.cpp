@@ -49,7 +49,9 @@ class PdfSave : public ::testing::Test {
     return "";
   }
 
-  QStringList Folder() const { return QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); }
+  QStringList Folder() const {
+    return QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  }
 
   QTemporaryDir dir_;
   QString target_;
