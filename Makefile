@@ -3,6 +3,8 @@
 #   make test  installs what is missing, builds and runs the whole suite headless
 BUILD ?= build
 JOBS  ?= $(shell nproc)
+# WERROR=ON makes every compiler warning an error (CI builds this way).
+WERROR ?= OFF
 SUDO  := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 # Debian packages the build, the tests and the benchmarks need.
@@ -26,7 +28,7 @@ deps:
 	fi
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRIMMORA_BUILD_APP=ON -DTRIMMORA_BUILD_BENCH=ON -DTRIMMORA_SANITIZE=OFF
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRIMMORA_BUILD_APP=ON -DTRIMMORA_BUILD_BENCH=ON -DTRIMMORA_SANITIZE=OFF -DTRIMMORA_WERROR=$(WERROR)
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -71,7 +73,7 @@ clean:
 ASAN_BUILD ?= build-asan
 .PHONY: sanitize
 sanitize: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRIMMORA_BUILD_APP=ON -DTRIMMORA_BUILD_BENCH=OFF -DTRIMMORA_SANITIZE=ON
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRIMMORA_BUILD_APP=ON -DTRIMMORA_BUILD_BENCH=OFF -DTRIMMORA_SANITIZE=ON -DTRIMMORA_WERROR=$(WERROR)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1 \

@@ -17,11 +17,7 @@
 #include "common/errors.h"
 #include "common/number_reading.h"
 #include "modelfile/model_file.h"
-
-#if defined(TRIMMORA_HAVE_REPORT_QT) && __has_include("report/print_job.h")
 #include "report/print_job.h"
-#define TRIMMORA_PRINTING 1
-#endif
 
 namespace trimmora::app {
 
@@ -540,9 +536,7 @@ void TForm1::Button2MouseDown() {
   open_dialog2_.Filter = QStringLiteral("Profildatei(*.dat)|*.dat|Profildatei(*.koo)|*.koo|Profildatei(*.pro)|*.pro");
   open_dialog2_.FilterIndex = 2;
   if (!prompts_.GetOpenFileName(open_dialog2_)) return;
-#if defined(TRIMMORA_HAVE_AIRFOIL)
   AnalyseAirfoilFile(LocalPath(open_dialog2_.FileName), *this);
-#endif
 }
 
 // Menu commands -------------------------------------------------------------------
@@ -585,10 +579,8 @@ void TForm1::Speichernunter1Click() {
 }
 
 void TForm1::ErgebnisDrucken1Click() {
-#if defined(TRIMMORA_PRINTING)
   if (!HasUsablePrinter(printer_)) throw MessageError(kNoDefaultPrinterMessage);
   PrintResultReport(printer_, *this, state_);
-#endif
 }
 
 void TForm1::N1Click() { prompts_.PrinterSetup(printer_); }

@@ -1,5 +1,7 @@
 #include "common/file_error.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 
 namespace trimmora {
@@ -25,7 +27,7 @@ std::string FileErrorText(int number) {
   }
 }
 
-FileError::FileError(int number) : TrimmoraError(FileErrorText(number)), number_(number) {}
+FileError::FileError(int number) : TrimmoraError(FileErrorText(number)) {}
 
 int FileErrorNumberFromErrno(int err) {
   switch (err) {
@@ -60,5 +62,16 @@ int FileErrorNumberFromErrno(int err) {
 }
 
 void ThrowFileError(int err) { throw FileError(FileErrorNumberFromErrno(err)); }
+
+void ThrowPathError(const std::string& path, int err) {
+  if (err == ENOENT) {
+    const std::size_t slash = path.rfind('/');
+    if (slash != std::string::npos && slash > 0) {
+      struct stat st {};
+      if (::stat(path.substr(0, slash).c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) throw FileError(3);
+    }
+  }
+  ThrowFileError(err);
+}
 
 }  // namespace trimmora

@@ -10,10 +10,6 @@ namespace trimmora {
 class FileError : public TrimmoraError {
  public:
   explicit FileError(int number);
-  int number() const { return number_; }
-
- private:
-  int number_;
 };
 
 // The German text of a file error number: 2 "Datei nicht gefunden",
@@ -28,5 +24,9 @@ int FileErrorNumberFromErrno(int err);
 
 // Throws the FileError that belongs to errno `err`.
 [[noreturn]] void ThrowFileError(int err);
+
+// The same for errno `err` of opening or making `path`: a missing file is
+// "Datei nicht gefunden", a missing folder on its way an invalid name.
+[[noreturn]] void ThrowPathError(const std::string& path, int err);
 
 }  // namespace trimmora

@@ -5,9 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
-#include <cstring>
 
 #include "common/file_error.h"
 
@@ -41,23 +38,6 @@ int Cp1252Byte(char32_t cp) {
     if (kHighControls[i] == cp) return 0x80 + i;
   }
   return -1;
-}
-
-}  // namespace
-
-namespace {
-
-// A missing file is "Datei nicht gefunden"; a missing folder on its way is
-// an invalid name.
-[[noreturn]] void ThrowPathError(const std::string& path, int err) {
-  if (err == ENOENT) {
-    const std::size_t slash = path.rfind('/');
-    if (slash != std::string::npos && slash > 0) {
-      struct stat st {};
-      if (::stat(path.substr(0, slash).c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) throw FileError(3);
-    }
-  }
-  ThrowFileError(err);
 }
 
 }  // namespace
@@ -184,99 +164,14 @@ std::string ReadFileBytes(const std::string& path) {
   return bytes;
 }
 
-namespace {
-
-bool WriteAll(int fd, const char* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-// The file a save really replaces: the target, or where its links lead.
-std::string ResolveTarget(const std::string& path) {
-  std::string target = path;
-  for (int hops = 0; hops < 40; ++hops) {
-    struct stat st {};
-    if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return target;
-    std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : PATH_MAX), '\0');
-    const ssize_t n = ::readlink(target.c_str(), link.data(), link.size());
-    if (n < 0) return target;
-    link.resize(static_cast<std::size_t>(n));
-    if (!link.empty() && link[0] != '/') {
-      const std::size_t slash = target.rfind('/');
-      if (slash != std::string::npos) link = target.substr(0, slash + 1) + link;
-    }
-    target = link;
-  }
-  throw FileError(3);
-}
-
-}  // namespace
-
 void WriteTextFileLines(const std::string& path, const std::vector<std::string>& lines,
                         const ChunkWriter& writer) {
-  if (path.empty()) throw FileError(3);
-  const std::string target = ResolveTarget(path);
-
-  mode_t mode = 0666;
-  struct stat st {};
-  const bool exists = ::stat(target.c_str(), &st) == 0;
-  if (exists) {
-    if (S_ISDIR(st.st_mode)) throw FileError(5);
-    if (!S_ISREG(st.st_mode)) {
-      // A device or pipe cannot be replaced by a rename; such a target does
-      // not hold a model anyway.
-      throw FileError(5);
-    }
-    if (::access(target.c_str(), W_OK) != 0) ThrowFileError(errno);
-    mode = st.st_mode & 07777;
-  } else {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
-  }
-
-  const std::size_t slash = target.rfind('/');
-  const std::string dir = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-  // A short name of its own, so that a target name near the length limit
-  // still leaves room for it.
-  std::string temp = dir + ".trimmora-XXXXXX";
-  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) ThrowPathError(temp, errno);
-
   std::string bytes;
   for (const std::string& line : lines) {
     bytes += Utf8ToCp1252(line);
     bytes += "\r\n";
   }
-  bool ok = writer ? writer(fd, bytes.data(), bytes.size()) : WriteAll(fd, bytes.data(), bytes.size());
-  int err = errno;
-  // The saved file keeps the mode of the one it replaces; failing to set it
-  // is not fatal (the file then keeps the temporary's private mode).
-  if (ok) (void)::fchmod(fd, mode);
-  if (ok && ::fsync(fd) != 0) {
-    ok = false;
-    err = errno;
-  }
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    err = errno;
-  }
-  if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
-    ok = false;
-    err = errno;
-  }
-  if (!ok) {
-    ::unlink(temp.c_str());
-    ThrowFileError(err == 0 ? EIO : err);
-  }
+  SaveFileSafely(path, bytes, writer);
 }
 
 }  // namespace trimmora

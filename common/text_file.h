@@ -3,10 +3,11 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "common/safe_save.h"
 
 namespace trimmora {
 
@@ -42,16 +43,9 @@ class TextLineReader {
 // verweigert", a missing file "Datei nicht gefunden").
 std::string ReadFileBytes(const std::string& path);
 
-// Where a save puts its bytes; tests replace it to make a write fail part way.
-// Returns false and sets errno when the write fails.
-using ChunkWriter = std::function<bool(int fd, const char* data, std::size_t size)>;
-
-// Writes `lines` (UTF-8) as Windows-1252 text, each line ended by CR LF.
-// The text goes to a temporary file beside the target, is flushed to disk and
-// then renamed over the target, so a failed save leaves the old file as it
-// was. A symbolic link as target is followed: the file it points at is
-// replaced and the link stays. A target that exists but may not be written
-// gives "Dateizugriff verweigert" as a direct write would. Throws FileError.
+// Writes `lines` (UTF-8) as Windows-1252 text, each line ended by CR LF,
+// with SaveFileSafely: a failed save leaves the old file as it was. Throws
+// FileError.
 void WriteTextFileLines(const std::string& path, const std::vector<std::string>& lines,
                         const ChunkWriter& writer = {});
 

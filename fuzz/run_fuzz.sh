@@ -3,9 +3,9 @@
 # executions per second and the total executions of each.
 #   fuzz/run_fuzz.sh BUILD SECONDS
 # The corpus each driver grows is kept in BUILD/corpus/NAME; the seeds come
-# from fuzz/corpus/NAME, the example models, the test files and the shared
-# airfoil collection beside the repository. Inputs that break an invariant or
-# crash are written to BUILD/findings/.
+# from fuzz/corpus/NAME, the example models and the test airfoils, all inside
+# the repository. Inputs that break an invariant or crash are written to
+# BUILD/findings/.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-fuzz}
@@ -21,7 +21,7 @@ prefixed_airfoils() {
   local out="$build/seeds/airfoil" f byte
   rm -rf "$out"
   mkdir -p "$out"
-  for f in tests/data/airfoils/* ../shared/airfoils/*; do
+  for f in tests/data/airfoils/*; do
     [ -f "$f" ] || continue
     case $f in
       *.dat) byte='\200' ;;
@@ -29,7 +29,7 @@ prefixed_airfoils() {
       *.pro) byte='\202' ;;
       *) continue ;;
     esac
-    { printf "$byte"; cat "$f"; } >"$out/$(basename "$(dirname "$f")")-$(basename "$f")"
+    { printf "$byte"; cat "$f"; } >"$out/$(basename "$f")"
   done
   printf '%s\n' "$out"
 }
@@ -37,7 +37,7 @@ prefixed_airfoils() {
 seeds() {
   local dirs=("fuzz/corpus/$1")
   case $1 in
-    model_file) dirs+=(examples tests/data/models) ;;
+    model_file) dirs+=(examples) ;;
     airfoil) dirs+=("$(prefixed_airfoils)") ;;
   esac
   for d in "${dirs[@]}"; do [ -d "$d" ] && printf '%s\n' "$d"; done

@@ -1,8 +1,5 @@
 #include "report/print_job.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QBuffer>
 #include <QByteArray>
 #include <QGuiApplication>
@@ -13,10 +10,9 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <cerrno>
+#include <string_view>
 
 #include "common/errors.h"
-#include "common/file_error.h"
 #include "report/page_painter.h"
 #include "report/result_printout.h"
 
@@ -30,23 +26,24 @@ void RequireGuiApplication() {
   }
 }
 
-void WriteBytes(const std::string& path, const QByteArray& bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) ThrowFileError(errno);
-  const char* data = bytes.constData();
-  std::size_t left = static_cast<std::size_t>(bytes.size());
-  while (left > 0) {
-    const ssize_t n = ::write(fd, data, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const int err = n < 0 ? errno : ENOSPC;
-      ::close(fd);
-      ThrowFileError(err);
-    }
-    data += n;
-    left -= static_cast<std::size_t>(n);
+// The page as the bytes of a one-page A4 PDF without margins.
+QByteArray PdfPage(const std::vector<ReportText>& page) {
+  QByteArray bytes;
+  {
+    // The writer and its buffer are gone before the bytes are handed on.
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    pdf.setResolution(1200);
+    pdf.setTitle(QString());
+    pdf.setCreator(QStringLiteral("Trimmora"));
+    QPainter painter;
+    if (!painter.begin(&pdf)) throw MessageError("Die PDF-Seite konnte nicht erzeugt werden");
+    PaintReportPage(painter, page);
+    painter.end();
   }
-  if (::close(fd) != 0) ThrowFileError(errno);
+  return bytes;
 }
 
 }  // namespace
@@ -73,24 +70,11 @@ void PrintResultReport(QPrinter& printer, const SheetTexts& sheets, const CalcSt
   painter.end();
 }
 
-void WriteReportPdf(const std::string& path, const SheetTexts& sheets, const CalcState& state) {
+void WriteReportPdf(const std::string& path, const SheetTexts& sheets, const CalcState& state,
+                    const ChunkWriter& writer) {
   RequireGuiApplication();
-  const std::vector<ReportText> page = BuildResultPrintout(sheets, state);
-  QByteArray bytes;
-  {
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    writer.setResolution(1200);
-    writer.setTitle(QString());
-    writer.setCreator(QStringLiteral("Trimmora"));
-    QPainter painter;
-    if (!painter.begin(&writer)) throw MessageError("Die PDF-Seite konnte nicht erzeugt werden");
-    PaintReportPage(painter, page);
-    painter.end();
-  }
-  WriteBytes(path, bytes);
+  const QByteArray bytes = PdfPage(BuildResultPrintout(sheets, state));
+  SaveFileSafely(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), writer);
 }
 
 }  // namespace trimmora

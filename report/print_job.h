@@ -17,6 +17,7 @@
 
 #include "calc/calc_state.h"
 #include "calc/sheet_access.h"
+#include "common/safe_save.h"
 
 class QPrinter;
 
@@ -44,9 +45,11 @@ bool HasUsablePrinter(const QPrinter& printer);
 void PrintResultReport(QPrinter& printer, const SheetTexts& sheets, const CalcState& state);
 
 // The same page as a one-page A4 portrait PDF without margins, so the report
-// coordinates are page coordinates. The page is made in memory first and the
-// file is written only when it is complete. Throws FileError when the file
-// cannot be written, MessageError when no QGuiApplication exists.
-void WriteReportPdf(const std::string& path, const SheetTexts& sheets, const CalcState& state);
+// coordinates are page coordinates. The page is made in memory first and
+// saved with SaveFileSafely when it is complete, so a failed write leaves an
+// existing file as it was. `writer` is for tests. Throws FileError when the
+// file cannot be written, MessageError when no QGuiApplication exists.
+void WriteReportPdf(const std::string& path, const SheetTexts& sheets, const CalcState& state,
+                    const ChunkWriter& writer = {});
 
 }  // namespace trimmora

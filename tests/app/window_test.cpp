@@ -786,7 +786,6 @@ class WindowTest : public QObject {
     QVERIFY(prompts_->messages.isEmpty());
   }
 
-#if defined(TRIMMORA_HAVE_REPORT_QT)
   void druckenWithoutAPrinterShowsTheMessage() {
     Form().Printer().setOutputFormat(QPrinter::PdfFormat);
     Form().Printer().setOutputFileName(QString());
@@ -799,9 +798,7 @@ class WindowTest : public QObject {
     QCOMPARE(prompts_->errors.size(), 1);
     QVERIFY(ReadAll(pdf).startsWith("%PDF"));
   }
-#endif
 
-#if defined(TRIMMORA_HAVE_AIRFOIL)
   void profildateiFillsTheAirfoilFields() {
     QTemporaryDir dir;
     const QString good = dir.filePath(QStringLiteral("probe.dat"));
@@ -830,7 +827,6 @@ class WindowTest : public QObject {
     QTest::keyClick(Form().Button2(), Qt::Key_Space);
     QCOMPARE(prompts_->open_requests.size(), std::size_t{2});
   }
-#endif
 
   void enterClosingAMessageBoxDoesNotBringItBack() {
     // With the real boxes: closing the count message with Enter leaves the

@@ -98,8 +98,12 @@ TEST(ModelNeutralPoint, SchenkRangesAtTheirBounds) {
     EnterWorkedExample(r.sheet, c.lever);
     Press(r);
     EXPECT_EQ(r.sheet.Label(ResultLabel::NpSchenk), c.schenk) << "lever " << c.lever;
-    if (*c.altenkirch) EXPECT_EQ(r.sheet.Label(ResultLabel::NpAltenkirch), c.altenkirch) << "lever " << c.lever;
-    if (*c.russow) EXPECT_EQ(r.sheet.Label(ResultLabel::NpRussow), c.russow) << "lever " << c.lever;
+    if (*c.altenkirch) {
+      EXPECT_EQ(r.sheet.Label(ResultLabel::NpAltenkirch), c.altenkirch) << "lever " << c.lever;
+    }
+    if (*c.russow) {
+      EXPECT_EQ(r.sheet.Label(ResultLabel::NpRussow), c.russow) << "lever " << c.lever;
+    }
   }
 }
 
