@@ -11,7 +11,7 @@
 #include <cmath>
 
 #include "common/errors.h"
-#include "plan/file_save.h"
+#include "common/safe_save.h"
 #include "plan/plan_dxf.h"
 #include "plan_qt/plan_painter.h"
 
@@ -106,7 +106,7 @@ void SavePlanFile(const std::string& path, const PlanDrawing& d, const std::stri
   if (!format) {
     throw TrimmoraError("Unbekanntes Dateiformat: Der Name muss auf .svg, .png, .pdf oder .dxf enden.");
   }
-  SaveFileReplacing(path, PlanFileBytes(d, *format, title));
+  SaveFileSafely(path, PlanFileBytes(d, *format, title));
 }
 
 }  // namespace trimmora::plan

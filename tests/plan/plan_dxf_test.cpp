@@ -13,7 +13,6 @@
 
 #include "common/errors.h"
 #include "common/text_file.h"
-#include "plan/file_save.h"
 #include "plan/plan_dxf.h"
 #include "plan_fixture.h"
 
@@ -103,23 +102,6 @@ TEST(PlanDxf, FlyingWingHasTheWingsAndTheLatticesNeutralPointOnly) {
   bool umlaut = false;  // "Flügel" survives Windows-1252
   for (const auto& [layer, text] : back.texts) umlaut = umlaut || text.rfind("Flügel ", 0) == 0;
   EXPECT_TRUE(umlaut);
-}
-
-TEST(FileSave, ReplacesTheFileAndLeavesItWhenTheSaveFails) {
-  char dir_template[] = "/tmp/trimmora-save-XXXXXX";
-  const std::string dir = ::mkdtemp(dir_template);
-  const std::string path = dir + "/plan.dxf";
-  SaveFileReplacing(path, "first");
-  SaveFileReplacing(path, "second");
-  std::ifstream in(path);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(text, "second");
-  // A folder as target and a missing folder on the way fail with the file
-  // error's text and leave nothing behind.
-  EXPECT_THROW(SaveFileReplacing(dir, "x"), TrimmoraError);
-  EXPECT_THROW(SaveFileReplacing(dir + "/missing/plan.dxf", "x"), TrimmoraError);
-  ::unlink(path.c_str());
-  EXPECT_EQ(::rmdir(dir.c_str()), 0) << "a temporary file was left";
 }
 
 }  // namespace
