@@ -7,7 +7,6 @@
 
 #include "app/program_icon.h"
 #include "app/ui_prompts.h"
-#include "common/errors.h"
 
 namespace trimmora::app {
 
@@ -35,10 +34,8 @@ bool TrimmoraApplication::notify(QObject* receiver, QEvent* event) {
   // net, so that an error never ends the program.
   try {
     return QApplication::notify(receiver, event);
-  } catch (const std::exception& error) {
-    if (prompts_ != nullptr) prompts_->ShowError(QString::fromStdString(ErrorBoxText(error)));
   } catch (...) {
-    if (prompts_ != nullptr) prompts_->ShowError(QStringLiteral("Unerwarteter Fehler."));
+    if (prompts_ != nullptr) ShowCurrentError(*prompts_);
   }
   return false;
 }

@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <exception>
+
+#include "common/errors.h"
 
 namespace trimmora::app {
 
@@ -35,6 +38,24 @@ QString WithDefaultExtension(const QString& name, const QString& ext) {
   if (!QFileInfo(name).suffix().isEmpty()) return name;
   if (name.endsWith(QLatin1Char('.'))) return name + ext;
   return name + QLatin1Char('.') + ext;
+}
+
+void RunGuarded(UiPrompts& prompts, const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (...) {
+    ShowCurrentError(prompts);
+  }
+}
+
+void ShowCurrentError(UiPrompts& prompts) {
+  try {
+    throw;
+  } catch (const std::exception& error) {
+    prompts.ShowError(QString::fromStdString(ErrorBoxText(error)));
+  } catch (...) {
+    prompts.ShowError(QStringLiteral("Unerwarteter Fehler."));
+  }
 }
 
 QString AirfoilWarningText() {

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QPrinter;
 class QWidget;
@@ -47,6 +48,12 @@ class UiPrompts {
   // The printer set-up dialog on the application's printer; false on cancel.
   virtual bool PrinterSetup(QPrinter& printer) = 0;
 };
+
+// Runs a handler of the window; an error it does not catch itself goes to
+// the error box and the program goes on.
+void RunGuarded(UiPrompts& prompts, const std::function<void()>& handler);
+// In a catch block: shows the error being handled in the error box.
+void ShowCurrentError(UiPrompts& prompts);
 
 // The three lines of the airfoil warning.
 QString AirfoilWarningText();

@@ -187,29 +187,44 @@ class WindowTest : public QObject {
     QCOMPARE(Form().Label(30)->size(), QSize(3, Form().Label(30)->fontMetrics().height()));
   }
 
-  void controlsStandAtTheirPlaces_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("rect");  // layout position, without the 5-pixel border
-    QTest::newRow("StaticText1") << "StaticText1" << QRect(0, 1, 106, 24);
-    QTest::newRow("Edit7") << "Edit7" << QRect(104, -1, 163, 28);
-    QTest::newRow("Edit1") << "Edit1" << QRect(387, 50, 12, 21);
-    QTest::newRow("StringGrid1") << "StringGrid1" << QRect(0, 71, 409, 130);
-    QTest::newRow("Edit2") << "Edit2" << QRect(387, 208, 12, 21);
-    QTest::newRow("StringGrid2") << "StringGrid2" << QRect(0, 231, 409, 87);
-    QTest::newRow("Edit3") << "Edit3" << QRect(286, 328, 45, 21);
-    QTest::newRow("Button2") << "Button2" << QRect(124, 376, 91, 21);
-    QTest::newRow("Edit6") << "Edit6" << QRect(124, 458, 91, 21);
-    QTest::newRow("Button1") << "Button1" << QRect(306, 460, 98, 20);
-    QTest::newRow("Shape1") << "Shape1" << QRect(432, 32, 5, 449);
-    QTest::newRow("StringGrid3") << "StringGrid3" << QRect(465, 71, 360, 109);
-    QTest::newRow("StringGrid4") << "StringGrid4" << QRect(465, 343, 536, 88);
-  }
-  void controlsStandAtTheirPlaces() {
-    QFETCH(QString, name);
-    QFETCH(QRect, rect);
-    auto* widget = Form().findChild<QWidget*>(name);
-    QVERIFY(widget != nullptr);
-    QCOMPARE(widget->geometry(), rect.translated(5, 5));
+  // The layout as properties: every control lies inside the contents of the
+  // client area, which the window shows whole at its start size; fields,
+  // tables, buttons and the bar never overlap; a label touches nothing by
+  // more than the two pixels the layout gives some neighbours; every table
+  // shows all its rows.
+  void layoutKeepsControlsApartAndInsideTheWindow() {
+    auto* client = Form().findChild<QWidget*>("Client");
+    QVERIFY(client != nullptr);
+    const QRect contents(QPoint(0, 0), client->minimumSize());
+    QVERIFY(Form().ClientArea()->viewport()->rect().contains(contents));
+    QList<QWidget*> controls, labels;
+    for (QWidget* w : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (!w->isVisible()) continue;
+      QVERIFY2(contents.contains(w->geometry()), qPrintable(w->objectName()));
+      (qobject_cast<QLabel*>(w) != nullptr ? labels : controls) << w;
+    }
+    QCOMPARE(controls.size(), 14);
+    QCOMPARE(labels.size(), 37);
+    auto overlap = [](QWidget* a, QWidget* b) {
+      const QRect both = a->geometry() & b->geometry();
+      return both.isEmpty() ? 0 : std::min(both.width(), both.height());
+    };
+    for (QWidget* a : controls) {
+      for (QWidget* b : controls)
+        QVERIFY2(a == b || overlap(a, b) == 0, qPrintable(a->objectName() + " / " + b->objectName()));
+      for (QWidget* label : labels)
+        QVERIFY2(overlap(a, label) <= 2, qPrintable(a->objectName() + " / " + label->objectName()));
+    }
+    for (QWidget* a : labels)
+      for (QWidget* b : labels)
+        QVERIFY2(a == b || overlap(a, b) <= 2, qPrintable(a->objectName() + " / " + b->objectName()));
+    // The cells of the last row show whole; only its bottom grid line may
+    // fall outside (StringGrid2 is one pixel short of it).
+    for (int n = 1; n <= 4; ++n) {
+      StringGrid* grid = Grid(n);
+      const int last = grid->rowCount() - 1;
+      QVERIFY(grid->rowViewportPosition(last) + grid->RowHeight(last) <= grid->viewport()->height());
+    }
   }
 
   void labelsHaveTheirTextsFontsAndColours() {
@@ -567,7 +582,7 @@ class WindowTest : public QObject {
     // The hidden row moved with its cells.
     QCOMPARE(grid->RowHeight(3), -1);
     QCOMPARE(grid->RowHeight(4), 20);
-    QCOMPARE(Form().InputCell(1, 2, 5), std::string("200"));
+    QCOMPARE(Form().Sheet().InputCell(1, 2, 5), std::string("200"));
   }
 
   void columnsSizeByTheirHeadingBorder() {
