@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPrinter>
+#include <memory>
 
 #include "app/ui_prompts.h"
 
@@ -12,7 +13,17 @@ struct DialogState {
   FileDialogSettings OpenDialog1;  // model files: "Öffnen"; "Speichern" writes to its name
   FileDialogSettings SaveDialog1;  // model files: "Speichern unter"
   FileDialogSettings OpenDialog2;  // airfoil files: "Profildatei"
-  QPrinter Printer;                // chosen in "Drucker einstellen", used by "Drucken"
+
+  // The printer chosen in "Drucker einstellen" and used by "Drucken". Made
+  // on first use: making it starts the print system, which a start of the
+  // program need not wait for.
+  QPrinter& Printer() {
+    if (!printer_) printer_ = std::make_unique<QPrinter>();
+    return *printer_;
+  }
+
+ private:
+  std::unique_ptr<QPrinter> printer_;
 };
 
 }  // namespace trimmora::app

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -31,12 +33,15 @@ TForm1::TForm1(UiPrompts& prompts, QWidget* parent)
   about_box_ = new TAboutBox1(this);
   commands_ = std::make_unique<WindowCommands>(*this, *about_box_, sheet_, state_, dialogs_, prompts_);
   ConnectButtons();
+  setAcceptDrops(true);
+  qApp->installEventFilter(this);
   resize(kClientWidth, menuBar()->sizeHint().height() + kClientHeight);
 }
 
 TForm1::~TForm1() {
   // The controls go before the rooms they call do: focus changes on the way
   // must not reach them any more.
+  qApp->removeEventFilter(this);
   disconnect(focus_connection_);
   delete takeCentralWidget();
 }
@@ -90,11 +95,45 @@ void TForm1::ShowCentred() {
   show();
 }
 
+void TForm1::OpenModelFile(const QString& path) {
+  RunGuarded(prompts_, [this, &path] { commands_->OpenFile(path); });
+}
+
 void TForm1::closeEvent(QCloseEvent* event) {
-  // Closing the window ends the program without a question; the About box
-  // goes with it.
+  // Closing the window ends the program, after the question about changed
+  // entries; the About box goes with it.
+  if (!commands_->MayDiscardEntries()) {
+    event->ignore();
+    return;
+  }
   about_box_->hide();
   event->accept();
+}
+
+namespace {
+
+// The one local model file ("*.dam") a drag carries, or an empty name.
+QString DraggedModelFile(const QMimeData* mime) {
+  if (mime == nullptr || !mime->hasUrls() || mime->urls().size() != 1) return {};
+  const QUrl url = mime->urls().front();
+  if (!url.isLocalFile()) return {};
+  const QString path = url.toLocalFile();
+  return path.endsWith(QLatin1String(".dam"), Qt::CaseInsensitive) ? path : QString();
+}
+
+}  // namespace
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (widget == nullptr || widget->window() != this) return false;
+  auto* drop = static_cast<QDropEvent*>(event);
+  const QString path = DraggedModelFile(drop->mimeData());
+  if (path.isEmpty()) return false;
+  drop->acceptProposedAction();
+  if (type == QEvent::Drop) OpenModelFile(path);
+  return true;
 }
 
 }  // namespace trimmora::app

@@ -36,6 +36,10 @@ class TForm1 : public QMainWindow {
   // Shows the window centred on the screen.
   void ShowCentred();
 
+  // Opens a model file named from outside as "Öffnen" would after its
+  // dialog; errors go to the error box.
+  void OpenModelFile(const QString& path);
+
   // The sheets, as the core sees them.
   WidgetSheet& Sheet() { return sheet_; }
   const ControlTable& Controls() const { return controls_; }
@@ -50,7 +54,7 @@ class TForm1 : public QMainWindow {
   TAboutBox1* AboutBox() const { return about_box_; }
   QScrollArea* ClientArea() const { return client_area_; }
   const CalcState& State() const { return state_; }
-  QPrinter& Printer() { return dialogs_.Printer; }
+  QPrinter& Printer() { return dialogs_.Printer(); }
 
   // The model-file dialogs and the names they keep.
   const FileDialogSettings& OpenDialog1() const { return dialogs_.OpenDialog1; }
@@ -58,6 +62,9 @@ class TForm1 : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // A model file dragged onto any control of the window is opened; other
+  // drags go where they went before.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QWidget* BuildClientArea();

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -195,7 +196,29 @@ bool QtUiPrompts::PrinterSetup(QPrinter& printer) {
   dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
   dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+  // The dialog only chooses the printer; its accept button must not say
+  // "Drucken".
+  if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+    if (QPushButton* accept = buttons->button(QDialogButtonBox::Ok)) accept->setText(QStringLiteral("OK"));
+  }
   return dialog.exec() == QDialog::Accepted;
+}
+
+SaveChangesAnswer QtUiPrompts::AskSaveChanges() {
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Trimmora"),
+                  QStringLiteral("Sollen die Änderungen am Modell gespeichert werden?"), QMessageBox::NoButton, owner_);
+  box.setInformativeText(QStringLiteral("Ohne Speichern gehen die Änderungen verloren."));
+  QPushButton* save = box.addButton(QStringLiteral("Speichern"), QMessageBox::AcceptRole);
+  QPushButton* discard = box.addButton(QStringLiteral("Nicht speichern"), QMessageBox::DestructiveRole);
+  QPushButton* cancel = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+  box.setDefaultButton(save);
+  box.setEscapeButton(cancel);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+  StrayReleaseSwallower::Arm();
+  if (box.clickedButton() == save) return SaveChangesAnswer::Save;
+  if (box.clickedButton() == discard) return SaveChangesAnswer::Discard;
+  return SaveChangesAnswer::Cancel;
 }
 
 }  // namespace trimmora::app

@@ -1,6 +1,7 @@
 #include "app/window_commands.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMainWindow>
 
 #include "airfoil/airfoil_operation.h"
@@ -9,6 +10,7 @@
 #include "app/ui_prompts.h"
 #include "app/widget_sheet.h"
 #include "calc/calculation_run.h"
+#include "common/errors.h"
 #include "modelfile/model_file.h"
 #include "report/print_job.h"
 
@@ -20,6 +22,36 @@ namespace {
 std::string LocalPath(const QString& name) { return QFile::encodeName(name).toStdString(); }
 
 }  // namespace
+
+WindowCommands::WindowCommands(QMainWindow& window, TAboutBox1& about_box, WidgetSheet& sheet, CalcState& state,
+                               DialogState& dialogs, UiPrompts& prompts)
+    : window_(window), about_box_(about_box), sheet_(sheet), state_(state), dialogs_(dialogs), prompts_(prompts) {
+  MarkSaved();
+}
+
+void WindowCommands::MarkSaved() { saved_entries_ = ModelFileLines(sheet_); }
+
+bool WindowCommands::MayDiscardEntries() {
+  if (ModelFileLines(sheet_) == saved_entries_) return true;
+  switch (prompts_.AskSaveChanges()) {
+    case SaveChangesAnswer::Discard:
+      return true;
+    case SaveChangesAnswer::Cancel:
+      return false;
+    case SaveChangesAnswer::Save:
+      break;
+  }
+  // "Speichern" writes to the file last opened; with none it asks for a
+  // name as "Speichern unter" does.
+  try {
+    if (dialogs_.OpenDialog1.FileName.isEmpty()) return SaveWithDialog();
+    SaveToOpenedFile();
+    return true;
+  } catch (...) {
+    ShowCurrentError(prompts_);
+    return false;
+  }
+}
 
 void WindowCommands::Run(MenuCommand command) {
   RunGuarded(prompts_, [this, command] {
@@ -57,6 +89,7 @@ void WindowCommands::OnAirfoilFile() {
 }
 
 void WindowCommands::OnNew() {
+  if (!MayDiscardEntries()) return;
   // Empties the entries and the results; the headings, the fixed texts, the
   // CG columns and the shown rows stay.
   for (int edit = 1; edit <= 7; ++edit) sheet_.SetEditText(edit, "");
@@ -70,37 +103,69 @@ void WindowCommands::OnNew() {
     for (int col = 1; col <= kCaColumns; ++col) sheet_.SetResultCell(4, col, row, "");
   sheet_.ClearCgHighlight();
   for (int label : {18, 19, 20}) sheet_.SetLabel(label, "");
+  // A new model: nothing typed into it yet.
+  MarkSaved();
 }
 
 void WindowCommands::OnOpen() {
+  if (!MayDiscardEntries()) return;
   FileDialogSettings& dialog = dialogs_.OpenDialog1;
   dialog.Filter = QStringLiteral("Modelldatei(*.dam)|*.dam|Alle Dateien(*.*)|*.*");
   if (!prompts_.GetOpenFileName(dialog)) return;
-  LoadModelFile(sheet_, LocalPath(dialog.FileName));
+  LoadOpenedFile();
+}
+
+void WindowCommands::OpenFile(const QString& path) {
+  if (!MayDiscardEntries()) return;
+  dialogs_.OpenDialog1.FileName = QFileInfo(path).absoluteFilePath();
+  LoadOpenedFile();
+}
+
+void WindowCommands::LoadOpenedFile() {
+  try {
+    LoadModelFile(sheet_, LocalPath(dialogs_.OpenDialog1.FileName));
+  } catch (const ConversionError&) {
+    // Every entry was read; only a count did not convert.
+    MarkSaved();
+    throw;
+  }
+  MarkSaved();
 }
 
 void WindowCommands::OnSave() {
   // "Speichern" writes to the file last opened, never to a name chosen in
   // "Speichern unter".
-  dialogs_.SaveDialog1.FileName = dialogs_.OpenDialog1.FileName;
-  if (dialogs_.SaveDialog1.FileName.isEmpty()) return;
-  SaveModelFile(sheet_, LocalPath(dialogs_.SaveDialog1.FileName));
+  if (dialogs_.OpenDialog1.FileName.isEmpty()) {
+    dialogs_.SaveDialog1.FileName.clear();
+    return;
+  }
+  SaveToOpenedFile();
 }
 
-void WindowCommands::OnSaveAs() {
+void WindowCommands::SaveToOpenedFile() {
+  dialogs_.SaveDialog1.FileName = dialogs_.OpenDialog1.FileName;
+  SaveModelFile(sheet_, LocalPath(dialogs_.SaveDialog1.FileName));
+  MarkSaved();
+}
+
+void WindowCommands::OnSaveAs() { SaveWithDialog(); }
+
+bool WindowCommands::SaveWithDialog() {
   FileDialogSettings& dialog = dialogs_.SaveDialog1;
   dialog.Filter = QStringLiteral("Modelldatei(*.dam)|*.dam");
   dialog.FilterIndex = 1;
   dialog.DefaultExt = QStringLiteral("dam");
-  if (!prompts_.GetSaveFileName(dialog)) return;
+  if (!prompts_.GetSaveFileName(dialog)) return false;
   dialog.FileName = WithDefaultExtension(dialog.FileName, dialog.DefaultExt);
   SaveModelFile(sheet_, LocalPath(dialog.FileName));
+  MarkSaved();
+  return true;
 }
 
 // The page checks the printer itself and reports a missing one.
-void WindowCommands::OnPrint() { PrintResultReport(dialogs_.Printer, sheet_, state_); }
+void WindowCommands::OnPrint() { PrintResultReport(dialogs_.Printer(), sheet_, state_); }
 
-void WindowCommands::OnPrinterSetup() { prompts_.PrinterSetup(dialogs_.Printer); }
+void WindowCommands::OnPrinterSetup() { prompts_.PrinterSetup(dialogs_.Printer()); }
 
 void WindowCommands::OnExit() { window_.close(); }
 

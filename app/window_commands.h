@@ -3,6 +3,10 @@
 // "Rechnen" and "Profildatei".
 #pragma once
 
+#include <QString>
+#include <string>
+#include <vector>
+
 #include "app/window_layout.h"
 
 class QMainWindow;
@@ -20,9 +24,9 @@ struct DialogState;
 
 class WindowCommands {
  public:
+  // The entries as they stand count as saved.
   WindowCommands(QMainWindow& window, TAboutBox1& about_box, WidgetSheet& sheet, CalcState& state,
-                 DialogState& dialogs, UiPrompts& prompts)
-      : window_(window), about_box_(about_box), sheet_(sheet), state_(state), dialogs_(dialogs), prompts_(prompts) {}
+                 DialogState& dialogs, UiPrompts& prompts);
 
   // Runs a menu command; an error goes to the error box.
   void Run(MenuCommand command);
@@ -40,13 +44,31 @@ class WindowCommands {
   void OnAbout();
   void OnHelp();
 
+  // Opens a model named from outside (the command line, a dropped file) as
+  // "Öffnen" does after its dialog.
+  void OpenFile(const QString& path);
+
+  // Before the entries are replaced or the program ends: when they differ
+  // from what was last opened or saved, asks whether to save them. False
+  // when the user cancels or the save fails; then everything stays.
+  bool MayDiscardEntries();
+
  private:
+  void LoadOpenedFile();
+  // The save steps of "Speichern" and "Speichern unter"; the latter returns
+  // false when its dialog is cancelled.
+  void SaveToOpenedFile();
+  bool SaveWithDialog();
+  void MarkSaved();
+
   QMainWindow& window_;
   TAboutBox1& about_box_;
   WidgetSheet& sheet_;
   CalcState& state_;
   DialogState& dialogs_;
   UiPrompts& prompts_;
+  // The texts of the entries as last opened, saved or emptied by "Neu".
+  std::vector<std::string> saved_entries_;
 };
 
 }  // namespace trimmora::app

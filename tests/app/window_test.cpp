@@ -19,62 +19,16 @@
 #include "app/application.h"
 #include "app/main_window.h"
 #include "app/ui_prompts.h"
+#include "tests/app/recording_prompts.h"
 
 using trimmora::app::FileDialogSettings;
 using trimmora::app::GridRect;
 using trimmora::app::StringGrid;
 using trimmora::app::TForm1;
 
-namespace {
-
-// Records what the boxes would show and answers the dialogs from queues.
-class RecordingPrompts : public trimmora::app::UiPrompts {
- public:
-  QStringList messages;
-  QStringList errors;
-  int warnings = 0;
-  int printer_setups = 0;
-  std::deque<std::optional<QString>> open_answers;
-  std::deque<std::optional<QString>> save_answers;
-  std::vector<FileDialogSettings> open_requests;
-  std::vector<FileDialogSettings> save_requests;
-
-  void ShowMessage(const QString& text) override { messages << text; }
-  void ShowError(const QString& text) override { errors << text; }
-  void ShowAirfoilWarning() override { ++warnings; }
-  bool GetOpenFileName(FileDialogSettings& dialog) override { return Answer(dialog, open_requests, open_answers); }
-  bool GetSaveFileName(FileDialogSettings& dialog) override { return Answer(dialog, save_requests, save_answers); }
-  bool PrinterSetup(QPrinter&) override {
-    ++printer_setups;
-    return false;
-  }
-
- private:
-  static bool Answer(FileDialogSettings& dialog, std::vector<FileDialogSettings>& requests,
-                     std::deque<std::optional<QString>>& answers) {
-    requests.push_back(dialog);
-    if (answers.empty()) return false;
-    const std::optional<QString> answer = answers.front();
-    answers.pop_front();
-    if (!answer) return false;
-    dialog.FileName = *answer;
-    return true;
-  }
-};
-
-QByteArray ReadAll(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return file.readAll();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
-
-}  // namespace
+using trimmora::app::test::ReadAll;
+using trimmora::app::test::RecordingPrompts;
+using trimmora::app::test::WriteAll;
 
 class WindowTest : public QObject {
   Q_OBJECT
