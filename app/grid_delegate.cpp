@@ -39,7 +39,7 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
   painter->setPen(selected ? QColor(Qt::white) : QColor(Qt::black));
   painter->drawText(cell.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                     index.data(Qt::DisplayRole).toString());
-  if (focused && !grid_->EditorMode()) {
+  if (focused && !fixed && !grid_->EditorMode()) {
     QPen pen(Qt::black, 1, Qt::DotLine);
     painter->setPen(pen);
     painter->setBrush(Qt::NoBrush);

@@ -160,6 +160,18 @@ void StringGrid::currentChanged(const QModelIndex& current, const QModelIndex& p
   viewport()->update();
 }
 
+QModelIndex StringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  // A table that takes the focus by the keyboard without a current cell
+  // gets its first cell from here, which would be the heading corner: the
+  // first data cell takes its place, so that the focus frame never sits on
+  // a heading.
+  const QModelIndex index = QTableWidget::moveCursor(action, modifiers);
+  if (!index.isValid() || (index.column() >= fixed_cols_ && index.row() >= fixed_rows_)) return index;
+  const int row = FirstDataRow();
+  if (row < 0 || fixed_cols_ >= columnCount()) return {};
+  return model()->index(row, fixed_cols_);
+}
+
 void StringGrid::SetCellLocked(int col, int row, bool locked) {
   locked_.at(col).at(row) = locked;
   if (QTableWidgetItem* it = item(row, col)) {

@@ -128,6 +128,14 @@ void RunBox(QWidget* owner, QMessageBox::Icon icon, const QString& caption, cons
   StrayReleaseSwallower::Arm();
 }
 
+// The entry of `filters` the dialog reports as picked: with the patterns
+// hidden, Qt reports the label alone.
+int FilterIndexOf(const QStringList& filters, const QString& picked) {
+  for (int i = 0; i < filters.size(); ++i)
+    if (filters[i] == picked || filters[i].startsWith(picked + QStringLiteral(" ("))) return i;
+  return -1;
+}
+
 QFileDialog* MakeDialog(QWidget* owner, const FileDialogSettings& settings, const QStringList& filters) {
   auto* dialog = new QFileDialog(owner);
   dialog->setOption(QFileDialog::DontUseNativeDialog, true);
@@ -169,7 +177,7 @@ bool QtUiPrompts::GetOpenFileName(FileDialogSettings& settings) {
   const bool ok = dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
   if (ok) {
     settings.FileName = dialog->selectedFiles().constFirst();
-    const int index = filters.indexOf(dialog->selectedNameFilter());
+    const int index = FilterIndexOf(filters, dialog->selectedNameFilter());
     if (index >= 0) settings.FilterIndex = index + 1;
   }
   delete dialog;
