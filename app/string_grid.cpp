@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "app/grid_accessible.h"
 #include "app/grid_delegate.h"
 
 
@@ -73,6 +74,7 @@ StringGrid::StringGrid(int cols, int rows, int fixed_cols, int fixed_rows, QWidg
   setWordWrap(false);
   setCornerButtonEnabled(false);
   setItemDelegate(new GridDelegate(this));
+  InstallGridAccessibility();
   viewport()->setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
   // The table shows its cells from the first one on: it never scrolls, so

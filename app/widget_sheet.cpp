@@ -70,7 +70,12 @@ void WidgetSheet::SetResultCell(int grid, int col, int row, std::string_view tex
   GridWidget(grid)->SetCell(col, row, FromUtf8(text));
 }
 
-void WidgetSheet::SetLabel(int label, std::string_view text) { SetLabelCaption(LabelWidget(label), FromUtf8(text)); }
+void WidgetSheet::SetLabel(int label, std::string_view text) {
+  SetLabelCaption(LabelWidget(label), FromUtf8(text));
+  // The CG columns' headings come with the first calculation.
+  const ResultLabel name = LabelNumbered(label);
+  if (name == ResultLabel::CgFirstHeading || name == ResultLabel::CgSecondHeading) DescribeResultLabels(controls_);
+}
 
 void WidgetSheet::SetCgHighlight(int first_col, int last_col) {
   controls_.Table(Grid::CgTable)->SetSelection(GridRect{first_col, kSpRow, last_col, kStabiRow});

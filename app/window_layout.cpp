@@ -37,14 +37,16 @@ const ControlSpec kControls[] = {
      .text = "Flügel"},
     {.kind = K::Label, .name = "Label5", .place = At(283, 53), .font = F::Window, .text = "Anzahl der Trapeze :",
      .buddy = "Edit1"},
-    {.kind = K::Edit, .name = "Edit1", .place = {387, 50, 12, 21}, .role = Entry::WingCount, .hand = true, .tab = 3},
+    {.kind = K::Edit, .name = "Edit1", .place = {387, 50, 12, 21}, .role = Entry::WingCount, .hand = true,
+     .accessible = "Anzahl der Trapeze Flügel", .tab = 3},
     {.kind = K::Table, .name = "StringGrid1", .place = {0, 71, 409, 130}, .role = Grid::WingPlanform,
      .font = F::Window, .hand = true, .table = {4, 6, 1}, .accessible = "Flügel", .tab = 1},
     {.kind = K::Label, .name = "Label4", .place = At(0, 211), .font = F::SectionHeading, .ink = Ink::Blue,
      .text = "Höhenleitwerk"},
     {.kind = K::Label, .name = "Label6", .place = At(283, 211), .font = F::Window, .text = "Anzahl der Trapeze :",
      .buddy = "Edit2"},
-    {.kind = K::Edit, .name = "Edit2", .place = {387, 208, 12, 21}, .role = Entry::TailCount, .hand = true, .tab = 4},
+    {.kind = K::Edit, .name = "Edit2", .place = {387, 208, 12, 21}, .role = Entry::TailCount, .hand = true,
+     .accessible = "Anzahl der Trapeze Höhenleitwerk", .tab = 4},
     {.kind = K::Table, .name = "StringGrid2", .place = {0, 231, 409, 87}, .role = Grid::TailPlanform,
      .font = F::Window, .hand = true, .table = {4, 4, 1}, .accessible = "Höhenleitwerk", .tab = 2},
     {.kind = K::Label, .name = "Label7", .place = At(0, 332), .font = F::Window,
@@ -92,24 +94,33 @@ const ControlSpec kControls[] = {
     {.kind = K::Label, .name = "Label31", .place = At(730, 224), .role = ResultLabel::CgSecondHeading,
      .font = F::Window},
     {.kind = K::Label, .name = "Label15", .place = At(464, 248), .font = F::Window, .text = "nach Schenk"},
-    {.kind = K::Label, .name = "Label18", .place = At(570, 248), .role = ResultLabel::NpSchenk, .font = F::Window},
+    {.kind = K::Label, .name = "Label18", .place = At(570, 248), .role = ResultLabel::NpSchenk, .font = F::Window,
+     .row_heading = "Label15", .column_heading = "Label29"},
     {.kind = K::Label, .name = "Label21", .place = At(650, 248), .role = ResultLabel::CgFirstSchenk,
-     .font = F::Window},
+     .font = F::Window,
+     .row_heading = "Label15", .column_heading = "Label30"},
     {.kind = K::Label, .name = "Label32", .place = At(745, 248), .role = ResultLabel::CgSecondSchenk,
-     .font = F::Window},
+     .font = F::Window,
+     .row_heading = "Label15", .column_heading = "Label31"},
     {.kind = K::Label, .name = "Label16", .place = At(464, 264), .font = F::Window, .text = "nach Altenkirch"},
     {.kind = K::Label, .name = "Label19", .place = At(570, 264), .role = ResultLabel::NpAltenkirch,
-     .font = F::Window},
+     .font = F::Window,
+     .row_heading = "Label16", .column_heading = "Label29"},
     {.kind = K::Label, .name = "Label22", .place = At(650, 264), .role = ResultLabel::CgFirstAltenkirch,
-     .font = F::Window},
+     .font = F::Window,
+     .row_heading = "Label16", .column_heading = "Label30"},
     {.kind = K::Label, .name = "Label33", .place = At(745, 264), .role = ResultLabel::CgSecondAltenkirch,
-     .font = F::Window},
+     .font = F::Window,
+     .row_heading = "Label16", .column_heading = "Label31"},
     {.kind = K::Label, .name = "Label17", .place = At(464, 280), .font = F::Window, .text = "nach Russow"},
-    {.kind = K::Label, .name = "Label20", .place = At(570, 280), .role = ResultLabel::NpRussow, .font = F::Window},
+    {.kind = K::Label, .name = "Label20", .place = At(570, 280), .role = ResultLabel::NpRussow, .font = F::Window,
+     .row_heading = "Label17", .column_heading = "Label29"},
     {.kind = K::Label, .name = "Label23", .place = At(650, 280), .role = ResultLabel::CgFirstRussow,
-     .font = F::Window},
+     .font = F::Window,
+     .row_heading = "Label17", .column_heading = "Label30"},
     {.kind = K::Label, .name = "Label34", .place = At(745, 280), .role = ResultLabel::CgSecondRussow,
-     .font = F::Window},
+     .font = F::Window,
+     .row_heading = "Label17", .column_heading = "Label31"},
     {.kind = K::Label, .name = "Label25", .place = At(465, 304), .font = F::SectionHeading, .ink = Ink::Blue,
      .text = "Schwerpunkt (Druckpunkt), Einstellwinkeldifferenz, Stabilitätsmass"},
     {.kind = K::Label, .name = "Label26", .place = At(465, 323), .font = F::Window,
@@ -238,6 +249,16 @@ void SetLabelCaption(QLabel* label, const QString& text) {
   }
 }
 
+void DescribeResultLabels(const ControlTable& controls) {
+  for (const ControlSpec& spec : kControls) {
+    if (spec.row_heading == nullptr) continue;
+    const QString row = controls.Get<QLabel>(QLatin1String(spec.row_heading))->text();
+    const QString column = controls.Get<QLabel>(QLatin1String(spec.column_heading))->text();
+    controls.Get<QLabel>(QLatin1String(spec.name))
+        ->setAccessibleDescription(column.isEmpty() ? row : row + QStringLiteral(", ") + column);
+  }
+}
+
 void BuildControls(QWidget* client, const WindowFonts& fonts, ControlTable& controls) {
   client->setFont(fonts.Window());
   for (const ControlSpec& spec : kControls) {
@@ -246,6 +267,7 @@ void BuildControls(QWidget* client, const WindowFonts& fonts, ControlTable& cont
     controls.Add(control, spec.role);
   }
   LinkControls(controls);
+  DescribeResultLabels(controls);
 }
 
 void BuildMenu(QMainWindow* window, ControlTable& controls, const std::function<void(MenuCommand)>& run) {

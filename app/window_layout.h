@@ -53,7 +53,11 @@ struct ControlSpec {
   bool hand = false;  // a pointing hand over it
   TableShape table = {};
   const char* buddy = nullptr;       // the control a label names, for assistive tools
-  const char* accessible = nullptr;  // the accessible name, where no label gives one
+  const char* accessible = nullptr;  // the accessible name, where no label gives a clear one
+  // For a result label: the labels of its row and its column, which make up
+  // its accessible description ("nach Schenk, Neutralpkt.").
+  const char* row_heading = nullptr;
+  const char* column_heading = nullptr;
   int tab = 0;                       // place in the tab order from 1; 0: none
 };
 
@@ -76,6 +80,10 @@ void SetLabelCaption(QLabel* label, const QString& text);
 
 // Builds every control of the layout on `client` and records it in `controls`.
 void BuildControls(QWidget* client, const WindowFonts& fonts, ControlTable& controls);
+
+// Gives each result label the texts of its row and column as accessible
+// description; again whenever a column heading changes.
+void DescribeResultLabels(const ControlTable& controls);
 
 // Builds the menu bar of `window`; each command item is recorded in
 // `controls` and triggers `run` with its command.

@@ -25,6 +25,7 @@ using trimmora::app::FileDialogSettings;
 using trimmora::app::QtUiPrompts;
 using trimmora::app::StringGrid;
 using trimmora::app::TForm1;
+using trimmora::app::test::ModelFileBytes;
 using trimmora::app::test::RecordingPrompts;
 using trimmora::app::test::WriteAll;
 
@@ -60,6 +61,28 @@ class WindowPolishTest : public QObject {
     form_ = std::make_unique<TForm1>(*prompts_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  }
+  // The rectangular example, opened and calculated.
+  void Calculate() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("rechteck.dam"));
+    WriteAll(path, ModelFileBytes("Rechteck"));
+    Form().OpenModelFile(path);
+    QTest::mousePress(Form().Button1(), Qt::LeftButton);
+    QTest::mouseRelease(Form().Button1(), Qt::LeftButton);
+    QVERIFY(prompts_->messages.isEmpty() && prompts_->errors.isEmpty());
+  }
+  static QAccessibleInterface* Accessible(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
+  static QStringList Texts(const QList<QAccessibleInterface*>& cells) {
+    QStringList texts;
+    for (QAccessibleInterface* cell : cells) texts << cell->text(QAccessible::Name);
+    return texts;
+  }
+  static void CollectFocused(QAccessibleInterface* iface, QStringList& focused) {
+    if (iface->state().focused) focused << iface->text(QAccessible::Name) + QStringLiteral(" (") +
+                                              (iface->object() ? iface->object()->objectName() : QString()) + ')';
+    for (int i = 0; i < iface->childCount(); ++i)
+      if (QAccessibleInterface* child = iface->child(i)) CollectFocused(child, focused);
   }
 
  private slots:
@@ -129,6 +152,73 @@ class WindowPolishTest : public QObject {
     QVERIFY(!prompts.PrinterSetup(printer));
     QVERIFY2(buttons.contains(QStringLiteral("OK")), qPrintable(buttons.join('|')));
     for (const QString& text : buttons) QVERIFY2(!text.contains(QStringLiteral("Druck")), qPrintable(text));
+  }
+
+  void countFieldsSayWhichSurface() {
+    NewWindow();
+    QCOMPARE(Accessible(Form().Edit(1))->text(QAccessible::Name), QStringLiteral("Anzahl der Trapeze Flügel"));
+    QCOMPARE(Accessible(Form().Edit(2))->text(QAccessible::Name), QStringLiteral("Anzahl der Trapeze Höhenleitwerk"));
+    QCOMPARE(Accessible(Form().Edit(5))->text(QAccessible::Name), QStringLiteral("Momentenbeiwert (cm0)"));
+  }
+
+  void tablesExposeHeaderCellsAndTheHighlightedRange() {
+    NewWindow();
+    Calculate();
+    QAccessibleInterface* grid4 = Accessible(Form().Grid(4));
+    QAccessibleTableInterface* table = grid4->tableInterface();
+    QVERIFY(table != nullptr);
+    QCOMPARE(table->rowCount(), 3);
+    QCOMPARE(table->columnCount(), 12);
+    QAccessibleInterface* cell = table->cellAt(2, 4);  // Stabi at ca 0.5
+    QCOMPARE(cell->role(), QAccessible::Cell);
+    QCOMPARE(cell->text(QAccessible::Name), Form().Grid(4)->Cell(5, 3));
+    QCOMPARE(Texts(cell->tableCellInterface()->columnHeaderCells()), QStringList{"0.5"});
+    QCOMPARE(Texts(cell->tableCellInterface()->rowHeaderCells()), QStringList{"Stabi"});
+    QCOMPARE(grid4->child(5)->role(), QAccessible::ColumnHeader);  // "0.5"
+    QCOMPARE(grid4->child(13)->role(), QAccessible::RowHeader);    // "SP"
+    QVERIFY(grid4->child(13)->tableCellInterface() == nullptr);
+    // The preferred range, columns 2 and 3 of all three rows, is selected.
+    QCOMPARE(table->selectedCellCount(), 6);
+    QVERIFY(table->cellAt(0, 1)->state().selected);
+    QVERIFY(!table->cellAt(0, 3)->state().selected);
+    // The geometry table has two heading columns: name and unit.
+    QAccessibleInterface* area = Accessible(Form().Grid(3))->tableInterface()->cellAt(0, 0);
+    QCOMPARE(Texts(area->tableCellInterface()->rowHeaderCells()), (QStringList{"Fläche", "dm²"}));
+    QCOMPARE(Texts(area->tableCellInterface()->columnHeaderCells()), QStringList{"Flügel"});
+  }
+
+  void afterRechnenOnlyOneObjectHasTheFocus() {
+    NewWindow();
+    Calculate();
+    QStringList focused;
+    CollectFocused(Accessible(&Form()), focused);
+    QCOMPARE(focused, QStringList{"Rechnen (Button1)"});
+    // In a table with the focus, its current cell has it, not the table.
+    QTest::mouseClick(Form().Grid(4)->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      Form().Grid(4)->visualRect(Form().Grid(4)->model()->index(2, 7)).center());
+    focused.clear();
+    CollectFocused(Accessible(&Form()), focused);
+    QCOMPARE(focused.size(), 2);  // the table and its current cell
+    QVERIFY(Accessible(Form().Grid(4))->focusChild()->state().focused);
+  }
+
+  void resultLabelsSayTheirRowAndColumn() {
+    NewWindow();
+    auto description = [this](int label) {
+      return Accessible(Form().Label(label))->text(QAccessible::Description);
+    };
+    QCOMPARE(description(18), QStringLiteral("nach Schenk, Neutralpkt."));
+    QCOMPARE(description(23), QStringLiteral("nach Russow"));  // no heading before the first run
+    Calculate();
+    QCOMPARE(description(20), QStringLiteral("nach Russow, Neutralpkt."));
+    QCOMPARE(description(22), QStringLiteral("nach Altenkirch, Schwerpkt bei 8%"));
+    QCOMPARE(description(34), QStringLiteral("nach Russow, Schwerpkt bei 16%"));
+  }
+
+  void programIconComesFromTheResources() {
+    QCOMPARE(trimmora::app::ProgramIconPixmap(128).size(), QSize(128, 128));
+    QCOMPARE(trimmora::app::ProgramIcon().availableSizes().size(), 7);
+    QCOMPARE(trimmora::app::ProgramIconPixmap(40).size(), QSize(40, 40));
   }
 };
 
