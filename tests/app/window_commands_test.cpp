@@ -13,14 +13,14 @@
 #include "app/application.h"
 #include "app/command_line.h"
 #include "app/main_window.h"
-#include "tests/app/recording_prompts.h"
+#include "tests/app/window_fixture.h"
 
 using trimmora::app::CommandLine;
 using trimmora::app::SaveChangesAnswer;
 using trimmora::app::TForm1;
 using trimmora::app::test::ModelFileBytes;
 using trimmora::app::test::ReadAll;
-using trimmora::app::test::RecordingPrompts;
+using trimmora::app::test::WindowFixture;
 using trimmora::app::test::WriteAll;
 
 // How the question is answered: the three buttons, and "Speichern" whose
@@ -28,21 +28,13 @@ using trimmora::app::test::WriteAll;
 enum class Answer { Save, Discard, Cancel, FailedSave };
 Q_DECLARE_METATYPE(Answer)
 
-class WindowCommandsTest : public QObject {
+class WindowCommandsTest : public QObject, public WindowFixture {
   Q_OBJECT
 
  private:
-  std::unique_ptr<RecordingPrompts> prompts_;
-  std::unique_ptr<TForm1> form_;
   std::unique_ptr<QTemporaryDir> dir_;
 
-  TForm1& Form() { return *form_; }
   QString EditText(int n) { return form_->Edit(n)->text(); }
-  void Trigger(const char* name) {
-    QAction* action = form_->MenuAction(QLatin1String(name));
-    QVERIFY2(action != nullptr, name);
-    action->trigger();
-  }
   // Types into a field as at the keyboard.
   void TypeInto(int edit, const char* text) {
     QTest::mouseClick(form_->Edit(edit), Qt::LeftButton);
@@ -67,14 +59,10 @@ class WindowCommandsTest : public QObject {
   void init() {
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
-    prompts_ = std::make_unique<RecordingPrompts>();
-    form_ = std::make_unique<TForm1>(*prompts_);
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    OpenWindow();
   }
   void cleanup() {
-    form_.reset();
-    prompts_.reset();
+    CloseWindow();
     dir_.reset();
   }
 
@@ -236,12 +224,6 @@ class WindowCommandsTest : public QObject {
   }
 };
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-  QApplication app(argc, argv);
-  trimmora::app::SetUpApplication(app);
-  WindowCommandsTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return trimmora::app::test::RunWindowTests<WindowCommandsTest>(argc, argv); }
 
 #include "window_commands_test.moc"

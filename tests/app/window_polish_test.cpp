@@ -19,14 +19,14 @@
 #include "app/application.h"
 #include "app/main_window.h"
 #include "app/program_icon.h"
-#include "tests/app/recording_prompts.h"
+#include "tests/app/window_fixture.h"
 
 using trimmora::app::FileDialogSettings;
 using trimmora::app::QtUiPrompts;
 using trimmora::app::StringGrid;
 using trimmora::app::TForm1;
 using trimmora::app::test::ModelFileBytes;
-using trimmora::app::test::RecordingPrompts;
+using trimmora::app::test::WindowFixture;
 using trimmora::app::test::WriteAll;
 
 namespace {
@@ -48,28 +48,17 @@ void WhenShown(std::function<void(T*)> act) {
 
 }  // namespace
 
-class WindowPolishTest : public QObject {
+class WindowPolishTest : public QObject, public WindowFixture {
   Q_OBJECT
 
  private:
-  std::unique_ptr<RecordingPrompts> prompts_;
-  std::unique_ptr<TForm1> form_;
-
-  TForm1& Form() { return *form_; }
-  void NewWindow() {
-    prompts_ = std::make_unique<RecordingPrompts>();
-    form_ = std::make_unique<TForm1>(*prompts_);
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-  }
   // The rectangular example, opened and calculated.
   void Calculate() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("rechteck.dam"));
     WriteAll(path, ModelFileBytes("Rechteck"));
     Form().OpenModelFile(path);
-    QTest::mousePress(Form().Button1(), Qt::LeftButton);
-    QTest::mouseRelease(Form().Button1(), Qt::LeftButton);
+    PressRechnen();
     QVERIFY(prompts_->messages.isEmpty() && prompts_->errors.isEmpty());
   }
   static QAccessibleInterface* Accessible(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
@@ -86,13 +75,10 @@ class WindowPolishTest : public QObject {
   }
 
  private slots:
-  void cleanup() {
-    form_.reset();
-    prompts_.reset();
-  }
+  void cleanup() { CloseWindow(); }
 
   void theFocusFrameNeverSitsOnAHeadingCell() {
-    NewWindow();
+    OpenWindow();
     // Into each table by Tab or Shift+Tab from the control before or after
     // it; the table has no current cell yet.
     const struct {
@@ -155,14 +141,14 @@ class WindowPolishTest : public QObject {
   }
 
   void countFieldsSayWhichSurface() {
-    NewWindow();
+    OpenWindow();
     QCOMPARE(Accessible(Form().Edit(1))->text(QAccessible::Name), QStringLiteral("Anzahl der Trapeze Flügel"));
     QCOMPARE(Accessible(Form().Edit(2))->text(QAccessible::Name), QStringLiteral("Anzahl der Trapeze Höhenleitwerk"));
     QCOMPARE(Accessible(Form().Edit(5))->text(QAccessible::Name), QStringLiteral("Momentenbeiwert (cm0)"));
   }
 
   void tablesExposeHeaderCellsAndTheHighlightedRange() {
-    NewWindow();
+    OpenWindow();
     Calculate();
     QAccessibleInterface* grid4 = Accessible(Form().Grid(4));
     QAccessibleTableInterface* table = grid4->tableInterface();
@@ -188,7 +174,7 @@ class WindowPolishTest : public QObject {
   }
 
   void afterRechnenOnlyOneObjectHasTheFocus() {
-    NewWindow();
+    OpenWindow();
     Calculate();
     QStringList focused;
     CollectFocused(Accessible(&Form()), focused);
@@ -203,7 +189,7 @@ class WindowPolishTest : public QObject {
   }
 
   void resultLabelsSayTheirRowAndColumn() {
-    NewWindow();
+    OpenWindow();
     auto description = [this](int label) {
       return Accessible(Form().Label(label))->text(QAccessible::Description);
     };
@@ -222,12 +208,6 @@ class WindowPolishTest : public QObject {
   }
 };
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-  QApplication app(argc, argv);
-  trimmora::app::SetUpApplication(app);
-  WindowPolishTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return trimmora::app::test::RunWindowTests<WindowPolishTest>(argc, argv); }
 
 #include "window_polish_test.moc"

@@ -19,7 +19,7 @@
 #include "app/application.h"
 #include "app/main_window.h"
 #include "app/ui_prompts.h"
-#include "tests/app/recording_prompts.h"
+#include "tests/app/window_fixture.h"
 
 using trimmora::app::FileDialogSettings;
 using trimmora::app::GridRect;
@@ -28,16 +28,13 @@ using trimmora::app::TForm1;
 
 using trimmora::app::test::ReadAll;
 using trimmora::app::test::RecordingPrompts;
+using trimmora::app::test::WindowFixture;
 using trimmora::app::test::WriteAll;
 
-class WindowTest : public QObject {
+class WindowTest : public QObject, public WindowFixture {
   Q_OBJECT
 
  private:
-  std::unique_ptr<RecordingPrompts> prompts_;
-  std::unique_ptr<TForm1> form_;
-
-  TForm1& Form() { return *form_; }
   StringGrid* Grid(int n) { return form_->Grid(n); }
   QString EditText(int n) { return form_->Edit(n)->text(); }
 
@@ -59,11 +56,6 @@ class WindowTest : public QObject {
     QTest::mouseClick(grid->viewport(), button, Qt::NoModifier, r.center());
   }
   void ClickEdit(int n) { QTest::mouseClick(form_->Edit(n), Qt::LeftButton); }
-  void Trigger(const char* name) {
-    QAction* action = form_->MenuAction(QLatin1String(name));
-    QVERIFY2(action != nullptr, name);
-    action->trigger();
-  }
   QList<int> ShownRows(StringGrid* grid) {
     QList<int> rows;
     for (int r = 0; r < grid->rowCount(); ++r)
@@ -97,22 +89,10 @@ class WindowTest : public QObject {
     ClickEdit(6);
     Type("-2.5");
   }
-  void PressRechnen(Qt::MouseButton button = Qt::LeftButton) {
-    QTest::mousePress(form_->Button1(), button);
-    QTest::mouseRelease(form_->Button1(), button);
-  }
 
  private slots:
-  void init() {
-    prompts_ = std::make_unique<RecordingPrompts>();
-    form_ = std::make_unique<TForm1>(*prompts_);
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-  }
-  void cleanup() {
-    form_.reset();
-    prompts_.reset();
-  }
+  void init() { OpenWindow(); }
+  void cleanup() { CloseWindow(); }
 
   void startsWithTheFixedTextsAndNoCurrentCell() {
     QCOMPARE(Form().windowTitle(), QStringLiteral("Schwerpunkt und Einstellwinkel berechnen"));
@@ -842,12 +822,6 @@ class WindowTest : public QObject {
   }
 };
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-  QApplication app(argc, argv);
-  trimmora::app::SetUpApplication(app);
-  WindowTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return trimmora::app::test::RunWindowTests<WindowTest>(argc, argv); }
 
 #include "window_test.moc"

@@ -1,15 +1,21 @@
 // What the window tests share: a stand-in for the boxes and dialogs that
-// records what they would show and answers from queues, and file helpers.
+// records what they would show and answers from queues, a fresh window for
+// each test, file helpers, and the test program's main.
 #pragma once
 
+#include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QString>
 #include <QStringList>
 #include <QtTest>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "app/application.h"
+#include "app/main_window.h"
 #include "app/ui_prompts.h"
 
 namespace trimmora::app::test {
@@ -78,6 +84,45 @@ inline QByteArray ModelFileBytes(const QByteArray& name) {
   QByteArray bytes = name + "\r\n";
   for (const char* line : lines) bytes += QByteArray(line) + "\r\n";
   return bytes;
+}
+
+// A shown window answered by RecordingPrompts; OpenWindow in a test's init,
+// CloseWindow in its cleanup.
+class WindowFixture {
+ protected:
+  std::unique_ptr<RecordingPrompts> prompts_;
+  std::unique_ptr<TForm1> form_;
+
+  TForm1& Form() { return *form_; }
+  void OpenWindow() {
+    prompts_ = std::make_unique<RecordingPrompts>();
+    form_ = std::make_unique<TForm1>(*prompts_);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  }
+  void CloseWindow() {
+    form_.reset();
+    prompts_.reset();
+  }
+  void Trigger(const char* name) {
+    QAction* action = form_->MenuAction(QLatin1String(name));
+    QVERIFY2(action != nullptr, name);
+    action->trigger();
+  }
+  void PressRechnen(Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mousePress(form_->Button1(), button);
+    QTest::mouseRelease(form_->Button1(), button);
+  }
+};
+
+// The main of a window test program: headless unless a platform is named.
+template <class Test>
+int RunWindowTests(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  SetUpApplication(app);
+  Test test;
+  return QTest::qExec(&test, argc, argv);
 }
 
 }  // namespace trimmora::app::test
