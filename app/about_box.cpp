@@ -6,7 +6,8 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "app/main_window.h"
+#include "app/string_grid.h"
+#include "app/window_fonts.h"
 #include "app/program_icon.h"
 
 namespace trimmora::app {

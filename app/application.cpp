@@ -5,9 +5,9 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
+#include "app/command_line.h"
 #include "app/program_icon.h"
 #include "app/ui_prompts.h"
-#include "common/errors.h"
 
 namespace trimmora::app {
 
@@ -15,19 +15,24 @@ TrimmoraApplication::TrimmoraApplication(int& argc, char** argv) : QApplication(
   SetUpApplication(*this);
 }
 
-void SetUpApplication(QApplication& app) {
-  QApplication::setApplicationName(QStringLiteral("Trimmora"));
-  if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(style);
-  app.setWindowIcon(ProgramIcon());
-  // Qt's own dialogs (files, printer) speak German like the rest of the
-  // program when the translations are installed.
+void SetUpIdentity(QCoreApplication& app) {
+  QCoreApplication::setApplicationName(QStringLiteral("Trimmora"));
+  QCoreApplication::setApplicationVersion(ProgramVersion());
+  // Qt's own dialogs (files, printer) and the command-line help speak German
+  // like the rest of the program when the translations are installed.
   auto* translator = new QTranslator(&app);
   if (translator->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QApplication::installTranslator(translator);
+    QCoreApplication::installTranslator(translator);
   } else {
     delete translator;
   }
+}
+
+void SetUpApplication(QApplication& app) {
+  SetUpIdentity(app);
+  if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(style);
+  app.setWindowIcon(ProgramIcon());
 }
 
 bool TrimmoraApplication::notify(QObject* receiver, QEvent* event) {
@@ -35,10 +40,8 @@ bool TrimmoraApplication::notify(QObject* receiver, QEvent* event) {
   // net, so that an error never ends the program.
   try {
     return QApplication::notify(receiver, event);
-  } catch (const std::exception& error) {
-    if (prompts_ != nullptr) prompts_->ShowError(QString::fromStdString(ErrorBoxText(error)));
   } catch (...) {
-    if (prompts_ != nullptr) prompts_->ShowError(QStringLiteral("Unerwarteter Fehler."));
+    if (prompts_ != nullptr) ShowCurrentError(*prompts_);
   }
   return false;
 }

@@ -20,7 +20,9 @@ class TrimmoraApplication : public QApplication {
   UiPrompts* prompts_ = nullptr;
 };
 
-// Title, style and icon of the application; the tests call it too.
+// Name, version and Qt's German translations; needs no display.
+void SetUpIdentity(QCoreApplication& app);
+// The above, and the window style and icon; the tests call it too.
 void SetUpApplication(QApplication& app);
 
 }  // namespace trimmora::app

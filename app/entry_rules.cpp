@@ -1,155 +1,112 @@
 #include "app/entry_rules.h"
 
-#include <limits>
-
-#include <QGuiApplication>
-#include <QKeyEvent>
-#include <QPainter>
-
+#include "app/char_filters.h"
+#include "app/control_table.h"
+#include "app/edit_field.h"
 #include "app/string_grid.h"
+#include "app/ui_prompts.h"
+#include "common/number_reading.h"
 
 namespace trimmora::app {
 
 namespace {
 
-bool IsDigit(QChar key) { return key >= QLatin1Char('0') && key <= QLatin1Char('9'); }
-
-void NumberFilter(QChar& key, bool allow_minus) {
-  if (key == QLatin1Char('\r')) {
-    key = QChar();
-    return;
-  }
-  const bool allowed = key == QLatin1Char('\b') || IsDigit(key) || key == QLatin1Char(',') ||
-                       key == QLatin1Char('.') || (allow_minus && key == QLatin1Char('-'));
-  if (!allowed) {
-    key = QChar();
-    return;
-  }
-  if (key == QLatin1Char(',')) key = QLatin1Char('.');
-}
-
-int KeyCodeFor(QChar ch, int original) {
-  if (ch == QLatin1Char('.')) return Qt::Key_Period;
-  return original;
-}
+constexpr int kMaxWingTrapezoids = 4;
+constexpr int kMaxTailTrapezoids = 2;
 
 }  // namespace
 
-void PlanformCharFilter(QChar& key) { NumberFilter(key, false); }
-void SignedNumberCharFilter(QChar& key) { NumberFilter(key, true); }
-void ModelNameCharFilter(QChar& key) {
-  if (key == QLatin1Char(' ')) key = QChar();
+void EntryRules::Connect() {
+  ConnectFields();
+  ConnectTables();
 }
 
-void DrawSunkenBorder(QPainter& painter, const QRect& r) {
-  // Outer edge: shadow above and left, highlight below and right; inner
-  // edge: dark shadow above and left, light below and right.
-  const QColor shadow(128, 128, 128), highlight(255, 255, 255), dark(0, 0, 0), light = ButtonFaceColor();
-  painter.save();
-  painter.setPen(shadow);
-  painter.drawLine(r.left(), r.top(), r.right() - 1, r.top());
-  painter.drawLine(r.left(), r.top(), r.left(), r.bottom() - 1);
-  painter.setPen(highlight);
-  painter.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-  painter.drawLine(r.right(), r.top(), r.right(), r.bottom());
-  painter.setPen(dark);
-  painter.drawLine(r.left() + 1, r.top() + 1, r.right() - 2, r.top() + 1);
-  painter.drawLine(r.left() + 1, r.top() + 1, r.left() + 1, r.bottom() - 2);
-  painter.setPen(light);
-  painter.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
-  painter.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
-  painter.restore();
+void EntryRules::ConnectFields() {
+  EditField* wing_count = controls_.Edit(Entry::WingCount);
+  EditField* tail_count = controls_.Edit(Entry::TailCount);
+  EditField* lever_arm = controls_.Edit(Entry::LeverArm);
+  wing_count->OnKeyUp = [this] { RunGuarded(prompts_, [this] { ApplyWingCount(); }); };
+  tail_count->OnKeyUp = [this] { RunGuarded(prompts_, [this] { ApplyTailCount(); }); };
+  // A mouse press empties the counts and the lever arm, so that a new value
+  // is typed from scratch.
+  for (EditField* edit : {wing_count, tail_count, lever_arm}) edit->OnMouseDown = [edit] { edit->clear(); };
+  lever_arm->OnKeyPress = SignedNumberCharFilter;
+  lever_arm->OnEnter = [lever_arm] { SetWindowColour(lever_arm); };
+  lever_arm->OnMouseMove = [lever_arm] { SetWindowColour(lever_arm); };
+  for (Entry entry : {Entry::AirfoilName, Entry::Cm0, Entry::ZeroLiftAngle}) {
+    EditField* edit = controls_.Edit(entry);
+    edit->OnEnter = [edit] { SetWindowColour(edit); };
+    edit->OnMouseDown = [edit] { SetWindowColour(edit); };
+  }
+  controls_.Edit(Entry::Cm0)->OnKeyPress = SignedNumberCharFilter;
+  controls_.Edit(Entry::ZeroLiftAngle)->OnKeyPress = SignedNumberCharFilter;
+  controls_.Edit(Entry::ModelName)->OnKeyPress = ModelNameCharFilter;
 }
 
-EditField::EditField(QWidget* parent) : QLineEdit(parent) {
-  // A field holds any length of text: Qt's default limit of 32767
-  // characters would silently cut a long entry loaded from a model file, and
-  // the next save would write it cut.
-  setMaxLength(std::numeric_limits<int>::max());
-  // The border is drawn by paintEvent, so narrow fields keep room for text.
-  setFrame(false);
-  setTextMargins(1, 0, 0, 0);
+void EntryRules::ConnectTables() {
+  for (Grid name : {Grid::WingPlanform, Grid::TailPlanform}) {
+    StringGrid* grid = controls_.Table(name);
+    grid->OnKeyPress = [grid](QChar& key) { PlanformKeyPress(grid, key); };
+    // The root span cell "-----" is never typed over.
+    grid->SetCellLocked(kSpanColumn, kRootRow, true);
+  }
+  for (Grid name : {Grid::WingPlanform, Grid::TailPlanform, Grid::Geometry, Grid::CgTable}) {
+    StringGrid* grid = controls_.Table(name);
+    grid->OnExit = [grid] { grid->SetSelection(GridRect{}); };
+  }
 }
 
-void EditField::keyPressEvent(QKeyEvent* event) {
-  const QString chars = TypedChars(event);
-  if (chars.isEmpty() || !OnKeyPress) {
-    QLineEdit::keyPressEvent(event);
+void EntryRules::ApplyWingCount() {
+  ApplyTrapezoidCount(controls_.Edit(Entry::WingCount), controls_.Table(Grid::WingPlanform), kMaxWingTrapezoids);
+}
+
+void EntryRules::ApplyTailCount() {
+  ApplyTrapezoidCount(controls_.Edit(Entry::TailCount), controls_.Table(Grid::TailPlanform), kMaxTailTrapezoids);
+}
+
+void EntryRules::SetWindowColour(EditField* edit) {
+  if (edit->palette().color(QPalette::Base) == QColor(Qt::white)) return;
+  QPalette pal = edit->palette();
+  pal.setColor(QPalette::Base, Qt::white);
+  edit->setPalette(pal);
+}
+
+void EntryRules::ApplyTrapezoidCount(EditField* edit, StringGrid* grid, int max_count) {
+  SetWindowColour(edit);
+  const QString text = edit->text();
+  if (text.isEmpty()) {
+    prompts_.ShowMessage(QStringLiteral("Zum Ändern mit Mouse anklicken"));
     return;
   }
-  QString passed;
-  for (QChar ch : chars) {
-    QChar key = ch;
-    OnKeyPress(key);
-    if (!key.isNull()) passed += key;
-  }
-  event->accept();
-  if (passed.isEmpty()) return;
-  if (passed == chars) {
-    QLineEdit::keyPressEvent(event);
+  const int n = ReadStrictInteger(text.toStdString());
+  if (n > max_count) {
+    prompts_.ShowMessage(QStringLiteral("Anzahl der Trapeze max. %1").arg(max_count));
     return;
   }
-  QKeyEvent changed(QEvent::KeyPress, KeyCodeFor(passed.front(), event->key()), event->modifiers(), passed);
-  QLineEdit::keyPressEvent(&changed);
-}
-
-void EditField::keyReleaseEvent(QKeyEvent* event) {
-  QLineEdit::keyReleaseEvent(event);
-  if (!event->isAutoRepeat() && OnKeyUp) OnKeyUp();
-}
-
-void EditField::mousePressEvent(QMouseEvent* event) {
-  QLineEdit::mousePressEvent(event);
-  if (OnMouseDown) OnMouseDown();
-}
-
-void EditField::mouseMoveEvent(QMouseEvent* event) {
-  QLineEdit::mouseMoveEvent(event);
-  if (OnMouseMove) OnMouseMove();
-}
-
-void EditField::focusInEvent(QFocusEvent* event) {
-  QLineEdit::focusInEvent(event);
-  if (OnEnter) OnEnter();
-}
-
-void EditField::paintEvent(QPaintEvent* event) {
-  QLineEdit::paintEvent(event);
-  QPainter painter(this);
-  DrawSunkenBorder(painter, rect());
-}
-
-void MouseDownButton::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) {
-    QPushButton::mousePressEvent(event);
-  } else {
-    event->accept();
-  }
-  if (OnMouseDown) OnMouseDown();
-  // A box shown by the handler may have taken the release.
-  if (isDown() && !(QGuiApplication::mouseButtons() & Qt::LeftButton)) setDown(false);
-}
-
-namespace {
-bool IsActivationKey(int key) {
-  return key == Qt::Key_Space || key == Qt::Key_Select || key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-}  // namespace
-
-void MouseDownButton::keyPressEvent(QKeyEvent* event) {
-  if (IsActivationKey(event->key())) {
-    event->accept();
+  if (n < 1) {
+    prompts_.ShowMessage(QStringLiteral("Anzahl der Trapeze min. 1"));
     return;
   }
-  QPushButton::keyPressEvent(event);
+  for (int row = kKink1Row; row < grid->rowCount(); ++row) grid->SetRowHeight(row, -1);
+  // The kink rows in use, each with its heading written again (a moved row
+  // may have carried it away).
+  for (int row = kKink1Row; row <= n + 1 && row < grid->rowCount(); ++row) {
+    grid->SetRowHeight(row, StringGrid::kDefaultRowHeight);
+    grid->SetCell(0, row, QStringLiteral("Knick%1").arg(row - 2));
+  }
 }
 
-void MouseDownButton::keyReleaseEvent(QKeyEvent* event) {
-  if (IsActivationKey(event->key())) {
-    event->accept();
-    return;
+void EntryRules::PlanformKeyPress(StringGrid* grid, QChar& key) {
+  // The root row: its span cell ("-----") never takes a typed character; in
+  // its other cells typing appends to the text shown.
+  if (grid->Row() == kRootRow) {
+    if (grid->Col() == kSpanColumn) {
+      grid->HideEditor();
+    } else {
+      grid->ShowEditorCaretAtEnd();
+    }
   }
-  QPushButton::keyReleaseEvent(event);
+  PlanformCharFilter(key);
 }
 
 }  // namespace trimmora::app

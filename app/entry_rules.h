@@ -1,59 +1,40 @@
-// The entry fields and push buttons of the window with the hooks the entry
-// rules hang on, and the character filters themselves.
+// The entry rules of the input sheet, hung on the fields and tables: the
+// trapezoid counts decide which kink rows show, a mouse press empties a count
+// or the lever arm for a new value, the character filters, the root span cell
+// that typing never changes, the window background of the fields, and no
+// current cell in a table the focus has left.
 #pragma once
 
 #include <QChar>
-#include <QLineEdit>
-#include <QPushButton>
-#include <functional>
 
 namespace trimmora::app {
 
-// Character filters: each sees one typed character and may replace it or
-// set it to a null QChar, which discards it.
-// Planform cells: Backspace, digits, "," and "."; "," becomes ".".
-void PlanformCharFilter(QChar& key);
-// Edit3, Edit5, Edit6: as the planform cells, and "-".
-void SignedNumberCharFilter(QChar& key);
-// Edit7: everything but the blank.
-void ModelNameCharFilter(QChar& key);
+class ControlTable;
+class EditField;
+class StringGrid;
+class UiPrompts;
 
-// A single-line entry field with the sunken two-pixel border of the window.
-class EditField : public QLineEdit {
-  Q_OBJECT
+class EntryRules {
  public:
-  explicit EditField(QWidget* parent = nullptr);
+  EntryRules(const ControlTable& controls, UiPrompts& prompts) : controls_(controls), prompts_(prompts) {}
 
-  std::function<void(QChar&)> OnKeyPress;  // character typed, before insertion
-  std::function<void()> OnKeyUp;           // any key released
-  std::function<void()> OnMouseDown;       // any mouse button pressed
-  std::function<void()> OnEnter;           // focus entered
-  std::function<void()> OnMouseMove;       // mouse moved over the field
+  // Hangs the rules on the controls; once, after they are built.
+  void Connect();
 
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  void keyReleaseEvent(QKeyEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void focusInEvent(QFocusEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
+  // A key released in the count of the wing or of the tailplane: shows the
+  // kink rows in use, or says why the count is not taken.
+  void ApplyWingCount();
+  void ApplyTailCount();
+
+ private:
+  void ConnectFields();
+  void ConnectTables();
+  void ApplyTrapezoidCount(EditField* edit, StringGrid* grid, int max_count);
+  static void SetWindowColour(EditField* edit);
+  static void PlanformKeyPress(StringGrid* grid, QChar& key);
+
+  const ControlTable& controls_;
+  UiPrompts& prompts_;
 };
-
-// A push button that acts when any mouse button goes down on it, and never
-// from the keyboard.
-class MouseDownButton : public QPushButton {
-  Q_OBJECT
- public:
-  using QPushButton::QPushButton;
-  std::function<void()> OnMouseDown;
-
- protected:
-  void mousePressEvent(QMouseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void keyReleaseEvent(QKeyEvent* event) override;
-};
-
-// Draws the sunken two-pixel border of entry fields and tables.
-void DrawSunkenBorder(QPainter& painter, const QRect& rect);
 
 }  // namespace trimmora::app

@@ -1,14 +1,27 @@
 // Trimmora: centre of gravity and decalage of a model aircraft.
+#include <QTimer>
+
 #include "app/application.h"
+#include "app/command_line.h"
 #include "app/main_window.h"
 #include "app/ui_prompts.h"
 
 int main(int argc, char** argv) {
+  // Help, version and usage errors are answered before anything needs a
+  // display.
+  trimmora::app::CommandLine line;
+  if (const int status = trimmora::app::AnswerCommandLine(argc, argv, line); line.exit_now) return status;
+
   trimmora::app::TrimmoraApplication app(argc, argv);
   trimmora::app::QtUiPrompts prompts;
   app.SetPrompts(&prompts);
   trimmora::app::TForm1 form(prompts);
   prompts.SetOwner(&form);
   form.ShowCentred();
+  // A model named on the command line opens as "Öffnen" would, once the
+  // window is up.
+  if (!line.model_file.isEmpty()) {
+    QTimer::singleShot(0, &form, [&form, &line] { form.OpenModelFile(line.model_file); });
+  }
   return app.exec();
 }

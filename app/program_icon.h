@@ -1,5 +1,5 @@
-// The program icon: a glider seen from above with the balance mark at its
-// centre of gravity, drawn in the sixteen colours of the classic palette.
+// The program icon, pre-rendered from its drawing (app/tools) into the
+// resources: loading the pictures costs less at start than drawing them.
 #pragma once
 
 #include <QIcon>
@@ -7,9 +7,12 @@
 
 namespace trimmora::app {
 
+// The sizes the icon is rendered in.
+inline constexpr int kProgramIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
 // The picture at `size` × `size` pixels.
 QPixmap ProgramIconPixmap(int size);
-// The icon in the usual sizes, for the window frame and the task bar.
+// The icon in all its sizes, for the window frame and the task bar.
 QIcon ProgramIcon();
 
 }  // namespace trimmora::app

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <QLineEdit>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <functional>
 
@@ -111,12 +110,15 @@ class StringGrid : public QTableWidget {
   bool focusNextPrevChild(bool next) override;
   void paintEvent(QPaintEvent* event) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
  private:
   friend class GridDelegate;
   void EditorOpened(CellEditor* editor);
   void EditorClosing(CellEditor* editor);
   void TypedCharacter(QKeyEvent* event, const QString& chars);
+  bool HandleTab(QKeyEvent* event);
+  bool HandleMoveKey(int key);
   void TabMove(bool forward);
   void MoveCurrentBy(int dcol, int drow);
   bool RowShown(int row) const { return !isRowHidden(row); }
@@ -138,27 +140,6 @@ class StringGrid : public QTableWidget {
   int sizing_start_width_ = 0;
   int moving_row_ = -1;
   int move_target_ = -1;
-};
-
-// Draws the cells as the window shows them and makes the cell editors.
-class GridDelegate : public QStyledItemDelegate {
-  Q_OBJECT
- public:
-  explicit GridDelegate(StringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
-  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                        const QModelIndex& index) const override;
-  void setEditorData(QWidget* editor, const QModelIndex& index) const override;
-  void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
-  void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
-                            const QModelIndex& index) const override;
-  void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
-
- protected:
-  bool eventFilter(QObject* object, QEvent* event) override;
-
- private:
-  StringGrid* grid_;
 };
 
 // The colours of the window.

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -11,6 +12,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <exception>
+
+#include "common/errors.h"
 
 namespace trimmora::app {
 
@@ -35,6 +39,24 @@ QString WithDefaultExtension(const QString& name, const QString& ext) {
   if (!QFileInfo(name).suffix().isEmpty()) return name;
   if (name.endsWith(QLatin1Char('.'))) return name + ext;
   return name + QLatin1Char('.') + ext;
+}
+
+void RunGuarded(UiPrompts& prompts, const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (...) {
+    ShowCurrentError(prompts);
+  }
+}
+
+void ShowCurrentError(UiPrompts& prompts) {
+  try {
+    throw;
+  } catch (const std::exception& error) {
+    prompts.ShowError(QString::fromStdString(ErrorBoxText(error)));
+  } catch (...) {
+    prompts.ShowError(QStringLiteral("Unerwarteter Fehler."));
+  }
 }
 
 QString AirfoilWarningText() {
@@ -106,6 +128,14 @@ void RunBox(QWidget* owner, QMessageBox::Icon icon, const QString& caption, cons
   StrayReleaseSwallower::Arm();
 }
 
+// The entry of `filters` the dialog reports as picked: with the patterns
+// hidden, Qt reports the label alone.
+int FilterIndexOf(const QStringList& filters, const QString& picked) {
+  for (int i = 0; i < filters.size(); ++i)
+    if (filters[i] == picked || filters[i].startsWith(picked + QStringLiteral(" ("))) return i;
+  return -1;
+}
+
 QFileDialog* MakeDialog(QWidget* owner, const FileDialogSettings& settings, const QStringList& filters) {
   auto* dialog = new QFileDialog(owner);
   dialog->setOption(QFileDialog::DontUseNativeDialog, true);
@@ -147,7 +177,7 @@ bool QtUiPrompts::GetOpenFileName(FileDialogSettings& settings) {
   const bool ok = dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
   if (ok) {
     settings.FileName = dialog->selectedFiles().constFirst();
-    const int index = filters.indexOf(dialog->selectedNameFilter());
+    const int index = FilterIndexOf(filters, dialog->selectedNameFilter());
     if (index >= 0) settings.FilterIndex = index + 1;
   }
   delete dialog;
@@ -174,7 +204,29 @@ bool QtUiPrompts::PrinterSetup(QPrinter& printer) {
   dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
   dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+  // The dialog only chooses the printer; its accept button must not say
+  // "Drucken".
+  if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+    if (QPushButton* accept = buttons->button(QDialogButtonBox::Ok)) accept->setText(QStringLiteral("OK"));
+  }
   return dialog.exec() == QDialog::Accepted;
+}
+
+SaveChangesAnswer QtUiPrompts::AskSaveChanges() {
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Trimmora"),
+                  QStringLiteral("Sollen die Änderungen am Modell gespeichert werden?"), QMessageBox::NoButton, owner_);
+  box.setInformativeText(QStringLiteral("Ohne Speichern gehen die Änderungen verloren."));
+  QPushButton* save = box.addButton(QStringLiteral("Speichern"), QMessageBox::AcceptRole);
+  QPushButton* discard = box.addButton(QStringLiteral("Nicht speichern"), QMessageBox::DestructiveRole);
+  QPushButton* cancel = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+  box.setDefaultButton(save);
+  box.setEscapeButton(cancel);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+  StrayReleaseSwallower::Arm();
+  if (box.clickedButton() == save) return SaveChangesAnswer::Save;
+  if (box.clickedButton() == discard) return SaveChangesAnswer::Discard;
+  return SaveChangesAnswer::Cancel;
 }
 
 }  // namespace trimmora::app

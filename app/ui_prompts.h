@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QPrinter;
 class QWidget;
@@ -29,6 +30,9 @@ QStringList QtNameFilters(const QString& filter);
 // The chosen name with the default extension appended when it has none.
 QString WithDefaultExtension(const QString& name, const QString& ext);
 
+// The answers to the question whether to save changed entries.
+enum class SaveChangesAnswer { Save, Discard, Cancel };
+
 class UiPrompts {
  public:
   virtual ~UiPrompts() = default;
@@ -46,7 +50,16 @@ class UiPrompts {
   virtual bool GetSaveFileName(FileDialogSettings& dialog) = 0;
   // The printer set-up dialog on the application's printer; false on cancel.
   virtual bool PrinterSetup(QPrinter& printer) = 0;
+  // Before changed entries would be lost: "Speichern", "Nicht speichern" or
+  // "Abbrechen".
+  virtual SaveChangesAnswer AskSaveChanges() = 0;
 };
+
+// Runs a handler of the window; an error it does not catch itself goes to
+// the error box and the program goes on.
+void RunGuarded(UiPrompts& prompts, const std::function<void()>& handler);
+// In a catch block: shows the error being handled in the error box.
+void ShowCurrentError(UiPrompts& prompts);
 
 // The three lines of the airfoil warning.
 QString AirfoilWarningText();
@@ -62,6 +75,7 @@ class QtUiPrompts : public UiPrompts {
   bool GetOpenFileName(FileDialogSettings& dialog) override;
   bool GetSaveFileName(FileDialogSettings& dialog) override;
   bool PrinterSetup(QPrinter& printer) override;
+  SaveChangesAnswer AskSaveChanges() override;
 
  private:
   QWidget* owner_ = nullptr;

@@ -38,6 +38,7 @@ class ScriptedPrompts : public trimmora::app::UiPrompts {
   }
   bool GetSaveFileName(FileDialogSettings&) override { return false; }
   bool PrinterSetup(QPrinter&) override { return false; }
+  trimmora::app::SaveChangesAnswer AskSaveChanges() override { return trimmora::app::SaveChangesAnswer::Discard; }
 };
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
@@ -54,33 +55,33 @@ class FreshSheetTest : public QObject {
   }
 
   // Entry by entry, cell by cell, label by label, row by row.
-  static void ExpectSame(const TForm1& form, const MemorySheet& sheet, const QString& where) {
+  static void ExpectSame(TForm1& form, const MemorySheet& sheet, const QString& where) {
     for (const Entry entry : kAllEntries) {
-      QVERIFY2(form.EntryText(entry) == sheet.EntryText(entry), qPrintable(where + " entry"));
+      QVERIFY2(form.Sheet().EntryText(entry) == sheet.EntryText(entry), qPrintable(where + " entry"));
     }
     for (const Grid grid : kAllGrids) {
       const GridSize size = SizeOf(grid);
-      const StringGrid* widget = form.GridWidget(grid);
+      const StringGrid* widget = form.Controls().Table(grid);
       QCOMPARE(widget->columnCount(), size.cols);
       QCOMPARE(widget->rowCount(), size.rows);
       for (int col = 0; col < size.cols; ++col) {
         for (int row = 0; row < size.rows; ++row) {
           const QString cell = QStringLiteral("%1 table %2 cell %3,%4").arg(where).arg(int(grid)).arg(col).arg(row);
-          QCOMPARE(Q(form.CellText(grid, col, row)) + " @ " + cell, Q(sheet.Cell(grid, col, row)) + " @ " + cell);
+          QCOMPARE(Q(form.Sheet().CellText(grid, col, row)) + " @ " + cell, Q(sheet.Cell(grid, col, row)) + " @ " + cell);
         }
       }
     }
     for (const Grid grid : kPlanformGrids) {
       for (int row = 0; row < SizeOf(grid).rows; ++row) {
-        QVERIFY2((form.GridWidget(grid)->RowHeight(row) >= 0) == sheet.RowVisible(grid, row),
+        QVERIFY2((form.Controls().Table(grid)->RowHeight(row) >= 0) == sheet.RowVisible(grid, row),
                  qPrintable(QStringLiteral("%1 table %2 row %3 shown").arg(where).arg(int(grid)).arg(row)));
       }
     }
     for (const ResultLabel label : kAllResultLabels) {
-      QCOMPARE(form.LabelWidget(label)->text() + " @ " + where, Q(sheet.Label(label)) + " @ " + where);
+      QCOMPARE(form.Controls().Label(label)->text() + " @ " + where, Q(sheet.Label(label)) + " @ " + where);
     }
     const auto highlight = sheet.CgHighlight();
-    const app::GridRect shown = form.GridWidget(Grid::CgTable)->Selection();
+    const app::GridRect shown = form.Controls().Table(Grid::CgTable)->Selection();
     QCOMPARE(shown.IsNone(), !highlight.has_value());
     if (highlight) QCOMPARE((std::pair{shown.Left, shown.Right}), *highlight);
   }

@@ -19,71 +19,22 @@
 #include "app/application.h"
 #include "app/main_window.h"
 #include "app/ui_prompts.h"
+#include "tests/app/window_fixture.h"
 
 using trimmora::app::FileDialogSettings;
 using trimmora::app::GridRect;
 using trimmora::app::StringGrid;
 using trimmora::app::TForm1;
 
-namespace {
+using trimmora::app::test::ReadAll;
+using trimmora::app::test::RecordingPrompts;
+using trimmora::app::test::WindowFixture;
+using trimmora::app::test::WriteAll;
 
-// Records what the boxes would show and answers the dialogs from queues.
-class RecordingPrompts : public trimmora::app::UiPrompts {
- public:
-  QStringList messages;
-  QStringList errors;
-  int warnings = 0;
-  int printer_setups = 0;
-  std::deque<std::optional<QString>> open_answers;
-  std::deque<std::optional<QString>> save_answers;
-  std::vector<FileDialogSettings> open_requests;
-  std::vector<FileDialogSettings> save_requests;
-
-  void ShowMessage(const QString& text) override { messages << text; }
-  void ShowError(const QString& text) override { errors << text; }
-  void ShowAirfoilWarning() override { ++warnings; }
-  bool GetOpenFileName(FileDialogSettings& dialog) override { return Answer(dialog, open_requests, open_answers); }
-  bool GetSaveFileName(FileDialogSettings& dialog) override { return Answer(dialog, save_requests, save_answers); }
-  bool PrinterSetup(QPrinter&) override {
-    ++printer_setups;
-    return false;
-  }
-
- private:
-  static bool Answer(FileDialogSettings& dialog, std::vector<FileDialogSettings>& requests,
-                     std::deque<std::optional<QString>>& answers) {
-    requests.push_back(dialog);
-    if (answers.empty()) return false;
-    const std::optional<QString> answer = answers.front();
-    answers.pop_front();
-    if (!answer) return false;
-    dialog.FileName = *answer;
-    return true;
-  }
-};
-
-QByteArray ReadAll(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return file.readAll();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
-
-}  // namespace
-
-class WindowTest : public QObject {
+class WindowTest : public QObject, public WindowFixture {
   Q_OBJECT
 
  private:
-  std::unique_ptr<RecordingPrompts> prompts_;
-  std::unique_ptr<TForm1> form_;
-
-  TForm1& Form() { return *form_; }
   StringGrid* Grid(int n) { return form_->Grid(n); }
   QString EditText(int n) { return form_->Edit(n)->text(); }
 
@@ -105,11 +56,6 @@ class WindowTest : public QObject {
     QTest::mouseClick(grid->viewport(), button, Qt::NoModifier, r.center());
   }
   void ClickEdit(int n) { QTest::mouseClick(form_->Edit(n), Qt::LeftButton); }
-  void Trigger(const char* name) {
-    QAction* action = form_->MenuAction(QLatin1String(name));
-    QVERIFY2(action != nullptr, name);
-    action->trigger();
-  }
   QList<int> ShownRows(StringGrid* grid) {
     QList<int> rows;
     for (int r = 0; r < grid->rowCount(); ++r)
@@ -143,22 +89,10 @@ class WindowTest : public QObject {
     ClickEdit(6);
     Type("-2.5");
   }
-  void PressRechnen(Qt::MouseButton button = Qt::LeftButton) {
-    QTest::mousePress(form_->Button1(), button);
-    QTest::mouseRelease(form_->Button1(), button);
-  }
 
  private slots:
-  void init() {
-    prompts_ = std::make_unique<RecordingPrompts>();
-    form_ = std::make_unique<TForm1>(*prompts_);
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-  }
-  void cleanup() {
-    form_.reset();
-    prompts_.reset();
-  }
+  void init() { OpenWindow(); }
+  void cleanup() { CloseWindow(); }
 
   void startsWithTheFixedTextsAndNoCurrentCell() {
     QCOMPARE(Form().windowTitle(), QStringLiteral("Schwerpunkt und Einstellwinkel berechnen"));
@@ -187,29 +121,44 @@ class WindowTest : public QObject {
     QCOMPARE(Form().Label(30)->size(), QSize(3, Form().Label(30)->fontMetrics().height()));
   }
 
-  void controlsStandAtTheirPlaces_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("rect");  // layout position, without the 5-pixel border
-    QTest::newRow("StaticText1") << "StaticText1" << QRect(0, 1, 106, 24);
-    QTest::newRow("Edit7") << "Edit7" << QRect(104, -1, 163, 28);
-    QTest::newRow("Edit1") << "Edit1" << QRect(387, 50, 12, 21);
-    QTest::newRow("StringGrid1") << "StringGrid1" << QRect(0, 71, 409, 130);
-    QTest::newRow("Edit2") << "Edit2" << QRect(387, 208, 12, 21);
-    QTest::newRow("StringGrid2") << "StringGrid2" << QRect(0, 231, 409, 87);
-    QTest::newRow("Edit3") << "Edit3" << QRect(286, 328, 45, 21);
-    QTest::newRow("Button2") << "Button2" << QRect(124, 376, 91, 21);
-    QTest::newRow("Edit6") << "Edit6" << QRect(124, 458, 91, 21);
-    QTest::newRow("Button1") << "Button1" << QRect(306, 460, 98, 20);
-    QTest::newRow("Shape1") << "Shape1" << QRect(432, 32, 5, 449);
-    QTest::newRow("StringGrid3") << "StringGrid3" << QRect(465, 71, 360, 109);
-    QTest::newRow("StringGrid4") << "StringGrid4" << QRect(465, 343, 536, 88);
-  }
-  void controlsStandAtTheirPlaces() {
-    QFETCH(QString, name);
-    QFETCH(QRect, rect);
-    auto* widget = Form().findChild<QWidget*>(name);
-    QVERIFY(widget != nullptr);
-    QCOMPARE(widget->geometry(), rect.translated(5, 5));
+  // The layout as properties: every control lies inside the contents of the
+  // client area, which the window shows whole at its start size; fields,
+  // tables, buttons and the bar never overlap; a label touches nothing by
+  // more than the two pixels the layout gives some neighbours; every table
+  // shows all its rows.
+  void layoutKeepsControlsApartAndInsideTheWindow() {
+    auto* client = Form().findChild<QWidget*>("Client");
+    QVERIFY(client != nullptr);
+    const QRect contents(QPoint(0, 0), client->minimumSize());
+    QVERIFY(Form().ClientArea()->viewport()->rect().contains(contents));
+    QList<QWidget*> controls, labels;
+    for (QWidget* w : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (!w->isVisible()) continue;
+      QVERIFY2(contents.contains(w->geometry()), qPrintable(w->objectName()));
+      (qobject_cast<QLabel*>(w) != nullptr ? labels : controls) << w;
+    }
+    QCOMPARE(controls.size(), 14);
+    QCOMPARE(labels.size(), 37);
+    auto overlap = [](QWidget* a, QWidget* b) {
+      const QRect both = a->geometry() & b->geometry();
+      return both.isEmpty() ? 0 : std::min(both.width(), both.height());
+    };
+    for (QWidget* a : controls) {
+      for (QWidget* b : controls)
+        QVERIFY2(a == b || overlap(a, b) == 0, qPrintable(a->objectName() + " / " + b->objectName()));
+      for (QWidget* label : labels)
+        QVERIFY2(overlap(a, label) <= 2, qPrintable(a->objectName() + " / " + label->objectName()));
+    }
+    for (QWidget* a : labels)
+      for (QWidget* b : labels)
+        QVERIFY2(a == b || overlap(a, b) <= 2, qPrintable(a->objectName() + " / " + b->objectName()));
+    // The cells of the last row show whole; only its bottom grid line may
+    // fall outside (StringGrid2 is one pixel short of it).
+    for (int n = 1; n <= 4; ++n) {
+      StringGrid* grid = Grid(n);
+      const int last = grid->rowCount() - 1;
+      QVERIFY(grid->rowViewportPosition(last) + grid->RowHeight(last) <= grid->viewport()->height());
+    }
   }
 
   void labelsHaveTheirTextsFontsAndColours() {
@@ -567,7 +516,7 @@ class WindowTest : public QObject {
     // The hidden row moved with its cells.
     QCOMPARE(grid->RowHeight(3), -1);
     QCOMPARE(grid->RowHeight(4), 20);
-    QCOMPARE(Form().InputCell(trimmora::Grid::WingPlanform, 2, 5), std::string("200"));
+    QCOMPARE(Form().Sheet().InputCell(trimmora::Grid::WingPlanform, 2, 5), std::string("200"));
   }
 
   void columnsSizeByTheirHeadingBorder() {
@@ -869,12 +818,6 @@ class WindowTest : public QObject {
   }
 };
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-  QApplication app(argc, argv);
-  trimmora::app::SetUpApplication(app);
-  WindowTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return trimmora::app::test::RunWindowTests<WindowTest>(argc, argv); }
 
 #include "window_test.moc"

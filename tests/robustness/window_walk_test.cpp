@@ -95,6 +95,9 @@ class AutoPrompts : public trimmora::app::UiPrompts {
   }
   bool GetSaveFileName(FileDialogSettings& dialog) override { return Choose(dialog, save_targets); }
   bool PrinterSetup(QPrinter&) override { return false; }
+  trimmora::app::SaveChangesAnswer AskSaveChanges() override {
+    return static_cast<trimmora::app::SaveChangesAnswer>(random_() % 3);
+  }
 
  private:
   // One in four is a cancel.

@@ -1,0 +1,29 @@
+// What the dialogs of the window keep between uses: the file dialogs with
+// their filters and the names last chosen, and the application's printer.
+#pragma once
+
+#include <QPrinter>
+#include <memory>
+
+#include "app/ui_prompts.h"
+
+namespace trimmora::app {
+
+struct DialogState {
+  FileDialogSettings OpenDialog1;  // model files: "Öffnen"; "Speichern" writes to its name
+  FileDialogSettings SaveDialog1;  // model files: "Speichern unter"
+  FileDialogSettings OpenDialog2;  // airfoil files: "Profildatei"
+
+  // The printer chosen in "Drucker einstellen" and used by "Drucken". Made
+  // on first use: making it starts the print system, which a start of the
+  // program need not wait for.
+  QPrinter& Printer() {
+    if (!printer_) printer_ = std::make_unique<QPrinter>();
+    return *printer_;
+  }
+
+ private:
+  std::unique_ptr<QPrinter> printer_;
+};
+
+}  // namespace trimmora::app

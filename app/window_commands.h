@@ -1,0 +1,74 @@
+// The commands of the window: the menu "Datei" with the model-file commands,
+// printing and "Ende", "Info" and "Hilfe" in the menu bar, and the two buttons
+// "Rechnen" and "Profildatei".
+#pragma once
+
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "app/window_layout.h"
+
+class QMainWindow;
+
+namespace trimmora {
+struct CalcState;
+}
+
+namespace trimmora::app {
+
+class TAboutBox1;
+class UiPrompts;
+class WidgetSheet;
+struct DialogState;
+
+class WindowCommands {
+ public:
+  // The entries as they stand count as saved.
+  WindowCommands(QMainWindow& window, TAboutBox1& about_box, WidgetSheet& sheet, CalcState& state,
+                 DialogState& dialogs, UiPrompts& prompts);
+
+  // Runs a menu command; an error goes to the error box.
+  void Run(MenuCommand command);
+
+  void OnRun();          // "Rechnen"
+  void OnAirfoilFile();  // "Profildatei"
+
+  void OnNew();
+  void OnOpen();
+  void OnSave();
+  void OnSaveAs();
+  void OnPrint();
+  void OnPrinterSetup();
+  void OnExit();
+  void OnAbout();
+  void OnHelp();
+
+  // Opens a model named from outside (the command line, a dropped file) as
+  // "Öffnen" does after its dialog.
+  void OpenFile(const QString& path);
+
+  // Before the entries are replaced or the program ends: when they differ
+  // from what was last opened or saved, asks whether to save them. False
+  // when the user cancels or the save fails; then everything stays.
+  bool MayDiscardEntries();
+
+ private:
+  void LoadOpenedFile();
+  // The save steps of "Speichern" and "Speichern unter"; the latter returns
+  // false when its dialog is cancelled.
+  void SaveToOpenedFile();
+  bool SaveWithDialog();
+  void MarkSaved();
+
+  QMainWindow& window_;
+  TAboutBox1& about_box_;
+  WidgetSheet& sheet_;
+  CalcState& state_;
+  DialogState& dialogs_;
+  UiPrompts& prompts_;
+  // The texts of the entries as last opened, saved or emptied by "Neu".
+  std::vector<std::string> saved_entries_;
+};
+
+}  // namespace trimmora::app

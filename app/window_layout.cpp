@@ -1,0 +1,297 @@
+#include "app/window_layout.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <algorithm>
+#include <vector>
+
+#include "app/edit_field.h"
+#include "app/mouse_down_button.h"
+#include "app/string_grid.h"
+
+namespace trimmora::app {
+
+namespace {
+
+constexpr QRect At(int left, int top) { return QRect(left, top, 0, 0); }
+
+using K = ControlKind;
+using F = FontRole;
+
+// In the order the controls are made, which is also their stacking order.
+const ControlSpec kControls[] = {
+    // Top strip: the model name.
+    {.kind = K::StaticText, .name = "StaticText1", .place = {0, 1, 106, 24}, .font = F::ModelNameLabel,
+     .text = "Modellname:", .buddy = "Edit7"},
+    {.kind = K::Edit, .name = "Edit7", .place = {104, -1, 163, 28}, .role = Entry::ModelName,
+     .font = F::ModelNameField, .ink = Ink::ButtonFace, .hand = true, .tab = 9},
+
+    // Left side: inputs.
+    {.kind = K::Label, .name = "Label2", .place = At(0, 30), .font = F::GroupHeading, .ink = Ink::Green,
+     .text = "Eingaben"},
+    {.kind = K::Label, .name = "Label1", .place = At(65, 32), .font = F::Window,
+     .text = "( Alle Massangaben bitte in Millimeter )"},
+    {.kind = K::Label, .name = "Label3", .place = At(0, 51), .font = F::SectionHeading, .ink = Ink::Blue,
+     .text = "Flügel"},
+    {.kind = K::Label, .name = "Label5", .place = At(283, 53), .font = F::Window, .text = "Anzahl der Trapeze :",
+     .buddy = "Edit1"},
+    {.kind = K::Edit, .name = "Edit1", .place = {387, 50, 12, 21}, .role = Entry::WingCount, .hand = true,
+     .accessible = "Anzahl der Trapeze Flügel", .tab = 3},
+    {.kind = K::Table, .name = "StringGrid1", .place = {0, 71, 409, 130}, .role = Grid::WingPlanform,
+     .font = F::Window, .hand = true, .table = {4, 6, 1}, .accessible = "Flügel", .tab = 1},
+    {.kind = K::Label, .name = "Label4", .place = At(0, 211), .font = F::SectionHeading, .ink = Ink::Blue,
+     .text = "Höhenleitwerk"},
+    {.kind = K::Label, .name = "Label6", .place = At(283, 211), .font = F::Window, .text = "Anzahl der Trapeze :",
+     .buddy = "Edit2"},
+    {.kind = K::Edit, .name = "Edit2", .place = {387, 208, 12, 21}, .role = Entry::TailCount, .hand = true,
+     .accessible = "Anzahl der Trapeze Höhenleitwerk", .tab = 4},
+    {.kind = K::Table, .name = "StringGrid2", .place = {0, 231, 409, 87}, .role = Grid::TailPlanform,
+     .font = F::Window, .hand = true, .table = {4, 4, 1}, .accessible = "Höhenleitwerk", .tab = 2},
+    {.kind = K::Label, .name = "Label7", .place = At(0, 332), .font = F::Window,
+     .text = "Abstand Vorderkante Flügel zu Vorderkante Höhenleitwerk", .buddy = "Edit3"},
+    {.kind = K::Edit, .name = "Edit3", .place = {286, 328, 45, 21}, .role = Entry::LeverArm, .hand = true, .tab = 5},
+    {.kind = K::Label, .name = "Label8", .place = At(0, 359), .font = F::SectionHeading, .ink = Ink::Blue,
+     .text = "Flügelprofil"},
+    {.kind = K::Button, .name = "Button2", .place = {124, 376, 91, 21}, .role = WindowButton::AirfoilFile,
+     .text = "Profildatei", .hand = true, .tab = 13},
+    {.kind = K::Label, .name = "Label9", .place = At(0, 411), .font = F::Window, .text = "Profilname",
+     .buddy = "Edit4"},
+    {.kind = K::Edit, .name = "Edit4", .place = {124, 403, 91, 21}, .role = Entry::AirfoilName, .hand = true,
+     .tab = 6},
+    {.kind = K::Label, .name = "Label10", .place = At(0, 438), .font = F::Window, .text = "Momentenbeiwert (cm0)",
+     .buddy = "Edit5"},
+    {.kind = K::Edit, .name = "Edit5", .place = {124, 431, 91, 21}, .role = Entry::Cm0, .hand = true, .tab = 7},
+    {.kind = K::Label, .name = "Label11", .place = At(0, 466), .font = F::Window, .text = "Nullauftriebswinkel (a0)",
+     .buddy = "Edit6"},
+    {.kind = K::Edit, .name = "Edit6", .place = {124, 458, 91, 21}, .role = Entry::ZeroLiftAngle, .hand = true,
+     .tab = 8},
+    {.kind = K::Button, .name = "Button1", .place = {306, 460, 98, 20}, .role = WindowButton::Run,
+     .text = "Rechnen", .tab = 12},
+
+    // The grey bar between the sides.
+    {.kind = K::Bar, .name = "Shape1", .place = {432, 32, 5, 449}, .ink = Ink::Grey},
+
+    // Right side: results.
+    {.kind = K::Label, .name = "Label12", .place = At(465, 32), .font = F::GroupHeading, .ink = Ink::Green,
+     .text = "Ergebnisse"},
+    {.kind = K::Label, .name = "Label13", .place = At(465, 52), .font = F::SectionHeading, .ink = Ink::Blue,
+     .text = "Geometrische Werte"},
+    {.kind = K::Table, .name = "StringGrid3", .place = {465, 71, 360, 109}, .role = Grid::Geometry,
+     .font = F::Window, .table = {4, 5, 2}, .accessible = "Geometrische Werte", .tab = 10},
+    {.kind = K::Label, .name = "Label35", .place = At(832, 100), .role = ResultLabel::RelativeTailArea,
+     .font = F::Window},
+    {.kind = K::Label, .name = "Label14", .place = At(465, 185), .font = F::SectionHeading, .ink = Ink::Blue,
+     .text = "Neutralpunkt und Schwerpunkt des Modells"},
+    {.kind = K::Label, .name = "Label36", .place = At(728, 185), .role = ResultLabel::FlyingWingFlag,
+     .font = F::FlyingWingFlag, .ink = Ink::Blue},
+    {.kind = K::Label, .name = "Label24", .place = At(465, 205), .font = F::Window,
+     .text = "Lage an der Wurzelrippe ab Nase gemessen in Millimeter"},
+    {.kind = K::Label, .name = "Label29", .place = At(560, 224), .font = F::SmallHeading, .text = "Neutralpkt."},
+    {.kind = K::Label, .name = "Label30", .place = At(633, 224), .role = ResultLabel::CgFirstHeading,
+     .font = F::Window},
+    {.kind = K::Label, .name = "Label31", .place = At(730, 224), .role = ResultLabel::CgSecondHeading,
+     .font = F::Window},
+    {.kind = K::Label, .name = "Label15", .place = At(464, 248), .font = F::Window, .text = "nach Schenk"},
+    {.kind = K::Label, .name = "Label18", .place = At(570, 248), .role = ResultLabel::NpSchenk, .font = F::Window,
+     .row_heading = "Label15", .column_heading = "Label29"},
+    {.kind = K::Label, .name = "Label21", .place = At(650, 248), .role = ResultLabel::CgFirstSchenk,
+     .font = F::Window,
+     .row_heading = "Label15", .column_heading = "Label30"},
+    {.kind = K::Label, .name = "Label32", .place = At(745, 248), .role = ResultLabel::CgSecondSchenk,
+     .font = F::Window,
+     .row_heading = "Label15", .column_heading = "Label31"},
+    {.kind = K::Label, .name = "Label16", .place = At(464, 264), .font = F::Window, .text = "nach Altenkirch"},
+    {.kind = K::Label, .name = "Label19", .place = At(570, 264), .role = ResultLabel::NpAltenkirch,
+     .font = F::Window,
+     .row_heading = "Label16", .column_heading = "Label29"},
+    {.kind = K::Label, .name = "Label22", .place = At(650, 264), .role = ResultLabel::CgFirstAltenkirch,
+     .font = F::Window,
+     .row_heading = "Label16", .column_heading = "Label30"},
+    {.kind = K::Label, .name = "Label33", .place = At(745, 264), .role = ResultLabel::CgSecondAltenkirch,
+     .font = F::Window,
+     .row_heading = "Label16", .column_heading = "Label31"},
+    {.kind = K::Label, .name = "Label17", .place = At(464, 280), .font = F::Window, .text = "nach Russow"},
+    {.kind = K::Label, .name = "Label20", .place = At(570, 280), .role = ResultLabel::NpRussow, .font = F::Window,
+     .row_heading = "Label17", .column_heading = "Label29"},
+    {.kind = K::Label, .name = "Label23", .place = At(650, 280), .role = ResultLabel::CgFirstRussow,
+     .font = F::Window,
+     .row_heading = "Label17", .column_heading = "Label30"},
+    {.kind = K::Label, .name = "Label34", .place = At(745, 280), .role = ResultLabel::CgSecondRussow,
+     .font = F::Window,
+     .row_heading = "Label17", .column_heading = "Label31"},
+    {.kind = K::Label, .name = "Label25", .place = At(465, 304), .font = F::SectionHeading, .ink = Ink::Blue,
+     .text = "Schwerpunkt (Druckpunkt), Einstellwinkeldifferenz, Stabilitätsmass"},
+    {.kind = K::Label, .name = "Label26", .place = At(465, 323), .font = F::Window,
+     .text = "(gerechnet für Auftriebsbeiwerte von 0,1 bis 1,2)"},
+    {.kind = K::Table, .name = "StringGrid4", .place = {465, 343, 536, 88}, .role = Grid::CgTable,
+     .font = F::Window, .table = {13, 4, 1, 40}, .accessible = "Schwerpunkt, Einstellwinkeldifferenz, Stabilitätsmass",
+     .tab = 11},
+    {.kind = K::Label, .name = "Label27", .place = At(465, 437), .font = F::Window,
+     .text = "Dimensionen: SP in [mm], EWD in  [Grad], Stabi in [%]"},
+    {.kind = K::Label, .name = "Label28", .place = At(464, 456), .font = F::Window,
+     .text = "Im unterlegten Bereich sollte der bevorzugte Einsatzbereich des Modells liegen"},
+};
+
+using M = MenuItemKind;
+
+const MenuItemSpec kMenu[] = {
+    {M::Bar, "MainMenu1", ""},
+    {M::Menu, "Datei1", "Datei"},
+    {M::Command, "Neu1", "Neu", MenuCommand::New},
+    {M::Command, "ffnen1", "Öffnen", MenuCommand::Open},
+    {M::Command, "Speichern1", "Speichern", MenuCommand::Save},
+    {M::Command, "Speichernunter1", "Speichern unter", MenuCommand::SaveAs},
+    {M::Separator, "N3", ""},
+    {M::Command, "ErgebnisDrucken1", "Drucken", MenuCommand::Print},
+    {M::Command, "N1", "Drucker einstellen", MenuCommand::PrinterSetup},
+    {M::Separator, "N2", ""},
+    {M::Command, "Ende2", "Ende", MenuCommand::Exit},
+    // "Info" and "Hilfe" stand in the menu bar itself and act at once.
+    {M::Command, "Info1", "Info", MenuCommand::About, true},
+    {M::Command, "Hilfe1", "Hilfe", MenuCommand::Help, true},
+};
+
+QColor InkColour(Ink ink) {
+  switch (ink) {
+    case Ink::Green:
+      return QColor(0, 128, 0);
+    case Ink::Blue:
+      return QColor(0, 0, 255);
+    case Ink::Grey:
+      return QColor(128, 128, 128);
+    case Ink::ButtonFace:
+      return ButtonFaceColor();
+    case Ink::Default:
+      break;
+  }
+  return QColor(Qt::black);
+}
+
+void SetColour(QWidget* widget, QPalette::ColorRole role, Ink ink) {
+  if (ink == Ink::Default) return;
+  QPalette pal = widget->palette();
+  pal.setColor(role, InkColour(ink));
+  widget->setPalette(pal);
+}
+
+QWidget* MakeControl(const ControlSpec& spec, QWidget* client) {
+  const QString text = QString::fromUtf8(spec.text);
+  switch (spec.kind) {
+    case K::StaticText: {
+      auto* label = new QLabel(text, client);
+      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      label->setFocusPolicy(Qt::NoFocus);
+      return label;
+    }
+    case K::Label:
+      return new QLabel(client);
+    case K::Edit: {
+      auto* edit = new EditField(client);
+      SetColour(edit, QPalette::Base, spec.ink);
+      return edit;
+    }
+    case K::Table: {
+      auto* grid = new StringGrid(spec.table.cols, spec.table.rows, spec.table.fixed_cols, 1, client);
+      if (spec.table.col_width > 0)
+        for (int c = 0; c < spec.table.cols; ++c) grid->SetColWidth(c, spec.table.col_width);
+      return grid;
+    }
+    case K::Button:
+      return new MouseDownButton(text, client);
+    case K::Bar: {
+      auto* bar = new QWidget(client);
+      SetColour(bar, QPalette::Window, spec.ink);
+      bar->setAutoFillBackground(true);
+      return bar;
+    }
+  }
+  return nullptr;
+}
+
+void PlaceControl(const ControlSpec& spec, QWidget* control, const WindowFonts& fonts) {
+  control->setObjectName(QLatin1String(spec.name));
+  if (spec.font != F::Inherited) control->setFont(fonts.For(spec.font));
+  if (spec.hand) control->setCursor(Qt::PointingHandCursor);
+  if (spec.accessible != nullptr) control->setAccessibleName(QString::fromUtf8(spec.accessible));
+  if (spec.kind == K::Label) {
+    // Labels grow to the right from their position.
+    control->move(kBorder + spec.place.left(), kBorder + spec.place.top());
+    SetLabelCaption(static_cast<QLabel*>(control), QString::fromUtf8(spec.text));
+    SetColour(control, QPalette::WindowText, spec.ink);
+  } else {
+    control->setGeometry(spec.place.translated(kBorder, kBorder));
+  }
+}
+
+// Labels name their fields for assistive tools; the tab order follows the
+// layout (the tables keep Tab to themselves).
+void LinkControls(const ControlTable& controls) {
+  std::vector<std::pair<int, QWidget*>> order;
+  for (const ControlSpec& spec : kControls) {
+    auto* widget = controls.Get<QWidget>(QLatin1String(spec.name));
+    if (spec.buddy != nullptr) static_cast<QLabel*>(widget)->setBuddy(controls.Get<QWidget>(QLatin1String(spec.buddy)));
+    if (spec.tab > 0) order.emplace_back(spec.tab, widget);
+  }
+  std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i].second, order[i + 1].second);
+}
+
+}  // namespace
+
+void SetLabelCaption(QLabel* label, const QString& text) {
+  label->setText(text);
+  if (text.isEmpty()) {
+    label->resize(3, label->fontMetrics().height());
+  } else {
+    label->adjustSize();
+  }
+}
+
+void DescribeResultLabels(const ControlTable& controls) {
+  for (const ControlSpec& spec : kControls) {
+    if (spec.row_heading == nullptr) continue;
+    const QString row = controls.Get<QLabel>(QLatin1String(spec.row_heading))->text();
+    const QString column = controls.Get<QLabel>(QLatin1String(spec.column_heading))->text();
+    controls.Get<QLabel>(QLatin1String(spec.name))
+        ->setAccessibleDescription(column.isEmpty() ? row : row + QStringLiteral(", ") + column);
+  }
+}
+
+void BuildControls(QWidget* client, const WindowFonts& fonts, ControlTable& controls) {
+  client->setFont(fonts.Window());
+  for (const ControlSpec& spec : kControls) {
+    QWidget* control = MakeControl(spec, client);
+    PlaceControl(spec, control, fonts);
+    controls.Add(control, spec.role);
+  }
+  LinkControls(controls);
+  DescribeResultLabels(controls);
+}
+
+void BuildMenu(QMainWindow* window, ControlTable& controls, const std::function<void(MenuCommand)>& run) {
+  QMenuBar* bar = window->menuBar();
+  QMenu* menu = nullptr;
+  for (const MenuItemSpec& spec : kMenu) {
+    const QString caption = QString::fromUtf8(spec.caption);
+    QObject* item = nullptr;
+    if (spec.kind == M::Bar) {
+      item = bar;
+    } else if (spec.kind == M::Menu) {
+      item = menu = bar->addMenu(caption);
+    } else if (spec.kind == M::Separator) {
+      item = menu->addSeparator();
+    } else {
+      QWidget* parent = spec.in_bar ? static_cast<QWidget*>(bar) : menu;
+      auto* action = new QAction(caption, parent);
+      parent->addAction(action);
+      QObject::connect(action, &QAction::triggered, window, [run, command = spec.command] { run(command); });
+      item = action;
+    }
+    item->setObjectName(QLatin1String(spec.name));
+    controls.Add(item);
+  }
+}
+
+}  // namespace trimmora::app

@@ -1,0 +1,229 @@
+// The window's file commands seen from outside: the question before changed
+// entries would be lost ("Ende", closing the window, "Neu", "Öffnen"), a
+// model opened from the command line or dropped onto the window, and the
+// reading of the command line.
+#include <QAction>
+#include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "app/application.h"
+#include "app/command_line.h"
+#include "app/main_window.h"
+#include "tests/app/window_fixture.h"
+
+using trimmora::app::CommandLine;
+using trimmora::app::SaveChangesAnswer;
+using trimmora::app::TForm1;
+using trimmora::app::test::ModelFileBytes;
+using trimmora::app::test::ReadAll;
+using trimmora::app::test::WindowFixture;
+using trimmora::app::test::WriteAll;
+
+// How the question is answered: the three buttons, and "Speichern" whose
+// save fails.
+enum class Answer { Save, Discard, Cancel, FailedSave };
+Q_DECLARE_METATYPE(Answer)
+
+class WindowCommandsTest : public QObject, public WindowFixture {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QTemporaryDir> dir_;
+
+  QString EditText(int n) { return form_->Edit(n)->text(); }
+  // Types into a field as at the keyboard.
+  void TypeInto(int edit, const char* text) {
+    QTest::mouseClick(form_->Edit(edit), Qt::LeftButton);
+    QTest::keyClicks(form_->Edit(edit), QLatin1String(text));
+  }
+  QString Model(const char* file, const QByteArray& name) {
+    const QString path = dir_->filePath(QLatin1String(file));
+    WriteAll(path, ModelFileBytes(name));
+    return path;
+  }
+  void Drop(QWidget* target, const QList<QUrl>& urls) {
+    QMimeData mime;
+    mime.setUrls(urls);
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+  }
+
+ private slots:
+  void init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    OpenWindow();
+  }
+  void cleanup() {
+    CloseWindow();
+    dir_.reset();
+  }
+
+  void changedEntriesAreNotLostWithoutAQuestion_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<Answer>("answer");
+    const std::pair<const char*, Answer> answers[] = {{"save", Answer::Save},
+                                                      {"discard", Answer::Discard},
+                                                      {"cancel", Answer::Cancel},
+                                                      {"failed save", Answer::FailedSave}};
+    for (const char* command : {"Ende2", "close", "Neu1", "ffnen1"})
+      for (const auto& [name, answer] : answers)
+        QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(command), QLatin1String(name))))
+            << QString::fromLatin1(command) << answer;
+  }
+  void changedEntriesAreNotLostWithoutAQuestion() {
+    QFETCH(QString, command);
+    QFETCH(Answer, answer);
+    TypeInto(3, "900");
+    // No file was opened: "Speichern" asks for a name as "Speichern unter".
+    const QString target = dir_->filePath(answer == Answer::FailedSave ? "fehlt/neu.dam" : "neu.dam");
+    prompts_->change_answers.push_back(answer == Answer::Discard  ? SaveChangesAnswer::Discard
+                                       : answer == Answer::Cancel ? SaveChangesAnswer::Cancel
+                                                                  : SaveChangesAnswer::Save);
+    prompts_->save_answers.push_back(target);
+    prompts_->open_answers.push_back(Model("anderes.dam", "Anderes"));
+    if (command == QLatin1String("close")) {
+      Form().close();
+    } else {
+      Trigger(qPrintable(command));
+    }
+    QCOMPARE(prompts_->change_questions, 1);
+    const bool saves = answer == Answer::Save || answer == Answer::FailedSave;
+    QCOMPARE(prompts_->save_requests.size(), std::size_t{saves ? 1u : 0u});
+    QCOMPARE(ReadAll(target).contains("\r\n900\r\n"), answer == Answer::Save);
+    QCOMPARE(prompts_->errors.size(), answer == Answer::FailedSave ? 1 : 0);
+    const bool goes_on = answer == Answer::Save || answer == Answer::Discard;
+    if (command == QLatin1String("Ende2") || command == QLatin1String("close")) {
+      QCOMPARE(Form().isVisible(), !goes_on);
+    } else if (command == QLatin1String("Neu1")) {
+      QCOMPARE(EditText(3), goes_on ? QString() : QStringLiteral("900"));
+    } else {
+      QCOMPARE(prompts_->open_requests.size(), std::size_t{goes_on ? 1u : 0u});
+      QCOMPARE(EditText(7), goes_on ? QStringLiteral("Anderes") : QString());
+      QCOMPARE(EditText(3), goes_on ? QStringLiteral("800") : QStringLiteral("900"));
+    }
+  }
+
+  void noQuestionWhenTheEntriesAreAsLastOpenedOrSaved() {
+    // A value typed and taken back is no change.
+    TypeInto(5, "1");
+    QTest::keyClick(Form().Edit(5), Qt::Key_Backspace);
+    Trigger("Neu1");
+    QCOMPARE(prompts_->change_questions, 0);
+    // Opened, then saved under a new name after a change: no question.
+    prompts_->open_answers.push_back(Model("modell.dam", "Modell"));
+    Trigger("ffnen1");
+    TypeInto(3, "700");
+    prompts_->save_answers.push_back(dir_->filePath("kopie.dam"));
+    Trigger("Speichernunter1");
+    Trigger("Ende2");
+    QCOMPARE(prompts_->change_questions, 0);
+    QVERIFY(!Form().isVisible());
+  }
+
+  void speichernInTheQuestionWritesToTheFileLastOpened() {
+    const QString path = Model("modell.dam", "Modell");
+    prompts_->open_answers.push_back(path);
+    Trigger("ffnen1");
+    TypeInto(3, "650");
+    prompts_->change_answers.push_back(SaveChangesAnswer::Save);
+    Trigger("Neu1");
+    QCOMPARE(prompts_->change_questions, 1);
+    QVERIFY(prompts_->save_requests.empty());
+    QVERIFY(ReadAll(path).contains("\r\n650\r\n"));
+    QCOMPARE(EditText(7), QString());
+  }
+
+  void aCancelledNameDialogKeepsEverything() {
+    TypeInto(7, "Neu");
+    prompts_->change_answers.push_back(SaveChangesAnswer::Save);
+    prompts_->save_answers.push_back(std::nullopt);
+    Trigger("Ende2");
+    QCOMPARE(prompts_->save_requests.size(), std::size_t{1});
+    QVERIFY(Form().isVisible());
+    QCOMPARE(EditText(7), QStringLiteral("Neu"));
+  }
+
+  void aModelFromOutsideOpensAsOeffnenWould() {
+    const QString path = Model("modell.dam", "VomStart");
+    QDir::setCurrent(dir_->path());
+    Form().OpenModelFile(QStringLiteral("modell.dam"));
+    QVERIFY(prompts_->errors.isEmpty());
+    QCOMPARE(EditText(7), QStringLiteral("VomStart"));
+    QCOMPARE(Form().Grid(1)->RowHeight(3), -1);  // the rows for the count
+    // "Speichern" writes to it, by its full name.
+    QCOMPARE(Form().OpenDialog1().FileName, path);
+    TypeInto(3, "750");
+    Trigger("Speichern1");
+    QVERIFY(ReadAll(path).contains("\r\n750\r\n"));
+    // A missing file: the error of "Öffnen", the name kept.
+    const QString missing = dir_->filePath("fehlt.dam");
+    Form().OpenModelFile(missing);
+    QCOMPARE(prompts_->errors, QStringList{"Datei nicht gefunden."});
+    QCOMPARE(Form().OpenDialog1().FileName, missing);
+  }
+
+  void aDroppedModelFileOpens() {
+    const QString path = Model("gezogen.dam", "Gezogen");
+    // Dropped onto the model name field, which would otherwise take the
+    // path as text.
+    Drop(Form().Edit(7), {QUrl::fromLocalFile(path)});
+    QCOMPARE(EditText(7), QStringLiteral("Gezogen"));
+    QCOMPARE(Form().OpenDialog1().FileName, path);
+    // Anything else is not opened.
+    const QString text = dir_->filePath("notiz.txt");
+    WriteAll(text, "x");
+    Drop(Form().Grid(1), {QUrl::fromLocalFile(text)});
+    Drop(Form().Grid(1), {QUrl::fromLocalFile(path), QUrl::fromLocalFile(path)});
+    QCOMPARE(Form().OpenDialog1().FileName, path);
+    QVERIFY(prompts_->errors.isEmpty());
+    // Changed entries: the question of "Öffnen" first.
+    TypeInto(3, "1");
+    prompts_->change_answers.push_back(SaveChangesAnswer::Cancel);
+    Drop(Form().Edit(3), {QUrl::fromLocalFile(Model("zweites.dam", "Zweites"))});
+    QCOMPARE(prompts_->change_questions, 1);
+    QCOMPARE(EditText(7), QStringLiteral("Gezogen"));
+  }
+
+  void commandLine_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("exit_now");
+    QTest::addColumn<int>("exit_code");
+    QTest::addColumn<QString>("output");  // the start of what is printed
+    QTest::addColumn<QString>("model_file");
+    QTest::newRow("nothing") << QStringList{"trimmora"} << false << 0 << "" << "";
+    QTest::newRow("file") << QStringList{"trimmora", "a.dam"} << false << 0 << "" << "a.dam";
+    QTest::newRow("qt option") << QStringList{"trimmora", "-platform", "xcb", "b.dam"} << false << 0 << ""
+                               << "b.dam";
+    QTest::newRow("version") << QStringList{"trimmora", "--version"} << true << 0
+                             << "Trimmora " + trimmora::app::ProgramVersion() << "";
+    QTest::newRow("help") << QStringList{"trimmora", "--help"} << true << 0 << "Aufruf: " << "";
+    QTest::newRow("unknown") << QStringList{"trimmora", "--rechne"} << true << 2 << "Unbekannte Option" << "";
+    QTest::newRow("two files") << QStringList{"trimmora", "a.dam", "b.dam"} << true << 2 << "Nur eine Modelldatei"
+                               << "";
+  }
+  void commandLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, exit_now);
+    QFETCH(int, exit_code);
+    QFETCH(QString, output);
+    QFETCH(QString, model_file);
+    const CommandLine line = trimmora::app::ReadCommandLine(arguments);
+    QCOMPARE(line.exit_now, exit_now);
+    QCOMPARE(line.exit_code, exit_code);
+    QVERIFY2(output.isEmpty() ? line.output.isEmpty() : line.output.startsWith(output), qPrintable(line.output));
+    QCOMPARE(line.to_stderr, exit_code != 0);
+    QCOMPARE(line.model_file, model_file);
+  }
+};
+
+int main(int argc, char** argv) { return trimmora::app::test::RunWindowTests<WindowCommandsTest>(argc, argv); }
+
+#include "window_commands_test.moc"

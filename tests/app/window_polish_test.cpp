@@ -1,0 +1,213 @@
+// The window as a new user and a screen reader meet it: the open dialog
+// keeps the filter picked last, the printer set-up does not offer to print,
+// the focus frame never sits on a heading cell, and the accessible names,
+// headers, selections, focus and descriptions say what the eye sees.
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "app/application.h"
+#include "app/main_window.h"
+#include "app/program_icon.h"
+#include "tests/app/window_fixture.h"
+
+using trimmora::app::FileDialogSettings;
+using trimmora::app::QtUiPrompts;
+using trimmora::app::StringGrid;
+using trimmora::app::TForm1;
+using trimmora::app::test::ModelFileBytes;
+using trimmora::app::test::WindowFixture;
+using trimmora::app::test::WriteAll;
+
+namespace {
+
+// Runs `act` on the modal dialog of type T as soon as it shows.
+template <class T>
+void WhenShown(std::function<void(T*)> act) {
+  auto* timer = new QTimer(qApp);
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [timer, act] {
+    if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+      timer->stop();
+      timer->deleteLater();
+      act(dialog);
+    }
+  });
+  timer->start();
+}
+
+}  // namespace
+
+class WindowPolishTest : public QObject, public WindowFixture {
+  Q_OBJECT
+
+ private:
+  // The rectangular example, opened and calculated.
+  void Calculate() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("rechteck.dam"));
+    WriteAll(path, ModelFileBytes("Rechteck"));
+    Form().OpenModelFile(path);
+    PressRechnen();
+    QVERIFY(prompts_->messages.isEmpty() && prompts_->errors.isEmpty());
+  }
+  static QAccessibleInterface* Accessible(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
+  static QStringList Texts(const QList<QAccessibleInterface*>& cells) {
+    QStringList texts;
+    for (QAccessibleInterface* cell : cells) texts << cell->text(QAccessible::Name);
+    return texts;
+  }
+  static void CollectFocused(QAccessibleInterface* iface, QStringList& focused) {
+    if (iface->state().focused) focused << iface->text(QAccessible::Name) + QStringLiteral(" (") +
+                                              (iface->object() ? iface->object()->objectName() : QString()) + ')';
+    for (int i = 0; i < iface->childCount(); ++i)
+      if (QAccessibleInterface* child = iface->child(i)) CollectFocused(child, focused);
+  }
+
+ private slots:
+  void cleanup() { CloseWindow(); }
+
+  void theFocusFrameNeverSitsOnAHeadingCell() {
+    OpenWindow();
+    // Into each table by Tab or Shift+Tab from the control before or after
+    // it; the table has no current cell yet.
+    const struct {
+      QWidget* from;
+      Qt::Key key;
+      int grid;
+    } entries[] = {{Form().Edit(7), Qt::Key_Tab, 3},
+                   {Form().Button1(), Qt::Key_Backtab, 4},
+                   {Form().Edit(1), Qt::Key_Backtab, 2}};
+    for (const auto& entry : entries) {
+      entry.from->setFocus();
+      QTest::keyClick(entry.from, entry.key, entry.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+      StringGrid* grid = Form().Grid(entry.grid);
+      QVERIFY(grid->hasFocus());
+      QVERIFY2(grid->Col() < 0 || (grid->Col() >= grid->FixedCols() && grid->Row() >= grid->FixedRows()),
+               qPrintable(QStringLiteral("StringGrid%1 at %2, %3").arg(entry.grid).arg(grid->Col()).arg(grid->Row())));
+    }
+  }
+
+  void openDialogKeepsTheFilterPickedLast() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("modell.txt"));
+    WriteAll(file, "x");
+    QtUiPrompts prompts;
+    FileDialogSettings settings;
+    settings.Filter = QStringLiteral("Modelldatei(*.dam)|*.dam|Alle Dateien(*.*)|*.*");
+    WhenShown<QFileDialog>([&file](QFileDialog* dialog) {
+      auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+      QVERIFY(types != nullptr);
+      types->setCurrentIndex(1);
+      QMetaObject::invokeMethod(types, "activated", Q_ARG(int, 1));
+      dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(file);
+      QMetaObject::invokeMethod(dialog, "accept");
+    });
+    QVERIFY(prompts.GetOpenFileName(settings));
+    QCOMPARE(settings.FileName, file);
+    QCOMPARE(settings.FilterIndex, 2);
+    // The next use starts at the filter picked.
+    int shown = -1;
+    WhenShown<QFileDialog>([&shown](QFileDialog* dialog) {
+      shown = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))->currentIndex();
+      dialog->reject();
+    });
+    QVERIFY(!prompts.GetOpenFileName(settings));
+    QCOMPARE(shown, 1);
+    QCOMPARE(settings.FilterIndex, 2);
+  }
+
+  void printerSetupDoesNotOfferToPrint() {
+    QtUiPrompts prompts;
+    QPrinter printer;
+    QStringList buttons;
+    WhenShown<QPrintDialog>([&buttons](QPrintDialog* dialog) {
+      for (QAbstractButton* button : dialog->findChild<QDialogButtonBox*>()->buttons()) buttons << button->text();
+      dialog->reject();
+    });
+    QVERIFY(!prompts.PrinterSetup(printer));
+    QVERIFY2(buttons.contains(QStringLiteral("OK")), qPrintable(buttons.join('|')));
+    for (const QString& text : buttons) QVERIFY2(!text.contains(QStringLiteral("Druck")), qPrintable(text));
+  }
+
+  void countFieldsSayWhichSurface() {
+    OpenWindow();
+    QCOMPARE(Accessible(Form().Edit(1))->text(QAccessible::Name), QStringLiteral("Anzahl der Trapeze Flügel"));
+    QCOMPARE(Accessible(Form().Edit(2))->text(QAccessible::Name), QStringLiteral("Anzahl der Trapeze Höhenleitwerk"));
+    QCOMPARE(Accessible(Form().Edit(5))->text(QAccessible::Name), QStringLiteral("Momentenbeiwert (cm0)"));
+  }
+
+  void tablesExposeHeaderCellsAndTheHighlightedRange() {
+    OpenWindow();
+    Calculate();
+    QAccessibleInterface* grid4 = Accessible(Form().Grid(4));
+    QAccessibleTableInterface* table = grid4->tableInterface();
+    QVERIFY(table != nullptr);
+    QCOMPARE(table->rowCount(), 3);
+    QCOMPARE(table->columnCount(), 12);
+    QAccessibleInterface* cell = table->cellAt(2, 4);  // Stabi at ca 0.5
+    QCOMPARE(cell->role(), QAccessible::Cell);
+    QCOMPARE(cell->text(QAccessible::Name), Form().Grid(4)->Cell(5, 3));
+    QCOMPARE(Texts(cell->tableCellInterface()->columnHeaderCells()), QStringList{"0.5"});
+    QCOMPARE(Texts(cell->tableCellInterface()->rowHeaderCells()), QStringList{"Stabi"});
+    QCOMPARE(grid4->child(5)->role(), QAccessible::ColumnHeader);  // "0.5"
+    QCOMPARE(grid4->child(13)->role(), QAccessible::RowHeader);    // "SP"
+    QVERIFY(grid4->child(13)->tableCellInterface() == nullptr);
+    // The preferred range, columns 2 and 3 of all three rows, is selected.
+    QCOMPARE(table->selectedCellCount(), 6);
+    QVERIFY(table->cellAt(0, 1)->state().selected);
+    QVERIFY(!table->cellAt(0, 3)->state().selected);
+    // The geometry table has two heading columns: name and unit.
+    QAccessibleInterface* area = Accessible(Form().Grid(3))->tableInterface()->cellAt(0, 0);
+    QCOMPARE(Texts(area->tableCellInterface()->rowHeaderCells()), (QStringList{"Fläche", "dm²"}));
+    QCOMPARE(Texts(area->tableCellInterface()->columnHeaderCells()), QStringList{"Flügel"});
+  }
+
+  void afterRechnenOnlyOneObjectHasTheFocus() {
+    OpenWindow();
+    Calculate();
+    QStringList focused;
+    CollectFocused(Accessible(&Form()), focused);
+    QCOMPARE(focused, QStringList{"Rechnen (Button1)"});
+    // In a table with the focus, its current cell has it, not the table.
+    QTest::mouseClick(Form().Grid(4)->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      Form().Grid(4)->visualRect(Form().Grid(4)->model()->index(2, 7)).center());
+    focused.clear();
+    CollectFocused(Accessible(&Form()), focused);
+    QCOMPARE(focused.size(), 2);  // the table and its current cell
+    QVERIFY(Accessible(Form().Grid(4))->focusChild()->state().focused);
+  }
+
+  void resultLabelsSayTheirRowAndColumn() {
+    OpenWindow();
+    auto description = [this](int label) {
+      return Accessible(Form().Label(label))->text(QAccessible::Description);
+    };
+    QCOMPARE(description(18), QStringLiteral("nach Schenk, Neutralpkt."));
+    QCOMPARE(description(23), QStringLiteral("nach Russow"));  // no heading before the first run
+    Calculate();
+    QCOMPARE(description(20), QStringLiteral("nach Russow, Neutralpkt."));
+    QCOMPARE(description(22), QStringLiteral("nach Altenkirch, Schwerpkt bei 8%"));
+    QCOMPARE(description(34), QStringLiteral("nach Russow, Schwerpkt bei 16%"));
+  }
+
+  void programIconComesFromTheResources() {
+    QCOMPARE(trimmora::app::ProgramIconPixmap(128).size(), QSize(128, 128));
+    QCOMPARE(trimmora::app::ProgramIcon().availableSizes().size(), 7);
+    QCOMPARE(trimmora::app::ProgramIconPixmap(40).size(), QSize(40, 40));
+  }
+};
+
+int main(int argc, char** argv) { return trimmora::app::test::RunWindowTests<WindowPolishTest>(argc, argv); }
+
+#include "window_polish_test.moc"
