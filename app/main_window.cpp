@@ -14,6 +14,7 @@
 #include "app/about_box.h"
 #include "app/edit_field.h"
 #include "app/mouse_down_button.h"
+#include "app/plan_window.h"
 #include "app/string_grid.h"
 #include "app/table_setup.h"
 #include "app/ui_prompts.h"
@@ -75,6 +76,14 @@ void TForm1::ConnectButtons() {
     for (Grid grid : {Grid::WingPlanform, Grid::TailPlanform, Grid::Geometry, Grid::CgTable})
       controls_.Table(grid)->FocusChanged(old, now);
   });
+  // The window "Grundriss" follows every change of the entries.
+  const auto entries_changed = [this] {
+    if (PlanWindow* plan = commands_->PlanView()) plan->EntriesChanged();
+  };
+  for (const Entry entry : kAllEntries) connect(controls_.Edit(entry), &QLineEdit::textChanged, this, entries_changed);
+  for (const trimmora::Grid grid : kPlanformGrids) {
+    connect(controls_.Table(grid), &QTableWidget::itemChanged, this, entries_changed);
+  }
   Button1()->OnMouseDown = [this] { RunGuarded(prompts_, [this] { commands_->OnRun(); }); };
   Button2()->OnMouseDown = [this] { RunGuarded(prompts_, [this] { commands_->OnAirfoilFile(); }); };
 }

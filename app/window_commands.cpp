@@ -7,6 +7,7 @@
 #include "airfoil/airfoil_operation.h"
 #include "app/about_box.h"
 #include "app/dialog_state.h"
+#include "app/plan_window.h"
 #include "app/ui_prompts.h"
 #include "app/widget_sheet.h"
 #include "calc/calculation_run.h"
@@ -71,12 +72,20 @@ void WindowCommands::Run(MenuCommand command) {
         return OnPrinterSetup();
       case MenuCommand::Exit:
         return OnExit();
+      case MenuCommand::PlanView:
+        return OnPlanView();
       case MenuCommand::About:
         return OnAbout();
       case MenuCommand::Help:
         return OnHelp();
     }
   });
+}
+
+void WindowCommands::OnPlanView() {
+  // The drawing reads the entries as they stand; it runs its own calculation
+  // on a copy, so the result side of this window changes only by "Rechnen".
+  plan_window_ = ShowPlanWindow(&window_, [this]() -> const InputSheetAccess& { return sheet_; });
 }
 
 void WindowCommands::OnRun() { Calculation(state_, sheet_).Run(); }

@@ -3,6 +3,7 @@
 // "Rechnen" and "Profildatei".
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ struct CalcState;
 
 namespace trimmora::app {
 
+class PlanWindow;
 class TAboutBox1;
 class UiPrompts;
 class WidgetSheet;
@@ -41,6 +43,7 @@ class WindowCommands {
   void OnPrint();
   void OnPrinterSetup();
   void OnExit();
+  void OnPlanView();  // "Ansicht" → "Grundriss…"
   void OnAbout();
   void OnHelp();
 
@@ -52,6 +55,9 @@ class WindowCommands {
   // from what was last opened or saved, asks whether to save them. False
   // when the user cancels or the save fails; then everything stays.
   bool MayDiscardEntries();
+
+  // The window "Grundriss" once it has been opened, else null.
+  PlanWindow* PlanView() const { return plan_window_; }
 
  private:
   void LoadOpenedFile();
@@ -69,6 +75,7 @@ class WindowCommands {
   UiPrompts& prompts_;
   // The texts of the entries as last opened, saved or emptied by "Neu".
   std::vector<std::string> saved_entries_;
+  QPointer<PlanWindow> plan_window_;
 };
 
 }  // namespace trimmora::app

@@ -148,6 +148,8 @@ const MenuItemSpec kMenu[] = {
     {M::Command, "N1", "Drucker einstellen", MenuCommand::PrinterSetup},
     {M::Separator, "N2", ""},
     {M::Command, "Ende2", "Ende", MenuCommand::Exit},
+    {M::Menu, "Ansicht1", "Ansicht"},
+    {M::Command, "Grundriss1", "Grundriss…", MenuCommand::PlanView},
     // "Info" and "Hilfe" stand in the menu bar itself and act at once.
     {M::Command, "Info1", "Info", MenuCommand::About, true},
     {M::Command, "Hilfe1", "Hilfe", MenuCommand::Help, true},

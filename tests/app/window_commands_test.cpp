@@ -13,9 +13,11 @@
 #include "app/application.h"
 #include "app/command_line.h"
 #include "app/main_window.h"
+#include "app/plan_window.h"
 #include "tests/app/window_fixture.h"
 
 using trimmora::app::CommandLine;
+using trimmora::app::PlanWindow;
 using trimmora::app::SaveChangesAnswer;
 using trimmora::app::TForm1;
 using trimmora::app::test::ModelFileBytes;
@@ -149,6 +151,32 @@ class WindowCommandsTest : public QObject, public WindowFixture {
     QCOMPARE(prompts_->save_requests.size(), std::size_t{1});
     QVERIFY(Form().isVisible());
     QCOMPARE(EditText(7), QStringLiteral("Neu"));
+  }
+
+  void grundrissFollowsTheEntries() {
+    Form().OpenModelFile(Model("plan.dam", "Plan"));
+    Trigger("Grundriss1");
+    auto* plan = Form().findChild<PlanWindow*>();
+    QVERIFY(plan != nullptr && plan->isVisible());
+    QCOMPARE(plan->windowTitle(), QStringLiteral("Grundriss"));
+    QTRY_VERIFY(plan->Canvas().Drawing().has_value());
+    QCOMPARE(plan->Canvas().Drawing()->outlines[0].points[3].y, -200.0);  // root trailing edge
+    // A chord typed into the window's table redraws the planform.
+    QTest::mouseClick(Form().Grid(1)->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      Form().Grid(1)->visualRect(Form().Grid(1)->model()->index(1, 2)).center());
+    // The root chord keeps its text and takes the caret at its end.
+    for (int i = 0; i < 3; ++i) QTest::keyClick(Form().Grid(1), Qt::Key_Backspace);
+    QTest::keyClicks(Form().Grid(1), QStringLiteral("250"));
+    QTRY_COMPARE(plan->Canvas().Drawing()->outlines[0].points[3].y, -250.0);
+    // An unusable entry: the reading's message instead of a drawing.
+    Form().Sheet().SetInputCell(trimmora::Grid::WingPlanform, trimmora::kChordColumn, trimmora::kTipRow, "0");
+    QTRY_VERIFY(!plan->Canvas().Drawing().has_value());
+    QVERIFY(plan->Canvas().Message().contains(QStringLiteral("Endrippe")));
+    // The main window's results still come from "Rechnen" alone.
+    QCOMPARE(Form().Grid(3)->Cell(2, 2), QString());
+    // One window, raised again.
+    Trigger("Grundriss1");
+    QCOMPARE(Form().findChildren<PlanWindow*>().size(), 1);
   }
 
   void aModelFromOutsideOpensAsOeffnenWould() {

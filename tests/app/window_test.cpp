@@ -723,7 +723,7 @@ class WindowTest : public QObject, public WindowFixture {
     QCOMPARE(prompts_->printer_setups, 1);
     QStringList captions;
     for (QAction* a : Form().menuBar()->actions()) captions << a->text();
-    QCOMPARE(captions.join(QLatin1Char('|')), QStringLiteral("Datei|Info|Hilfe"));
+    QCOMPARE(captions.join(QLatin1Char('|')), QStringLiteral("Datei|Ansicht|Info|Hilfe"));
   }
 
   void endeClosesTheWindowAndTheAboutBox() {
