@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -68,14 +69,40 @@ PlanCanvas::PlanCanvas(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PlanCanvas::ShowDrawing(const plan::PlanDrawing& drawing) {
-  drawing_ = drawing;
+void PlanCanvas::ShowPlan(const plan::PlanInputs& inputs) {
+  inputs_ = inputs;
   message_.clear();
   setAccessibleDescription(QString());
+  Layout();
+}
+
+QRectF PlanCanvas::DrawingArea() const { return QRectF(rect()).adjusted(8, 8, -8, -8); }
+
+void PlanCanvas::Layout() {
+  if (!inputs_) return;
+  // The drawing is fitted into the window; where that would make its texts
+  // smaller than the window's font, they are laid out larger in model
+  // millimetres (the fitted scale shrinks a little with them, hence twice).
+  const double min_pixels = QFontInfo(font()).pixelSize();
+  const QRectF area = DrawingArea();
+  double min_text = 0;
+  for (int pass = 0; pass < 3; ++pass) {
+    drawing_ = plan::BuildPlanDrawing(*inputs_, min_text);
+    const plan::Box& b = drawing_->bounds;
+    const double scale = std::min(area.width() / b.Width(), area.height() / b.Height());
+    if (!(scale > 0) || drawing_->text_size * scale >= min_pixels * 0.95) break;
+    min_text = 1.1 * min_pixels / scale;
+  }
   update();
 }
 
+void PlanCanvas::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  Layout();
+}
+
 void PlanCanvas::ShowMessage(const QString& message) {
+  inputs_.reset();
   drawing_.reset();
   message_ = message;
   setAccessibleDescription(message);
@@ -86,7 +113,7 @@ void PlanCanvas::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::white);
   if (drawing_) {
-    plan::PaintPlan(painter, *drawing_, QRectF(rect()).adjusted(8, 8, -8, -8));
+    plan::PaintPlan(painter, *drawing_, DrawingArea());
     return;
   }
   painter.setPen(Qt::black);
@@ -192,7 +219,7 @@ void PlanWindow::Refresh() {
     evaluation_ = plan::EvaluatePlan(entries_(), *height);
   }
   if (evaluation_.inputs) {
-    canvas_->ShowDrawing(plan::BuildPlanDrawing(*evaluation_.inputs));
+    canvas_->ShowPlan(*evaluation_.inputs);
   } else {
     canvas_->ShowMessage(QString::fromStdString(evaluation_.problem));
   }

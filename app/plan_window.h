@@ -12,6 +12,7 @@
 
 #include "calc/sheet_access.h"
 #include "plan/plan_drawing.h"
+#include "plan/plan_inputs.h"
 #include "plan/plan_evaluation.h"
 
 class QLabel;
@@ -27,15 +28,21 @@ class PlanCanvas : public QWidget {
   Q_OBJECT
  public:
   explicit PlanCanvas(QWidget* parent = nullptr);
-  void ShowDrawing(const plan::PlanDrawing& drawing);
+  // Draws the model, its texts never smaller than the window's font.
+  void ShowPlan(const plan::PlanInputs& inputs);
   void ShowMessage(const QString& message);
   const std::optional<plan::PlanDrawing>& Drawing() const { return drawing_; }
   const QString& Message() const { return message_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  QRectF DrawingArea() const;
+  void Layout();
+
+  std::optional<plan::PlanInputs> inputs_;
   std::optional<plan::PlanDrawing> drawing_;
   QString message_;
 };

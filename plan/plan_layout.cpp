@@ -44,7 +44,7 @@ double ScaleBarLength(double extent) {
 
 class Builder {
  public:
-  explicit Builder(const PlanInputs& in) : in_(in) {}
+  Builder(const PlanInputs& in, double min_text_size) : in_(in), min_text_size_(min_text_size) {}
   PlanDrawing Build();
 
  private:
@@ -58,6 +58,7 @@ class Builder {
   Box Extent() const;
 
   const PlanInputs& in_;
+  double min_text_size_;
   PlanDrawing d_;
   Box geometry_;
   double h_ = 0;     // text size
@@ -69,7 +70,7 @@ class Builder {
 
 PlanDrawing Builder::Build() {
   AddOutlines();
-  d_.text_size = h_ = std::max(geometry_.Width(), geometry_.Height()) / 55;
+  d_.text_size = h_ = std::max(std::max(geometry_.Width(), geometry_.Height()) / 55, min_text_size_);
   tick_ = 3 * h_;
   d_.lines.push_back({Role::CentreLine, {0, geometry_.top + 1.5 * h_}, {0, geometry_.bottom - 1.5 * h_}});
   AddMeanChords();
@@ -201,6 +202,8 @@ Box Builder::Extent() const {
 
 }  // namespace
 
-PlanDrawing BuildPlanDrawing(const PlanInputs& inputs) { return Builder(inputs).Build(); }
+PlanDrawing BuildPlanDrawing(const PlanInputs& inputs, double min_text_size) {
+  return Builder(inputs, min_text_size).Build();
+}
 
 }  // namespace trimmora::plan

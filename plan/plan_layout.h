@@ -10,8 +10,10 @@ namespace trimmora::plan {
 // their stations on both halves, the wing's own neutral point, the model's
 // neutral points as labelled ticks across the centre line, the CG band of the
 // lattice with the CG symbol, the sheet's CG positions the lattice warns
-// about, a scale bar and the model name. Texts never overlap.
-PlanDrawing BuildPlanDrawing(const PlanInputs& inputs);
+// about, a scale bar and the model name. Texts never overlap. Texts are a
+// fixed share of the model's size, or `min_text_size` (mm) where that is
+// larger: a small window asks for it so that its labels stay readable.
+PlanDrawing BuildPlanDrawing(const PlanInputs& inputs, double min_text_size = 0);
 
 // "Schenk", "Altenkirch", "Russow" and "Flügel" as the labels call them; the
 // lattice is "Wirbelgitter".

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QFontInfo>
 #include <QtTest>
 
 #include "app/plan_window.h"
@@ -57,6 +58,18 @@ class PlanWindowTest : public QObject {
     // The main window's sheet is only read: no results, no messages.
     QVERIFY(sheet_->Messages().empty());
     QCOMPARE(QString::fromStdString(sheet_->Cell(trimmora::Grid::Geometry, trimmora::kWingColumn, trimmora::kMacRow)), QString());
+  }
+
+  void TextsStayReadableInASmallWindow() {
+    trimmora::LoadModelFile(*sheet_, Example("thermik4.dam").toStdString());
+    window_->Refresh();
+    window_->resize(700, 450);
+    const trimmora::app::PlanCanvas& canvas = window_->Canvas();
+    QTRY_COMPARE(canvas.size().width() < 500, true);
+    const trimmora::plan::PlanDrawing& d = *canvas.Drawing();
+    const double scale = std::min((canvas.width() - 16) / d.bounds.Width(), (canvas.height() - 16) / d.bounds.Height());
+    QVERIFY2(d.text_size * scale >= 0.9 * QFontInfo(canvas.font()).pixelSize(),
+             qPrintable(QString::number(d.text_size * scale)));
   }
 
   void UnusableEntryShowsTheMessageInsteadOfADrawing() {
@@ -139,14 +152,6 @@ class PlanWindowTest : public QObject {
     first->close();
     PlanWindow again([this]() -> const trimmora::InputSheetAccess& { return *sheet_; });
     QCOMPARE(again.size(), QSize(812, 530));
-    const QString shot = qEnvironmentVariable("TRIMMORA_PLAN_SCREENSHOT");
-    if (!shot.isEmpty()) {  // the picture in docs/
-      trimmora::LoadModelFile(*sheet_, Example("thermik4.dam").toStdString());
-      window_->Refresh();
-      window_->resize(1200, 560);
-      QTest::qWait(200);
-      QVERIFY(window_->grab().save(shot));
-    }
   }
 
  private:
