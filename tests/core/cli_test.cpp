@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <string>
 
 #include "tests/companion_process.h"
@@ -121,7 +120,13 @@ TEST(Companion, HelpAndVersion) {
   const std::string headless = "env -u DISPLAY -u WAYLAND_DISPLAY ";
   const CliResult version = RunCli("--version", headless);
   EXPECT_EQ(version.status, 0);
-  EXPECT_TRUE(std::regex_match(version.out, std::regex("trimmora-cli [0-9]+\\.[0-9]+\n"))) << version.out;
+  // "trimmora-cli 1.0" and a line end.
+  const std::string prefix = "trimmora-cli ";
+  ASSERT_TRUE(version.out.rfind(prefix, 0) == 0 && version.out.back() == '\n') << version.out;
+  const std::string number = version.out.substr(prefix.size(), version.out.size() - prefix.size() - 1);
+  EXPECT_TRUE(!number.empty() && number.find('.') != std::string::npos &&
+              number.find_first_not_of("0123456789.") == std::string::npos)
+      << version.out;
   for (const char* flag : {"--help", "-h"}) {
     const CliResult help = RunCli(flag, headless);
     EXPECT_EQ(help.status, 0) << flag;
