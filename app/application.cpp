@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QStyleFactory>
 #include <QTranslator>
+#include <clocale>
 
 #include "app/command_line.h"
 #include "app/program_icon.h"
@@ -30,6 +31,10 @@ void SetUpIdentity(QCoreApplication& app) {
 }
 
 void SetUpApplication(QApplication& app) {
+  // Qt takes the desktop's locale for the C library as well; numbers the
+  // program writes through it (the DXF of the drawing) keep "." as their
+  // decimal point whatever the desktop's language.
+  std::setlocale(LC_NUMERIC, "C");
   SetUpIdentity(app);
   if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(style);
   app.setWindowIcon(ProgramIcon());

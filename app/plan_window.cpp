@@ -26,6 +26,7 @@
 #include "calc/stability_margins.h"
 #include "common/errors.h"
 #include "common/fixed_format.h"
+#include "common/number_reading.h"
 #include "plan/plan_layout.h"
 #include "plan/surface_outline.h"
 #include "plan_qt/plan_export.h"
@@ -186,11 +187,9 @@ QWidget* PlanWindow::BuildSidePanel() {
 std::optional<double> PlanWindow::TailHeight() const {
   std::string text = tail_height_->text().trimmed().toStdString();
   if (text.empty()) return 0.0;
+  // The window takes "," as well, as its other entries do.
   std::replace(text.begin(), text.end(), ',', '.');
-  char* end = nullptr;
-  const double value = std::strtod(text.c_str(), &end);
-  if (*end != '\0' || !std::isfinite(value) || std::fabs(value) > 1e5) return std::nullopt;
-  return value;
+  return ReadOptionNumber(text);
 }
 
 void PlanWindow::EntriesChanged() {

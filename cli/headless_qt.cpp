@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <clocale>
 #include <cstdio>
 
 namespace trimmora::cli {
@@ -25,7 +26,11 @@ std::unique_ptr<QGuiApplication> StartHeadlessGui() {
   static int argc = 1;
   static char name[] = "trimmora-cli";
   static char* argv[] = {name, nullptr};
-  return std::make_unique<QGuiApplication>(argc, argv);
+  auto app = std::make_unique<QGuiApplication>(argc, argv);
+  // Qt has taken the user's locale for the C library; the files written next
+  // (the DXF through dxflib) keep "." as their decimal point.
+  std::setlocale(LC_NUMERIC, "C");
+  return app;
 }
 
 }  // namespace trimmora::cli

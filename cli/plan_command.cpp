@@ -16,6 +16,7 @@
 #include "calc/memory_sheet.h"
 #include "cli/commands.h"
 #include "cli/headless_qt.h"
+#include "common/number_reading.h"
 #include "common/errors.h"
 #include "modelfile/model_file.h"
 #include "plan/plan_evaluation.h"
@@ -36,10 +37,9 @@ bool TakeTailHeight(Args& args, double& height) {
       continue;
     }
     if (seen || i + 1 >= args.size()) return false;
-    const std::string& text = args[i + 1];
-    char* end = nullptr;
-    height = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || !std::isfinite(height) || std::fabs(height) > 1e6) return false;
+    const std::optional<double> value = ReadOptionNumber(args[i + 1]);
+    if (!value) return false;
+    height = *value;
     seen = true;
     args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i + 2));
   }

@@ -13,6 +13,7 @@
 #include "calc/model_planform.h"
 #include "cli/commands.h"
 #include "cli/model_run.h"
+#include "common/number_reading.h"
 
 namespace trimmora::cli {
 
@@ -26,18 +27,11 @@ struct VlmArgs {
   std::string path;
 };
 
-std::optional<double> ParseLength(const std::string& text) {
-  double value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
-
 bool ParseVlmArgs(const Args& args, VlmArgs& out) {
   Args rest;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--tail-height") {
-      const auto h = i + 1 < args.size() ? ParseLength(args[i + 1]) : std::nullopt;
+      const auto h = i + 1 < args.size() ? ReadOptionNumber(args[i + 1]) : std::nullopt;
       if (!h) {
         std::fputs(kUsage, stderr);
         return false;

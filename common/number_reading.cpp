@@ -1,5 +1,9 @@
 #include "common/number_reading.h"
 
+#include <locale.h>
+
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -9,6 +13,11 @@ namespace trimmora {
 
 namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+locale_t CLocale() {
+  static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  return c_locale;
+}
 }  // namespace
 
 long double ReadLenientReal(std::string_view text) {
@@ -48,11 +57,24 @@ long double ReadLenientReal(std::string_view text) {
   }
   if (i != s.size()) return fallback();
 
-  // A well-formed number: the correctly rounded extended value. strtold does
-  // not depend on the locale for "." here because the C locale is never
-  // changed by this program; the text has been checked to hold nothing else.
+  // A well-formed number: the correctly rounded extended value, read in the
+  // C locale whatever the user's locale says the decimal point is (the window
+  // runs under the desktop's locale); the text has been checked to hold
+  // nothing else.
   const std::string copy(s);
-  return std::strtold(copy.c_str(), nullptr);
+  return strtold_l(copy.c_str(), nullptr, CLocale());
+}
+
+std::optional<double> ReadOptionNumber(std::string_view text) {
+  std::size_t begin = 0;
+  while (begin < text.size() && text[begin] == ' ') ++begin;
+  std::size_t end = text.size();
+  while (end > begin && text[end - 1] == ' ') --end;
+  const std::string_view s = text.substr(begin, end - begin);
+  double value = 0;
+  const auto [stop, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+  if (s.empty() || ec != std::errc() || stop != s.data() + s.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
 }
 
 std::int32_t ReadStrictInteger(std::string_view text) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace trimmora {
@@ -14,6 +15,11 @@ namespace trimmora {
 // Never fails; a digit run too long for long double gives infinity, which
 // faults where the value is stored.
 long double ReadLenientReal(std::string_view text);
+
+// A number given as an option or in a secondary entry (the tail height):
+// the whole text apart from blanks around it, "." as the decimal point
+// whatever the locale, finite. Nothing when the text is anything else.
+std::optional<double> ReadOptionNumber(std::string_view text);
 
 // Strict integer reading: leading blanks, an optional "+" or "-", then
 // decimal digits, or hexadecimal digits after "$", "x", "X", "0x" or "0X";

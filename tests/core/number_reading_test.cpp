@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
 #include "common/errors.h"
 #include "common/number_reading.h"
+#include "tests/support/test_files.h"
 
 namespace trimmora::testing {
 namespace {
@@ -53,6 +56,37 @@ TEST(StrictIntegerReading, RefusesEverythingElseWithTheConversionMessage) {
       EXPECT_EQ(std::string(e.what()), std::string("'") + text + "' ist kein gültiger Integerwert");
     }
   }
+}
+
+TEST(OptionNumber, PlainDecimalsOnly) {
+  EXPECT_EQ(ReadOptionNumber("40"), 40.0);
+  EXPECT_EQ(ReadOptionNumber(" -12.5 "), -12.5);
+  EXPECT_EQ(ReadOptionNumber("1e3"), 1000.0);
+  for (const char* text : {"", " ", "1,5", "4x", "nan", "inf", "1e999", "0x10", "- 1"}) {
+    EXPECT_FALSE(ReadOptionNumber(text)) << text;
+  }
+}
+
+// The window runs under the desktop's locale, whose decimal point may be a
+// comma; the readings keep ".". A German locale is built for the test where
+// the system has the locale sources (Debian package "locales").
+TEST(Readings, KeepThePointUnderACommaLocale) {
+  const TempDir dir;
+  const std::string make = "localedef -i de_DE -f UTF-8 " + dir / "de_DE.UTF-8" + " >/dev/null 2>&1";
+  if (std::system(make.c_str()) != 0) GTEST_SKIP() << "no locale sources to build de_DE from";
+  ::setenv("LOCPATH", dir.path().c_str(), 1);
+  const bool german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+  ::unsetenv("LOCPATH");
+  if (!german) GTEST_SKIP() << "de_DE could not be loaded";
+  const std::string point = std::localeconv()->decimal_point;
+  const long double lenient = ReadLenientReal("123.5");
+  const long double small = ReadLenientReal("-0.05");
+  const std::optional<double> option = ReadOptionNumber("1.5");
+  std::setlocale(LC_NUMERIC, "C");
+  ASSERT_EQ(point, ",");  // the locale took effect
+  EXPECT_EQ(lenient, 123.5L);
+  EXPECT_EQ(small, -0.05L);
+  EXPECT_EQ(option, 1.5);
 }
 
 TEST(ErrorBox, AddsAPeriodOnlyAfterCharactersSortingAfterIt) {
