@@ -298,15 +298,18 @@ void PlanWindow::SaveAs() {
 }
 
 void PlanWindow::SaveTo(const QString& path) {
+  // Files and the printed page are laid out for themselves, not for the size
+  // the window happens to have.
+  if (!evaluation_.inputs) return;
   try {
-    plan::SavePlanFile(path.toStdString(), *canvas_->Drawing(), evaluation_.inputs->model.name);
+    plan::SavePlanFile(path.toStdString(), plan::BuildPlanDrawing(*evaluation_.inputs), evaluation_.inputs->model.name);
   } catch (const std::exception& e) {
     show_error_(this, QString::fromStdString(ErrorBoxText(e)));
   }
 }
 
 void PlanWindow::Print() {
-  if (!canvas_->Drawing()) return;
+  if (!evaluation_.inputs) return;
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageOrientation(QPageLayout::Landscape);
   printer.setDocName(QString::fromStdString(evaluation_.inputs->model.name));
@@ -320,7 +323,7 @@ void PlanWindow::Print() {
   }
   // The painter's origin is the top-left corner of the printable area.
   const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-  plan::PaintPlan(painter, *canvas_->Drawing(), QRectF(0, 0, page.width(), page.height()));
+  plan::PaintPlan(painter, plan::BuildPlanDrawing(*evaluation_.inputs), QRectF(0, 0, page.width(), page.height()));
 }
 
 PlanWindow* ShowPlanWindow(QWidget* owner, PlanWindow::EntriesSource entries) {

@@ -43,11 +43,18 @@ bool WindowCommands::MayDiscardEntries() {
     case SaveChangesAnswer::Save:
       break;
   }
-  // "Speichern" writes to the file last opened; with none it asks for a
-  // name as "Speichern unter" does.
+  // "Speichern" in the question writes the model to the file it came from:
+  // the one last opened or saved under a name. A model begun with "Neu" has
+  // none yet and asks for a name as "Speichern unter" does, so that it never
+  // replaces the file of the model before it.
   try {
-    if (dialogs_.OpenDialog1.FileName.isEmpty()) return SaveWithDialog();
-    SaveToOpenedFile();
+    if (current_file_.isEmpty()) return SaveWithDialog();
+    if (current_file_ == dialogs_.OpenDialog1.FileName) {
+      SaveToOpenedFile();
+    } else {
+      SaveModelFile(sheet_, LocalPath(current_file_));
+      MarkSaved();
+    }
     return true;
   } catch (...) {
     ShowCurrentError(prompts_);
@@ -103,6 +110,7 @@ void WindowCommands::OnNew() {
   // Empties the entries and the results; the headings, the fixed texts, the
   // CG columns and the shown rows stay.
   EmptySheetsForNewModel(sheet_, sheet_);
+  current_file_.clear();
   // A new model: nothing typed into it yet.
   MarkSaved();
 }
@@ -122,6 +130,7 @@ void WindowCommands::OpenFile(const QString& path) {
 }
 
 void WindowCommands::LoadOpenedFile() {
+  current_file_ = dialogs_.OpenDialog1.FileName;
   try {
     LoadModelFile(sheet_, LocalPath(dialogs_.OpenDialog1.FileName));
   } catch (const ConversionError&) {
@@ -145,6 +154,7 @@ void WindowCommands::OnSave() {
 void WindowCommands::SaveToOpenedFile() {
   dialogs_.SaveDialog1.FileName = dialogs_.OpenDialog1.FileName;
   SaveModelFile(sheet_, LocalPath(dialogs_.SaveDialog1.FileName));
+  current_file_ = dialogs_.SaveDialog1.FileName;
   MarkSaved();
 }
 
@@ -158,6 +168,7 @@ bool WindowCommands::SaveWithDialog() {
   if (!prompts_.GetSaveFileName(dialog)) return false;
   dialog.FileName = WithDefaultExtension(dialog.FileName, dialog.DefaultExt);
   SaveModelFile(sheet_, LocalPath(dialog.FileName));
+  current_file_ = dialog.FileName;
   MarkSaved();
   return true;
 }

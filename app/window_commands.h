@@ -75,6 +75,9 @@ class WindowCommands {
   UiPrompts& prompts_;
   // The texts of the entries as last opened, saved or emptied by "Neu".
   std::vector<std::string> saved_entries_;
+  // The file the entries were last opened from or saved to; empty for a
+  // model begun with "Neu".
+  QString current_file_;
   QPointer<PlanWindow> plan_window_;
 };
 

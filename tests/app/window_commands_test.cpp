@@ -143,6 +143,36 @@ class WindowCommandsTest : public QObject, public WindowFixture {
     QCOMPARE(EditText(7), QString());
   }
 
+  // The question's "Speichern" never writes one model into another's file:
+  // after "Neu" it asks for a name, after "Speichern unter" it writes to the
+  // file saved last.
+  void speichernInTheQuestionKeepsToTheModelsOwnFile() {
+    const QString first = Model("erstes.dam", "Erstes");
+    const QByteArray first_bytes = ReadAll(first);
+    prompts_->open_answers.push_back(first);
+    Trigger("ffnen1");
+    Trigger("Neu1");
+    TypeInto(7, "Anderes");
+    prompts_->change_answers.push_back(SaveChangesAnswer::Save);
+    prompts_->save_answers.push_back(std::nullopt);
+    Trigger("Ende2");
+    QCOMPARE(prompts_->save_requests.size(), std::size_t{1});
+    QVERIFY(Form().isVisible());
+    QCOMPARE(ReadAll(first), first_bytes);
+
+    prompts_->open_answers.push_back(first);
+    prompts_->change_answers.push_back(SaveChangesAnswer::Discard);
+    Trigger("ffnen1");
+    const QString copy = dir_->filePath("kopie.dam");
+    prompts_->save_answers.push_back(copy);
+    Trigger("Speichernunter1");
+    TypeInto(3, "650");
+    prompts_->change_answers.push_back(SaveChangesAnswer::Save);
+    Trigger("Neu1");
+    QVERIFY(ReadAll(copy).contains("\r\n650\r\n"));
+    QCOMPARE(ReadAll(first), first_bytes);
+  }
+
   void aCancelledNameDialogKeepsEverything() {
     TypeInto(7, "Neu");
     prompts_->change_answers.push_back(SaveChangesAnswer::Save);

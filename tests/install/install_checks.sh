@@ -6,7 +6,7 @@ trimmora_icon_sizes="16 24 32 48 64 128 256"
 # $1 is ON when the window is built.
 expected_files() {
   echo bin/trimmora-cli bin/trimmora-cli-report
-  [ "$1" = ON ] && echo bin/trimmora
+  [ "$1" = ON ] && echo bin/trimmora bin/trimmora-cli-plan
   echo share/applications/$trimmora_id.desktop share/metainfo/$trimmora_id.metainfo.xml
   echo share/mime/packages/$trimmora_id.xml share/icons/hicolor/scalable/apps/$trimmora_id.svg
   for size in $trimmora_icon_sizes; do
@@ -29,4 +29,7 @@ check_programs() {
   "$cli" report "$2/examples/zweitrapez.dam" -o "$4/bericht.pdf" 2>"$4/report.log" ||
     { cat "$4/report.log" >&2; fail "trimmora-cli report aus dem Installationsort"; }
   head -c 5 "$4/bericht.pdf" 2>/dev/null | grep -q '%PDF-' || fail "kein PDF geschrieben"
+  "$cli" plan "$2/examples/zweitrapez.dam" -o "$4/grundriss.dxf" 2>"$4/plan.log" ||
+    { cat "$4/plan.log" >&2; fail "trimmora-cli plan aus dem Installationsort"; }
+  grep -q 'WING' "$4/grundriss.dxf" || fail "keine Zeichnung geschrieben"
 }
