@@ -31,8 +31,7 @@ TForm1::TForm1(UiPrompts& prompts, QWidget* parent)
   BuildMenu(this, controls_, [this](MenuCommand command) { commands_->Run(command); });
   rules_.Connect();
   SetUpTables(controls_);
-  about_box_ = new TAboutBox1(this);
-  commands_ = std::make_unique<WindowCommands>(*this, *about_box_, sheet_, state_, dialogs_, prompts_);
+  commands_ = std::make_unique<WindowCommands>(*this, sheet_, state_, dialogs_, prompts_);
   ConnectButtons();
   setAcceptDrops(true);
   qApp->installEventFilter(this);
@@ -92,6 +91,7 @@ EditField* TForm1::Edit(int n) const { return controls_.Get<EditField>(QStringLi
 StringGrid* TForm1::Grid(int n) const { return controls_.Get<StringGrid>(QStringLiteral("StringGrid%1").arg(n)); }
 QLabel* TForm1::Label(int n) const { return controls_.Get<QLabel>(QStringLiteral("Label%1").arg(n)); }
 MouseDownButton* TForm1::Button1() const { return controls_.Button(WindowButton::Run); }
+TAboutBox1* TForm1::AboutBox() const { return commands_->AboutBox(); }
 MouseDownButton* TForm1::Button2() const { return controls_.Button(WindowButton::AirfoilFile); }
 QAction* TForm1::MenuAction(const QString& name) const { return qobject_cast<QAction*>(controls_.Find(name)); }
 
@@ -115,7 +115,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  about_box_->hide();
+  if (TAboutBox1* box = commands_->AboutBox()) box->hide();
   event->accept();
 }
 

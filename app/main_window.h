@@ -51,7 +51,8 @@ class TForm1 : public QMainWindow {
   MouseDownButton* Button1() const;
   MouseDownButton* Button2() const;
   QAction* MenuAction(const QString& name) const;
-  TAboutBox1* AboutBox() const { return about_box_; }
+  // The About box once "Info" has shown it, else null.
+  TAboutBox1* AboutBox() const;
   QScrollArea* ClientArea() const { return client_area_; }
   const CalcState& State() const { return state_; }
   QPrinter& Printer() { return dialogs_.Printer(); }
@@ -77,7 +78,6 @@ class TForm1 : public QMainWindow {
   WidgetSheet sheet_;
   EntryRules rules_;
   QScrollArea* client_area_ = nullptr;
-  TAboutBox1* about_box_ = nullptr;
   std::unique_ptr<WindowCommands> commands_;
   QMetaObject::Connection focus_connection_;
 };

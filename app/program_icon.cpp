@@ -1,25 +1,30 @@
 #include "app/program_icon.h"
 
+#include <QByteArray>
+#include <QImage>
+#include <QResource>
 #include <QString>
+#include <cstring>
 
 namespace trimmora::app {
 
-namespace {
-
-QString IconResource(int size) { return QStringLiteral(":/icons/trimmora-%1.png").arg(size); }
-
-}  // namespace
+QImage ProgramIconImage(int size) {
+  const QByteArray pixels = QResource(QStringLiteral(":/icons/trimmora-%1.argb").arg(size)).uncompressedData();
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+  if (image.isNull() || pixels.size() != image.sizeInBytes()) return {};
+  std::memcpy(image.bits(), pixels.constData(), static_cast<std::size_t>(pixels.size()));
+  return image;
+}
 
 QPixmap ProgramIconPixmap(int size) {
   for (int rendered : kProgramIconSizes)
-    if (rendered == size) return QPixmap(IconResource(size));
-  return QPixmap(IconResource(256)).scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (rendered == size) return QPixmap::fromImage(ProgramIconImage(size));
+  return QPixmap::fromImage(ProgramIconImage(256)).scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 QIcon ProgramIcon() {
-  // The pictures are read when the icon is first shown at a size.
   QIcon icon;
-  for (int size : kProgramIconSizes) icon.addFile(IconResource(size), QSize(size, size));
+  for (int size : kProgramIconSizes) icon.addPixmap(ProgramIconPixmap(size));
   return icon;
 }
 

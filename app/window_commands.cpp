@@ -25,9 +25,9 @@ std::string LocalPath(const QString& name) { return QFile::encodeName(name).toSt
 
 }  // namespace
 
-WindowCommands::WindowCommands(QMainWindow& window, TAboutBox1& about_box, WidgetSheet& sheet, CalcState& state,
-                               DialogState& dialogs, UiPrompts& prompts)
-    : window_(window), about_box_(about_box), sheet_(sheet), state_(state), dialogs_(dialogs), prompts_(prompts) {
+WindowCommands::WindowCommands(QMainWindow& window, WidgetSheet& sheet, CalcState& state, DialogState& dialogs,
+                               UiPrompts& prompts)
+    : window_(window), sheet_(sheet), state_(state), dialogs_(dialogs), prompts_(prompts) {
   MarkSaved();
 }
 
@@ -180,7 +180,10 @@ void WindowCommands::OnPrinterSetup() { prompts_.PrinterSetup(dialogs_.Printer()
 
 void WindowCommands::OnExit() { window_.close(); }
 
-void WindowCommands::OnAbout() { about_box_.ShowBox(); }
+void WindowCommands::OnAbout() {
+  if (about_box_ == nullptr) about_box_ = new TAboutBox1(&window_);
+  about_box_->ShowBox();
+}
 
 void WindowCommands::OnHelp() { prompts_.ShowMessage(QStringLiteral("Hilfe: Siehe ReadMe-Dokument")); }
 

@@ -27,8 +27,8 @@ struct DialogState;
 class WindowCommands {
  public:
   // The entries as they stand count as saved.
-  WindowCommands(QMainWindow& window, TAboutBox1& about_box, WidgetSheet& sheet, CalcState& state,
-                 DialogState& dialogs, UiPrompts& prompts);
+  WindowCommands(QMainWindow& window, WidgetSheet& sheet, CalcState& state, DialogState& dialogs,
+                 UiPrompts& prompts);
 
   // Runs a menu command; an error goes to the error box.
   void Run(MenuCommand command);
@@ -58,6 +58,9 @@ class WindowCommands {
 
   // The window "Grundriss" once it has been opened, else null.
   PlanWindow* PlanView() const { return plan_window_; }
+  // The About box once "Info" has shown it, else null: it is made on first
+  // use, so that start-up does not build it.
+  TAboutBox1* AboutBox() const { return about_box_; }
 
  private:
   void LoadOpenedFile();
@@ -68,7 +71,6 @@ class WindowCommands {
   void MarkSaved();
 
   QMainWindow& window_;
-  TAboutBox1& about_box_;
   WidgetSheet& sheet_;
   CalcState& state_;
   DialogState& dialogs_;
@@ -79,6 +81,7 @@ class WindowCommands {
   // model begun with "Neu".
   QString current_file_;
   QPointer<PlanWindow> plan_window_;
+  QPointer<TAboutBox1> about_box_;
 };
 
 }  // namespace trimmora::app
