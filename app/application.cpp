@@ -37,6 +37,9 @@ void SetUpApplication(QApplication& app) {
   std::setlocale(LC_NUMERIC, "C");
   SetUpIdentity(app);
   if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(style);
+  // The desktop matches the window to its menu entry (and takes the large
+  // icons from the icon theme) by this name.
+  QGuiApplication::setDesktopFileName(QStringLiteral("de.trimmora.Trimmora"));
   app.setWindowIcon(ProgramIcon());
 }
 

@@ -23,8 +23,13 @@ QPixmap ProgramIconPixmap(int size) {
 }
 
 QIcon ProgramIcon() {
+  // Title bars and task switchers show the window icon at 64 pixels or less;
+  // larger pictures come from the icon theme through the desktop entry.
+  // Every size more is copied and sent to the window system at start-up.
   QIcon icon;
-  for (int size : kProgramIconSizes) icon.addPixmap(ProgramIconPixmap(size));
+  for (int size : kProgramIconSizes) {
+    if (size <= kWindowIconMaxSize) icon.addPixmap(ProgramIconPixmap(size));
+  }
   return icon;
 }
 

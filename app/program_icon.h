@@ -16,7 +16,9 @@ inline constexpr int kProgramIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 QImage ProgramIconImage(int size);
 // The picture at `size` × `size` pixels.
 QPixmap ProgramIconPixmap(int size);
-// The icon in all its sizes, for the window frame and the task bar.
+// The largest size the window icon carries.
+inline constexpr int kWindowIconMaxSize = 64;
+// The icon for the window frame and the task bar, in the sizes up to 64.
 QIcon ProgramIcon();
 
 }  // namespace trimmora::app

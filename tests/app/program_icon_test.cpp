@@ -27,7 +27,9 @@ class ProgramIconTest : public QObject {
 
   void iconHoldsEverySizeAndOtherSizesAreScaled() {
     QList<QSize> sizes;
-    for (const int size : kProgramIconSizes) sizes << QSize(size, size);
+    for (const int size : kProgramIconSizes) {
+      if (size <= trimmora::app::kWindowIconMaxSize) sizes << QSize(size, size);
+    }
     QCOMPARE(ProgramIcon().availableSizes(), sizes);
     QVERIFY(ProgramIconImage(20).isNull());
     QCOMPARE(ProgramIconPixmap(20).size(), QSize(20, 20));

@@ -203,7 +203,7 @@ class WindowPolishTest : public QObject, public WindowFixture {
 
   void programIconComesFromTheResources() {
     QCOMPARE(trimmora::app::ProgramIconPixmap(128).size(), QSize(128, 128));
-    QCOMPARE(trimmora::app::ProgramIcon().availableSizes().size(), 7);
+    QCOMPARE(trimmora::app::ProgramIcon().availableSizes().size(), 5);  // 16 to 64
     QCOMPARE(trimmora::app::ProgramIconPixmap(40).size(), QSize(40, 40));
   }
 };
