@@ -36,7 +36,6 @@ class WindowCommandsTest : public QObject, public WindowFixture {
  private:
   std::unique_ptr<QTemporaryDir> dir_;
 
-  QString EditText(int n) { return form_->Edit(n)->text(); }
   // Types into a field as at the keyboard.
   void TypeInto(int edit, const char* text) {
     QTest::mouseClick(form_->Edit(edit), Qt::LeftButton);

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QtTest>
@@ -87,13 +88,42 @@ inline QByteArray ModelFileBytes(const QByteArray& name) {
 }
 
 // A shown window answered by RecordingPrompts; OpenWindow in a test's init,
-// CloseWindow in its cleanup.
+// CloseWindow in its cleanup. The helpers press keys and buttons as a user
+// would.
 class WindowFixture {
  protected:
   std::unique_ptr<RecordingPrompts> prompts_;
   std::unique_ptr<TForm1> form_;
 
   TForm1& Form() { return *form_; }
+  StringGrid* Grid(int n) { return form_->Grid(n); }
+  QString EditText(int n) { return form_->Edit(n)->text(); }
+
+  // Key presses go where the keyboard focus is, as at a real keyboard.
+  static void Type(const QString& text) {
+    for (QChar ch : text) {
+      QWidget* target = QApplication::focusWidget();
+      QVERIFY(target != nullptr);
+      QTest::keyClick(target, ch.toLatin1());
+    }
+  }
+  static void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QWidget* target = QApplication::focusWidget();
+    QVERIFY(target != nullptr);
+    QTest::keyClick(target, key, mods);
+  }
+  static void ClickCell(StringGrid* grid, int col, int row, Qt::MouseButton button = Qt::LeftButton) {
+    const QRect r = grid->visualRect(grid->model()->index(row, col));
+    QTest::mouseClick(grid->viewport(), button, Qt::NoModifier, r.center());
+  }
+  void ClickEdit(int n) { QTest::mouseClick(form_->Edit(n), Qt::LeftButton); }
+  // The rows of `grid` not hidden.
+  static QList<int> ShownRows(StringGrid* grid) {
+    QList<int> rows;
+    for (int r = 0; r < grid->rowCount(); ++r)
+      if (grid->RowHeight(r) >= 0) rows << r;
+    return rows;
+  }
   void OpenWindow() {
     prompts_ = std::make_unique<RecordingPrompts>();
     form_ = std::make_unique<TForm1>(*prompts_);
