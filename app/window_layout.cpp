@@ -178,9 +178,9 @@ void SetColour(QWidget* widget, QPalette::ColorRole role, Ink ink) {
   widget->setPalette(pal);
 }
 
-QWidget* MakeControl(const ControlSpec& spec, QWidget* client) {
-  const QString text = QString::fromUtf8(spec.text);
-  switch (spec.kind) {
+QWidget* MakeControl(const ControlSpec& entry, QWidget* client) {
+  const QString text = QString::fromUtf8(entry.text);
+  switch (entry.kind) {
     case K::StaticText: {
       auto* label = new QLabel(text, client);
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -191,20 +191,20 @@ QWidget* MakeControl(const ControlSpec& spec, QWidget* client) {
       return new QLabel(client);
     case K::Edit: {
       auto* edit = new EditField(client);
-      SetColour(edit, QPalette::Base, spec.ink);
+      SetColour(edit, QPalette::Base, entry.ink);
       return edit;
     }
     case K::Table: {
-      auto* grid = new StringGrid(spec.table.cols, spec.table.rows, spec.table.fixed_cols, 1, client);
-      if (spec.table.col_width > 0)
-        for (int c = 0; c < spec.table.cols; ++c) grid->SetColWidth(c, spec.table.col_width);
+      auto* grid = new StringGrid(entry.table.cols, entry.table.rows, entry.table.fixed_cols, 1, client);
+      if (entry.table.col_width > 0)
+        for (int c = 0; c < entry.table.cols; ++c) grid->SetColWidth(c, entry.table.col_width);
       return grid;
     }
     case K::Button:
       return new MouseDownButton(text, client);
     case K::Bar: {
       auto* bar = new QWidget(client);
-      SetColour(bar, QPalette::Window, spec.ink);
+      SetColour(bar, QPalette::Window, entry.ink);
       bar->setAutoFillBackground(true);
       return bar;
     }
@@ -212,18 +212,18 @@ QWidget* MakeControl(const ControlSpec& spec, QWidget* client) {
   return nullptr;
 }
 
-void PlaceControl(const ControlSpec& spec, QWidget* control, const WindowFonts& fonts) {
-  control->setObjectName(QLatin1String(spec.name));
-  if (spec.font != F::Inherited) control->setFont(fonts.For(spec.font));
-  if (spec.hand) control->setCursor(Qt::PointingHandCursor);
-  if (spec.accessible != nullptr) control->setAccessibleName(QString::fromUtf8(spec.accessible));
-  if (spec.kind == K::Label) {
+void PlaceControl(const ControlSpec& entry, QWidget* control, const WindowFonts& fonts) {
+  control->setObjectName(QLatin1String(entry.name));
+  if (entry.font != F::Inherited) control->setFont(fonts.For(entry.font));
+  if (entry.hand) control->setCursor(Qt::PointingHandCursor);
+  if (entry.accessible != nullptr) control->setAccessibleName(QString::fromUtf8(entry.accessible));
+  if (entry.kind == K::Label) {
     // Labels grow to the right from their position.
-    control->move(kBorder + spec.place.left(), kBorder + spec.place.top());
-    SetLabelCaption(static_cast<QLabel*>(control), QString::fromUtf8(spec.text));
-    SetColour(control, QPalette::WindowText, spec.ink);
+    control->move(kBorder + entry.place.left(), kBorder + entry.place.top());
+    SetLabelCaption(static_cast<QLabel*>(control), QString::fromUtf8(entry.text));
+    SetColour(control, QPalette::WindowText, entry.ink);
   } else {
-    control->setGeometry(spec.place.translated(kBorder, kBorder));
+    control->setGeometry(entry.place.translated(kBorder, kBorder));
   }
 }
 
@@ -231,10 +231,10 @@ void PlaceControl(const ControlSpec& spec, QWidget* control, const WindowFonts& 
 // layout (the tables keep Tab to themselves).
 void LinkControls(const ControlTable& controls) {
   std::vector<std::pair<int, QWidget*>> order;
-  for (const ControlSpec& spec : kControls) {
-    auto* widget = controls.Get<QWidget>(QLatin1String(spec.name));
-    if (spec.buddy != nullptr) static_cast<QLabel*>(widget)->setBuddy(controls.Get<QWidget>(QLatin1String(spec.buddy)));
-    if (spec.tab > 0) order.emplace_back(spec.tab, widget);
+  for (const ControlSpec& entry : kControls) {
+    auto* widget = controls.Get<QWidget>(QLatin1String(entry.name));
+    if (entry.buddy != nullptr) static_cast<QLabel*>(widget)->setBuddy(controls.Get<QWidget>(QLatin1String(entry.buddy)));
+    if (entry.tab > 0) order.emplace_back(entry.tab, widget);
   }
   std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (std::size_t i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i].second, order[i + 1].second);
@@ -252,21 +252,21 @@ void SetLabelCaption(QLabel* label, const QString& text) {
 }
 
 void DescribeResultLabels(const ControlTable& controls) {
-  for (const ControlSpec& spec : kControls) {
-    if (spec.row_heading == nullptr) continue;
-    const QString row = controls.Get<QLabel>(QLatin1String(spec.row_heading))->text();
-    const QString column = controls.Get<QLabel>(QLatin1String(spec.column_heading))->text();
-    controls.Get<QLabel>(QLatin1String(spec.name))
+  for (const ControlSpec& entry : kControls) {
+    if (entry.row_heading == nullptr) continue;
+    const QString row = controls.Get<QLabel>(QLatin1String(entry.row_heading))->text();
+    const QString column = controls.Get<QLabel>(QLatin1String(entry.column_heading))->text();
+    controls.Get<QLabel>(QLatin1String(entry.name))
         ->setAccessibleDescription(column.isEmpty() ? row : row + QStringLiteral(", ") + column);
   }
 }
 
 void BuildControls(QWidget* client, const WindowFonts& fonts, ControlTable& controls) {
   client->setFont(fonts.Window());
-  for (const ControlSpec& spec : kControls) {
-    QWidget* control = MakeControl(spec, client);
-    PlaceControl(spec, control, fonts);
-    controls.Add(control, spec.role);
+  for (const ControlSpec& entry : kControls) {
+    QWidget* control = MakeControl(entry, client);
+    PlaceControl(entry, control, fonts);
+    controls.Add(control, entry.role);
   }
   LinkControls(controls);
   DescribeResultLabels(controls);
@@ -275,23 +275,23 @@ void BuildControls(QWidget* client, const WindowFonts& fonts, ControlTable& cont
 void BuildMenu(QMainWindow* window, ControlTable& controls, const std::function<void(MenuCommand)>& run) {
   QMenuBar* bar = window->menuBar();
   QMenu* menu = nullptr;
-  for (const MenuItemSpec& spec : kMenu) {
-    const QString caption = QString::fromUtf8(spec.caption);
+  for (const MenuItemSpec& entry : kMenu) {
+    const QString caption = QString::fromUtf8(entry.caption);
     QObject* item = nullptr;
-    if (spec.kind == M::Bar) {
+    if (entry.kind == M::Bar) {
       item = bar;
-    } else if (spec.kind == M::Menu) {
+    } else if (entry.kind == M::Menu) {
       item = menu = bar->addMenu(caption);
-    } else if (spec.kind == M::Separator) {
+    } else if (entry.kind == M::Separator) {
       item = menu->addSeparator();
     } else {
-      QWidget* parent = spec.in_bar ? static_cast<QWidget*>(bar) : menu;
+      QWidget* parent = entry.in_bar ? static_cast<QWidget*>(bar) : menu;
       auto* action = new QAction(caption, parent);
       parent->addAction(action);
-      QObject::connect(action, &QAction::triggered, window, [run, command = spec.command] { run(command); });
+      QObject::connect(action, &QAction::triggered, window, [run, command = entry.command] { run(command); });
       item = action;
     }
-    item->setObjectName(QLatin1String(spec.name));
+    item->setObjectName(QLatin1String(entry.name));
     controls.Add(item);
   }
 }
