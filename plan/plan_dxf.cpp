@@ -85,25 +85,29 @@ void WriteTables(DL_Dxf& dxf, DL_WriterA& dw) {
   dw.sectionEnd();
 }
 
+// Coordinates as a cutter's software reads them: the root's leading edge at
+// 0, not "-0.0".
+double Coord(double v) { return v == 0 ? 0.0 : v; }
+
 void WriteEntities(DL_Dxf& dxf, DL_WriterA& dw, const PlanDrawing& d) {
   dw.sectionEntities();
   for (const Outline& o : d.outlines) {
     const char* layer = LayerOf(o.role);
     if (layer == nullptr) continue;
     dxf.writePolyline(dw, DL_PolylineData(static_cast<int>(o.points.size()), 0, 0, 1), OnLayer(layer));
-    for (const Point& p : o.points) dxf.writeVertex(dw, DL_VertexData(p.x, p.y, 0.0));
+    for (const Point& p : o.points) dxf.writeVertex(dw, DL_VertexData(Coord(p.x), Coord(p.y), 0.0));
     dxf.writePolylineEnd(dw);
   }
   for (const Line& l : d.lines) {
     if (const char* layer = LayerOf(l.role)) {
-      dxf.writeLine(dw, DL_LineData(l.a.x, l.a.y, 0.0, l.b.x, l.b.y, 0.0), OnLayer(layer));
+      dxf.writeLine(dw, DL_LineData(Coord(l.a.x), Coord(l.a.y), 0.0, Coord(l.b.x), Coord(l.b.y), 0.0), OnLayer(layer));
     }
   }
   for (const Text& t : d.texts) {
     // Cap height as DXF measures it: about 0.7 of the text's box. Aligned at
     // the box's middle, left, centre or right.
     const int h = t.align == HAlign::Left ? 0 : t.align == HAlign::Centre ? 1 : 2;
-    dxf.writeText(dw, DL_TextData(t.anchor.x, t.anchor.y, 0.0, t.anchor.x, t.anchor.y, 0.0, 0.7 * t.size / 1.15,
+    dxf.writeText(dw, DL_TextData(Coord(t.anchor.x), Coord(t.anchor.y), 0.0, Coord(t.anchor.x), Coord(t.anchor.y), 0.0, 0.7 * t.size / 1.15,
                                   1.0, 0, h, 2, Utf8ToCp1252(t.text), "STANDARD", 0.0),
                   OnLayer("TEXT"));
   }
