@@ -43,6 +43,9 @@ TForm1::~TForm1() {
   // must not reach them any more.
   qApp->removeEventFilter(this);
   disconnect(focus_connection_);
+  // The window "Grundriss" reads the entries through the commands: it goes
+  // before them.
+  delete commands_->PlanView();
   delete takeCentralWidget();
 }
 

@@ -307,8 +307,8 @@ class WindowWalkTest : public QObject {
     // "Drucken" is left to the window's own tests: on a machine with a
     // printer the walk would print. The printer set-up is answered with a
     // cancel.
-    static const char* const names[] = {"Neu1", "ffnen1", "ffnen1", "Speichern1", "Speichernunter1", "N1", "Info1",
-                                        "Hilfe1", "Ende2"};
+    static const char* const names[] = {"Neu1", "ffnen1",     "ffnen1", "Speichern1", "Speichernunter1",
+                                        "N1",   "Grundriss1", "Info1",  "Hilfe1",     "Ende2"};
     const char* name = names[Pick(std::size(names))];
     Trace(QStringLiteral("menu %1").arg(QLatin1String(name)));
     QAction* action = form_->MenuAction(QLatin1String(name));
