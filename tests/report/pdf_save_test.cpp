@@ -15,6 +15,7 @@
 #include "calc/memory_sheet.h"
 #include "common/errors.h"
 #include "report/print_job.h"
+#include "tests/support/test_files.h"
 #include "tests/support/worked_example.h"
 
 namespace trimmora::testing {
@@ -73,15 +74,8 @@ TEST_F(PdfSave, WriteFailingPartWayKeepsTheOldPdf) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::strerror(c.err));
-    std::size_t offered = 0;
-    const ChunkWriter failing = [&](int fd, const char* data, std::size_t size) {
-      offered = size;
-      const std::size_t part = std::min(c.after, size);
-      if (part > 0 && ::write(fd, data, part) != static_cast<ssize_t>(part)) return false;
-      errno = c.err;
-      return false;
-    };
-    EXPECT_EQ(SaveError(failing), c.box);
+    std::size_t offered = 0, written = 0;
+    EXPECT_EQ(SaveError(FailingAfter(c.after, c.err, offered, written)), c.box);
     // The failure came in the middle of the page, not after its end.
     EXPECT_GT(offered, c.after);
     EXPECT_EQ(ReadPdf(target_), old_bytes_);

@@ -83,15 +83,8 @@ TEST_F(SaveTest, WriteFailingPartWayKeepsTheOldFile) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::strerror(c.err));
-    std::size_t written_before_failure = 0;
-    const ChunkWriter failing = [&](int fd, const char* data, std::size_t size) {
-      const std::size_t part = std::min(c.after, size);
-      if (part > 0 && ::write(fd, data, part) != static_cast<ssize_t>(part)) return false;
-      written_before_failure = part;
-      errno = c.err;
-      return false;
-    };
-    EXPECT_EQ(SaveError(new_, target_, failing), c.box);
+    std::size_t offered = 0, written_before_failure = 0;
+    EXPECT_EQ(SaveError(new_, target_, FailingAfter(c.after, c.err, offered, written_before_failure)), c.box);
     EXPECT_EQ(written_before_failure, std::min<std::size_t>(c.after, Saved(new_).size()));
     EXPECT_EQ(ReadBytes(target_), old_bytes_);
     EXPECT_EQ(ListFolder(dir_.path()), "modell.dam");

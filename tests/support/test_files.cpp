@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -103,6 +104,17 @@ std::optional<std::string> RunUnprivileged(const std::function<std::string()>& b
     return "the unprivileged part ended abnormally (status " + std::to_string(status) + ")";
   }
   return result;
+}
+
+ChunkWriter FailingAfter(std::size_t after, int err, std::size_t& offered, std::size_t& written) {
+  return [after, err, &offered, &written](int fd, const char* data, std::size_t size) {
+    offered = size;
+    const std::size_t part = std::min(after, size);
+    if (part > 0 && ::write(fd, data, part) != static_cast<ssize_t>(part)) return false;
+    written = part;
+    errno = err;
+    return false;
+  };
 }
 
 }  // namespace trimmora::testing

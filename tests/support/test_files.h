@@ -2,9 +2,12 @@
 // writes, and running a piece of a test without root's privileges.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
+
+#include "common/safe_save.h"
 
 namespace trimmora::testing {
 
@@ -24,6 +27,12 @@ class TempDir {
 };
 
 void WriteBytes(const std::string& path, const std::string& bytes);
+
+// A writer for the safe save that writes the first `after` bytes of the
+// first chunk it is offered and then fails with `err`, as a full disk or a
+// failing device does. `offered` and `written` tell how much it was given and
+// how much it wrote.
+ChunkWriter FailingAfter(std::size_t after, int err, std::size_t& offered, std::size_t& written);
 std::string ReadBytes(const std::string& path);
 // The names in a folder, "." and ".." left out, sorted.
 std::string ListFolder(const std::string& path);
