@@ -2,13 +2,13 @@
 
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QStyleFactory>
 #include <QTranslator>
 #include <clocale>
 
 #include "app/command_line.h"
 #include "app/program_icon.h"
 #include "app/ui_prompts.h"
+#include "app/window_style.h"
 
 namespace trimmora::app {
 
@@ -36,7 +36,7 @@ void SetUpApplication(QApplication& app) {
   // decimal point whatever the desktop's language.
   std::setlocale(LC_NUMERIC, "C");
   SetUpIdentity(app);
-  if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(style);
+  QApplication::setStyle(new WindowStyle);
   // The desktop matches the window to its menu entry (and takes the large
   // icons from the icon theme) by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral("de.trimmora.Trimmora"));

@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <memory>
 
+#include "app/output_module.h"
 #include "app/ui_prompts.h"
 
 namespace trimmora::app {
@@ -15,10 +16,10 @@ struct DialogState {
   FileDialogSettings OpenDialog2;  // airfoil files: "Profildatei"
 
   // The printer chosen in "Drucker einstellen" and used by "Drucken". Made
-  // on first use: making it starts the print system, which a start of the
-  // program need not wait for.
+  // on first use, by the output module: making it starts the print system,
+  // which a start of the program need not wait for.
   QPrinter& Printer() {
-    if (!printer_) printer_ = std::make_unique<QPrinter>();
+    if (!printer_) printer_ = Output().NewPrinter();
     return *printer_;
   }
 

@@ -12,8 +12,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
@@ -24,12 +22,13 @@
 #include <cstdlib>
 
 #include "calc/stability_margins.h"
+#include "app/output_module.h"
 #include "common/errors.h"
 #include "common/fixed_format.h"
 #include "common/number_reading.h"
 #include "plan/plan_layout.h"
 #include "plan/surface_outline.h"
-#include "plan_qt/plan_export.h"
+#include "plan_qt/plan_format.h"
 #include "plan_qt/plan_painter.h"
 
 namespace trimmora::app {
@@ -302,7 +301,7 @@ void PlanWindow::SaveTo(const QString& path) {
   // the window happens to have.
   if (!evaluation_.inputs) return;
   try {
-    plan::SavePlanFile(path.toStdString(), plan::BuildPlanDrawing(*evaluation_.inputs), evaluation_.inputs->model.name);
+    Output().SavePlan(path.toStdString(), plan::BuildPlanDrawing(*evaluation_.inputs), evaluation_.inputs->model.name);
   } catch (const std::exception& e) {
     show_error_(this, QString::fromStdString(ErrorBoxText(e)));
   }
@@ -310,20 +309,12 @@ void PlanWindow::SaveTo(const QString& path) {
 
 void PlanWindow::Print() {
   if (!evaluation_.inputs) return;
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setPageOrientation(QPageLayout::Landscape);
-  printer.setDocName(QString::fromStdString(evaluation_.inputs->model.name));
-  QPrintDialog dialog(&printer, this);
-  dialog.setWindowTitle(QStringLiteral("Drucken"));
-  if (dialog.exec() != QDialog::Accepted) return;
-  QPainter painter;
-  if (!painter.begin(&printer)) {
-    show_error_(this, QStringLiteral("Der Drucker lässt sich nicht öffnen."));
-    return;
+  try {
+    Output().PrintPlan(plan::BuildPlanDrawing(*evaluation_.inputs),
+                       QString::fromStdString(evaluation_.inputs->model.name), this);
+  } catch (const std::exception& e) {
+    show_error_(this, QString::fromStdString(ErrorBoxText(e)));
   }
-  // The painter's origin is the top-left corner of the printable area.
-  const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-  plan::PaintPlan(painter, plan::BuildPlanDrawing(*evaluation_.inputs), QRectF(0, 0, page.width(), page.height()));
 }
 
 PlanWindow* ShowPlanWindow(QWidget* owner, PlanWindow::EntriesSource entries) {

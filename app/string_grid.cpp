@@ -46,13 +46,17 @@ QString TypedChars(const QKeyEvent* event) {
 }
 
 StringGrid::StringGrid(int cols, int rows, int fixed_cols, int fixed_rows, QWidget* parent)
-    : QTableWidget(rows, cols, parent), fixed_cols_(fixed_cols), fixed_rows_(fixed_rows) {
+    : QTableWidget(parent), fixed_cols_(fixed_cols), fixed_rows_(fixed_rows) {
   horizontalHeader()->hide();
   verticalHeader()->hide();
   horizontalHeader()->setMinimumSectionSize(1);
   verticalHeader()->setMinimumSectionSize(1);
   horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  // The size comes after the headers are hidden: a shown header measures
+  // the label of every row and column, which no one ever sees here.
+  setColumnCount(cols);
+  setRowCount(rows);
   setShowGrid(false);  // the delegate draws the grid lines
   setSelectionMode(QAbstractItemView::NoSelection);
   setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |

@@ -7,13 +7,12 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <exception>
 
+#include "app/output_module.h"
 #include "common/errors.h"
 
 namespace trimmora::app {
@@ -197,20 +196,7 @@ bool QtUiPrompts::GetSaveFileName(FileDialogSettings& settings) {
   return ok;
 }
 
-bool QtUiPrompts::PrinterSetup(QPrinter& printer) {
-  QPrintDialog dialog(&printer, owner_);
-  dialog.setWindowTitle(QStringLiteral("Drucker einstellen"));
-  dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-  // The dialog only chooses the printer; its accept button must not say
-  // "Drucken".
-  if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
-    if (QPushButton* accept = buttons->button(QDialogButtonBox::Ok)) accept->setText(QStringLiteral("OK"));
-  }
-  return dialog.exec() == QDialog::Accepted;
-}
+bool QtUiPrompts::PrinterSetup(QPrinter& printer) { return Output().ChoosePrinter(printer, owner_); }
 
 SaveChangesAnswer QtUiPrompts::AskSaveChanges() {
   QMessageBox box(QMessageBox::Warning, QStringLiteral("Trimmora"),

@@ -7,6 +7,7 @@
 #include "airfoil/airfoil_operation.h"
 #include "app/about_box.h"
 #include "app/dialog_state.h"
+#include "app/output_module.h"
 #include "app/plan_window.h"
 #include "app/ui_prompts.h"
 #include "app/widget_sheet.h"
@@ -14,7 +15,6 @@
 #include "calc/sheet_layout.h"
 #include "common/errors.h"
 #include "modelfile/model_file.h"
-#include "report/print_job.h"
 
 namespace trimmora::app {
 
@@ -174,7 +174,7 @@ bool WindowCommands::SaveWithDialog() {
 }
 
 // The page checks the printer itself and reports a missing one.
-void WindowCommands::OnPrint() { PrintResultReport(dialogs_.Printer(), sheet_, state_); }
+void WindowCommands::OnPrint() { Output().PrintReport(dialogs_.Printer(), sheet_, state_); }
 
 void WindowCommands::OnPrinterSetup() { prompts_.PrinterSetup(dialogs_.Printer()); }
 

@@ -17,8 +17,11 @@ QFont WindowFont(int pixel_height, bool bold, bool underline) {
   return font;
 }
 
-int CalibratedStretch(QFont font, std::initializer_list<std::pair<const char*, int>> samples) {
-  font.setStretch(100);
+namespace {
+
+// The stretch that makes `font`, at the stretch it has, write the sample
+// texts in the sample widths together.
+int StretchToFit(const QFont& font, Samples samples) {
   const QFontMetricsF metrics(font);
   double measured = 0, target = 0;
   for (const auto& [text, width] : samples) {
@@ -26,7 +29,27 @@ int CalibratedStretch(QFont font, std::initializer_list<std::pair<const char*, i
     target += width;
   }
   if (measured <= 0) return 100;
-  return std::clamp(static_cast<int>(std::lround(100.0 * target / measured)), 70, 130);
+  return std::clamp(static_cast<int>(std::lround(font.stretch() * target / measured)), 70, 130);
+}
+
+}  // namespace
+
+int CalibratedStretch(QFont font, Samples samples) {
+  font.setStretch(100);
+  return StretchToFit(font, samples);
+}
+
+int FittedStretch(QFont font, int usual, Samples samples) {
+  // Where Liberation Sans is drawn with slight or no hinting, as on most
+  // desktops, its widths grow in proportion to the stretch and the usual
+  // stretch fits. Checking that costs only a measurement with the font the
+  // window draws with anyway; measuring the unstretched font would load one
+  // more font, which is a noticeable part of the program's start. With full
+  // hinting, another font or another size, the check fails and the font is
+  // measured unstretched.
+  font.setStretch(usual);
+  if (StretchToFit(font, samples) == usual) return usual;
+  return CalibratedStretch(font, samples);
 }
 
 WindowFonts::WindowFonts()
@@ -37,8 +60,8 @@ WindowFonts::WindowFonts()
       small_heading_(WindowFont(11)) {
   // The samples are texts of the layout with the widths it gives them, so
   // that no label runs into its neighbour.
-  window_.setStretch(CalibratedStretch(
-      window_, {{"( Alle Massangaben bitte in Millimeter )", 179},
+  window_.setStretch(FittedStretch(
+      window_, 106, {{"( Alle Massangaben bitte in Millimeter )", 179},
                 {"Anzahl der Trapeze :", 98},
                 {"Abstand Vorderkante Flügel zu Vorderkante Höhenleitwerk", 277},
                 {"Momentenbeiwert (cm0)", 113},
@@ -48,16 +71,16 @@ WindowFonts::WindowFonts()
                 {"Dimensionen: SP in [mm], EWD in  [Grad], Stabi in [%]", 253},
                 {"Im unterlegten Bereich sollte der bevorzugte Einsatzbereich des Modells liegen", 369},
                 {"nach Altenkirch", 74}}));
-  group_heading_.setStretch(CalibratedStretch(group_heading_, {{"Eingaben", 67}, {"Ergebnisse", 80}}));
-  section_heading_.setStretch(CalibratedStretch(
-      section_heading_, {{"Flügel", 37},
+  group_heading_.setStretch(FittedStretch(group_heading_, 99, {{"Eingaben", 67}, {"Ergebnisse", 80}}));
+  section_heading_.setStretch(FittedStretch(
+      section_heading_, 89, {{"Flügel", 37},
                          {"Höhenleitwerk", 85},
                          {"Flügelprofil", 66},
                          {"Geometrische Werte", 123},
                          {"Neutralpunkt und Schwerpunkt des Modells", 256},
                          {"Schwerpunkt (Druckpunkt), Einstellwinkeldifferenz, Stabilitätsmass", 387}}));
   flag_.setStretch(section_heading_.stretch());
-  small_heading_.setStretch(CalibratedStretch(small_heading_, {{"Neutralpkt.", 52}}));
+  small_heading_.setStretch(FittedStretch(small_heading_, 98, {{"Neutralpkt.", 52}}));
 }
 
 QFont WindowFonts::For(FontRole role) const {

@@ -12,9 +12,16 @@ namespace trimmora::app {
 // The window font at a pixel height.
 QFont WindowFont(int pixel_height, bool bold = false, bool underline = false);
 
+// Texts of the layout with the widths it gives them.
+using Samples = std::initializer_list<std::pair<const char*, int>>;
+
 // The horizontal stretch (per cent) that makes `font` write the sample
-// texts in the sample widths together.
-int CalibratedStretch(QFont font, std::initializer_list<std::pair<const char*, int>> samples);
+// texts in the sample widths together, measured with the unstretched font.
+int CalibratedStretch(QFont font, Samples samples);
+
+// The same fit, found more cheaply: `usual` when `font` stretched by it
+// writes the samples in their widths, else the calibrated stretch.
+int FittedStretch(QFont font, int usual, Samples samples);
 
 // What a control's text is: it picks the font.
 enum class FontRole {

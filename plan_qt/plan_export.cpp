@@ -77,19 +77,6 @@ std::string PdfBytes(const PlanDrawing& d, const QString& title) {
 
 }  // namespace
 
-std::optional<PlanFormat> PlanFormatOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  const std::size_t dot = path.rfind('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return std::nullopt;
-  std::string ext = path.substr(dot + 1);
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (ext == "svg") return PlanFormat::Svg;
-  if (ext == "png") return PlanFormat::Png;
-  if (ext == "pdf") return PlanFormat::Pdf;
-  if (ext == "dxf") return PlanFormat::Dxf;
-  return std::nullopt;
-}
-
 std::string PlanFileBytes(const PlanDrawing& d, PlanFormat format, const std::string& title) {
   const QString t = QString::fromStdString(title);
   switch (format) {

@@ -7,13 +7,9 @@
 #include <string>
 
 #include "plan/plan_drawing.h"
+#include "plan_qt/plan_format.h"
 
 namespace trimmora::plan {
-
-enum class PlanFormat { Svg, Png, Pdf, Dxf };
-
-// ".svg", ".png", ".pdf", ".dxf" in any case; none for any other name.
-std::optional<PlanFormat> PlanFormatOf(const std::string& path);
 
 // The file's bytes. Needs a QGuiApplication for every format but DXF.
 std::string PlanFileBytes(const PlanDrawing& drawing, PlanFormat format, const std::string& title);

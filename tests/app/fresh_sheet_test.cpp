@@ -10,6 +10,7 @@
 
 #include "app/application.h"
 #include "app/main_window.h"
+#include "app/print_and_export.h"
 #include "app/ui_prompts.h"
 #include "calc/calculation_run.h"
 #include "calc/memory_sheet.h"
@@ -125,6 +126,7 @@ int main(int argc, char** argv) {
           qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
   trimmora::app::SetUpApplication(app);
+  trimmora::app::ProvideOutputModule(trimmora::app::PrintAndExport());
   FreshSheetTest test;
   return QTest::qExec(&test, argc, argv);
 }

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "app/plan_window.h"
+#include "app/print_and_export.h"
 #include "calc/memory_sheet.h"
 #include "modelfile/model_file.h"
 
@@ -36,7 +37,10 @@ class PlanWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+  void initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    trimmora::app::ProvideOutputModule(trimmora::app::PrintAndExport());
+  }
 
   void init() {
     sheet_ = std::make_unique<MemorySheet>();

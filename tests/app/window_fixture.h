@@ -17,6 +17,7 @@
 
 #include "app/application.h"
 #include "app/main_window.h"
+#include "app/print_and_export.h"
 #include "app/ui_prompts.h"
 
 namespace trimmora::app::test {
@@ -151,6 +152,7 @@ int RunWindowTests(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   SetUpApplication(app);
+  ProvideOutputModule(PrintAndExport());
   Test test;
   return QTest::qExec(&test, argc, argv);
 }

@@ -10,7 +10,9 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
@@ -19,6 +21,7 @@
 #include "app/application.h"
 #include "app/main_window.h"
 #include "app/program_icon.h"
+#include "app/window_fonts.h"
 #include "tests/app/window_fixture.h"
 
 using trimmora::app::FileDialogSettings;
@@ -199,6 +202,38 @@ class WindowPolishTest : public QObject, public WindowFixture {
     QCOMPARE(description(20), QStringLiteral("nach Russow, Neutralpkt."));
     QCOMPARE(description(22), QStringLiteral("nach Altenkirch, Schwerpkt bei 8%"));
     QCOMPARE(description(34), QStringLiteral("nach Russow, Schwerpkt bei 16%"));
+  }
+
+  void theFontFitTakesTheUsualStretchOnlyWhereItFits() {
+    using trimmora::app::CalibratedStretch;
+    using trimmora::app::FittedStretch;
+    using trimmora::app::WindowFont;
+    // Whatever stretch is offered as the usual one, the fit is the one the
+    // unstretched font gives: offered right it is taken, offered wrong the
+    // font is measured.
+    const QFont window = WindowFont(10), heading = WindowFont(15, true);
+    const int window_fit = CalibratedStretch(window, {{"Anzahl der Trapeze :", 98}, {"Momentenbeiwert (cm0)", 113}});
+    const int heading_fit = CalibratedStretch(heading, {{"Eingaben", 67}, {"Ergebnisse", 80}});
+    for (const int offered : {window_fit, window_fit - 3, window_fit + 3, 70, 130}) {
+      QCOMPARE(FittedStretch(window, offered, {{"Anzahl der Trapeze :", 98}, {"Momentenbeiwert (cm0)", 113}}),
+               window_fit);
+    }
+    for (const int offered : {heading_fit, heading_fit - 3, heading_fit + 3}) {
+      QCOMPARE(FittedStretch(heading, offered, {{"Eingaben", 67}, {"Ergebnisse", 80}}), heading_fit);
+    }
+  }
+
+  void theMenuBarsOverflowArrowsAreDrawn() {
+    // The overflow button's icon is drawn, not read from an image file;
+    // both directions show ink.
+    for (const auto arrows : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+      const QImage image = QApplication::style()->standardIcon(arrows).pixmap(16, 16).toImage();
+      QCOMPARE(image.size(), QSize(16, 16));
+      int inked = 0;
+      for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) inked += qAlpha(image.pixel(x, y)) > 128;
+      QVERIFY2(inked >= 8 && inked <= 80, qPrintable(QString::number(inked)));
+    }
   }
 
   void programIconComesFromTheResources() {

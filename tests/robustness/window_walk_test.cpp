@@ -30,6 +30,7 @@
 #include "app/about_box.h"
 #include "app/application.h"
 #include "app/main_window.h"
+#include "app/print_and_export.h"
 #include "app/ui_prompts.h"
 
 using trimmora::app::FileDialogSettings;
@@ -401,6 +402,7 @@ int main(int argc, char** argv) {
   if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
   trimmora::app::TrimmoraApplication app(argc, argv);
   trimmora::app::SetUpApplication(app);
+  trimmora::app::ProvideOutputModule(trimmora::app::PrintAndExport());
   app.setQuitOnLastWindowClosed(false);
   WindowWalkTest test;
   return QTest::qExec(&test, argc, argv);

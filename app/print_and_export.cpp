@@ -1,0 +1,67 @@
+#include "app/print_and_export.h"
+
+#include <QDialogButtonBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+#include "common/errors.h"
+#include "plan_qt/plan_export.h"
+#include "plan_qt/plan_painter.h"
+#include "report/print_job.h"
+
+namespace trimmora::app {
+
+namespace {
+
+class PrintAndExportModule : public OutputModule {
+ public:
+  std::unique_ptr<QPrinter> NewPrinter() override { return std::make_unique<QPrinter>(); }
+
+  bool ChoosePrinter(QPrinter& printer, QWidget* owner) override {
+    QPrintDialog dialog(&printer, owner);
+    dialog.setWindowTitle(QStringLiteral("Drucker einstellen"));
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    // The dialog only chooses the printer; its accept button must not say
+    // "Drucken".
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+      if (QPushButton* accept = buttons->button(QDialogButtonBox::Ok)) accept->setText(QStringLiteral("OK"));
+    }
+    return dialog.exec() == QDialog::Accepted;
+  }
+
+  void PrintReport(QPrinter& printer, const SheetTexts& sheets, const CalcState& state) override {
+    PrintResultReport(printer, sheets, state);
+  }
+
+  void PrintPlan(const plan::PlanDrawing& drawing, const QString& title, QWidget* owner) override {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setDocName(title);
+    QPrintDialog dialog(&printer, owner);
+    dialog.setWindowTitle(QStringLiteral("Drucken"));
+    if (dialog.exec() != QDialog::Accepted) return;
+    QPainter painter;
+    if (!painter.begin(&printer)) throw MessageError("Der Drucker lässt sich nicht öffnen.");
+    // The painter's origin is the top-left corner of the printable area.
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    plan::PaintPlan(painter, drawing, QRectF(0, 0, page.width(), page.height()));
+  }
+
+  void SavePlan(const std::string& path, const plan::PlanDrawing& drawing, const std::string& title) override {
+    plan::SavePlanFile(path, drawing, title);
+  }
+};
+
+}  // namespace
+
+OutputModule& PrintAndExport() {
+  static PrintAndExportModule module;
+  return module;
+}
+
+}  // namespace trimmora::app
