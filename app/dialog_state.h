@@ -2,7 +2,6 @@
 // their filters and the names last chosen, and the application's printer.
 #pragma once
 
-#include <QPrinter>
 #include <memory>
 
 #include "app/output_module.h"
@@ -24,7 +23,7 @@ struct DialogState {
   }
 
  private:
-  std::unique_ptr<QPrinter> printer_;
+  PrinterHandle printer_;
 };
 
 }  // namespace trimmora::app

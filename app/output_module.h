@@ -19,12 +19,24 @@ class QWidget;
 
 namespace trimmora::app {
 
+class OutputModule;
+
+// A printer made by the module goes back to it to be deleted: the program
+// itself never touches QPrinter's code, not even its type information,
+// which the undefined-behaviour checks would look up on a delete.
+struct PrinterRelease {
+  OutputModule* module = nullptr;
+  void operator()(QPrinter* printer) const;
+};
+using PrinterHandle = std::unique_ptr<QPrinter, PrinterRelease>;
+
 class OutputModule {
  public:
   virtual ~OutputModule() = default;
 
   // A printer on the platform's default; the print system starts with it.
-  virtual std::unique_ptr<QPrinter> NewPrinter() = 0;
+  virtual PrinterHandle NewPrinter() = 0;
+  virtual void DeletePrinter(QPrinter* printer) = 0;
   // Qt's print dialog on `printer` as a choice of printer ("Drucker
   // einstellen"): its accept button says "OK". False on cancel.
   virtual bool ChoosePrinter(QPrinter& printer, QWidget* owner) = 0;

@@ -20,6 +20,10 @@ constexpr char kEntryPoint[] = "trimmora_output_module";
 
 void ProvideOutputModule(OutputModule& module) { provided = &module; }
 
+void PrinterRelease::operator()(QPrinter* printer) const {
+  if (printer != nullptr && module != nullptr) module->DeletePrinter(printer);
+}
+
 QString OutputModuleFileName() { return QStringLiteral("trimmora-output.so"); }
 
 QStringList OutputModuleFolders(const QString& program_folder) {

@@ -17,7 +17,8 @@ namespace {
 
 class PrintAndExportModule : public OutputModule {
  public:
-  std::unique_ptr<QPrinter> NewPrinter() override { return std::make_unique<QPrinter>(); }
+  PrinterHandle NewPrinter() override { return PrinterHandle(new QPrinter, PrinterRelease{this}); }
+  void DeletePrinter(QPrinter* printer) override { delete printer; }
 
   bool ChoosePrinter(QPrinter& printer, QWidget* owner) override {
     QPrintDialog dialog(&printer, owner);
