@@ -59,7 +59,8 @@ WindowFonts::WindowFonts()
       flag_(WindowFont(15)),
       small_heading_(WindowFont(11)) {
   // The samples are texts of the layout with the widths it gives them, so
-  // that no label runs into its neighbour.
+  // that no label runs into its neighbour. The number before them is the
+  // stretch Liberation Sans needs for them with slight or no hinting.
   window_.setStretch(FittedStretch(
       window_, 106, {{"( Alle Massangaben bitte in Millimeter )", 179},
                 {"Anzahl der Trapeze :", 98},
