@@ -8,6 +8,7 @@
 
 #include "app/output_module.h"
 #include "calc/memory_sheet.h"
+#include "common/errors.h"
 #include "modelfile/model_file.h"
 #include "plan/plan_evaluation.h"
 #include "plan/plan_layout.h"
@@ -45,6 +46,15 @@ class OutputModuleTest : public QObject {
     QString error;
     QCOMPARE(LoadOutputModule({QStringLiteral("/nonexistent")}, &error), nullptr);
     QVERIFY(error.contains(trimmora::app::OutputModuleFileName()));
+    // This test program has no module beside it: printing says so in the
+    // error box's words instead of failing somewhere inside.
+    try {
+      trimmora::app::Output();
+      QFAIL("Output() without a module");
+    } catch (const trimmora::MessageError& e) {
+      QVERIFY2(QString::fromUtf8(e.what()).startsWith(QStringLiteral("Drucken und Exportieren sind nicht verfügbar")),
+               e.what());
+    }
   }
 };
 
