@@ -21,8 +21,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "calc/stability_margins.h"
 #include "app/output_module.h"
+#include "calc/stability_margins.h"
 #include "common/errors.h"
 #include "common/fixed_format.h"
 #include "common/number_reading.h"
