@@ -12,6 +12,7 @@
 #include "app/control_table.h"
 #include "app/dialog_state.h"
 #include "app/edit_field.h"
+#include "app/model_setup_store.h"
 #include "app/entry_rules.h"
 #include "app/mouse_down_button.h"
 #include "app/string_grid.h"
@@ -55,6 +56,9 @@ class TForm1 : public QMainWindow {
   TAboutBox1* AboutBox() const;
   QScrollArea* ClientArea() const { return client_area_; }
   const CalcState& State() const { return state_; }
+  // The model's values beyond the sheet, shared by every window that edits
+  // them.
+  ModelSetupStore& SetupStore() { return setup_; }
   QPrinter& Printer() { return dialogs_.Printer(); }
 
   // The model-file dialogs and the names they keep.
@@ -73,6 +77,7 @@ class TForm1 : public QMainWindow {
 
   UiPrompts& prompts_;
   CalcState state_;
+  ModelSetupStore setup_;
   DialogState dialogs_;
   ControlTable controls_;
   WidgetSheet sheet_;

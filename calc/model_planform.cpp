@@ -17,12 +17,6 @@ constexpr double kMaxLength = 1.0e6;  // mm
 
 const char* SurfaceName(bool tailplane) { return tailplane ? "Höhenleitwerk" : "Flügel"; }
 
-// The table row of station `station` (0 root, `count` tip, the kinks between).
-int StationRowOf(int station, int count) {
-  if (station == 0) return kRootRow;
-  return station == count ? kTipRow : kTipRow + station;
-}
-
 std::string StationName(int station, int count) { return trimmora::StationName(StationRowOf(station, count)); }
 
 PlanformProblem Problem(PlanformProblem::Where where, bool tailplane, int station, int count,
@@ -98,6 +92,11 @@ std::optional<PlanformProblem> CheckSurface(const SurfacePlanform& surface, bool
 }
 
 }  // namespace
+
+int StationRowOf(int station, int count) {
+  if (station == 0) return kRootRow;
+  return station == count ? kTipRow : kTipRow + station;
+}
 
 std::optional<PlanformProblem> CheckModelPlanform(const ModelPlanform& model) {
   if (auto p = CheckSurface(model.wing, false)) return p;

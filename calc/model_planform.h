@@ -56,6 +56,10 @@ struct PlanformReading {
   std::optional<PlanformProblem> problem;  // set exactly when model is not
 };
 
+// The planform table row of station `station` (0 root, `count` tip, the
+// kinks between) of a surface of `count` trapezoids.
+int StationRowOf(int station, int count);
+
 // Reads the input sheet with the readings of the calculation (strict counts,
 // lenient numbers) and checks the result; never shows a message box.
 PlanformReading ReadModelPlanform(const InputSheetAccess& sheet);

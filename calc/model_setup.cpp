@@ -1,0 +1,31 @@
+#include "calc/model_setup.h"
+
+#include "calc/sheet_names.h"
+
+namespace trimmora {
+
+bool ModelSetup::IsDefault() const {
+  if (tail_height || target_ca || balance) return false;
+  for (const auto& [row, station] : wing_stations) {
+    if (station != StationSetup{}) return false;
+  }
+  return true;
+}
+
+std::vector<StationAirfoil> ResolveWingStations(const ModelSetup& setup, const ModelPlanform& model) {
+  const int count = model.wing.TrapezoidCount();
+  std::vector<StationAirfoil> out(model.wing.stations.size());
+  for (int i = 0; i <= count; ++i) {
+    StationAirfoil& a = out[i];
+    a.cm0 = model.cm0;
+    a.a0 = model.zero_lift_angle;
+    const auto it = setup.wing_stations.find(StationRowOf(i, count));
+    if (it == setup.wing_stations.end()) continue;
+    if (i != 0) a.twist = it->second.twist.value_or(0.0);
+    if (it->second.cm0) a.cm0 = *it->second.cm0;
+    if (it->second.a0) a.a0 = *it->second.a0;
+  }
+  return out;
+}
+
+}  // namespace trimmora

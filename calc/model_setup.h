@@ -1,0 +1,67 @@
+// What a model holds beyond the sheet's 29 entries: each wing station's twist
+// and airfoil, the tailplane's height above the wing plane, the lift
+// coefficient a flying wing's washout is sized for, and the weighing of the
+// built model. The native model file keeps these; the ".dam" file cannot.
+// Every value is optional: an unset one takes its default.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "calc/model_planform.h"
+
+namespace trimmora {
+
+inline constexpr double kDefaultTargetCa = 0.3;
+
+// One wing station's own values. Unset: twist 0, the sheet's cm0 and a0.
+struct StationSetup {
+  std::optional<double> twist;  // degrees against the root chord; negative = leading edge down (washout)
+  std::optional<double> cm0;
+  std::optional<double> a0;  // zero-lift angle, degrees
+  bool operator==(const StationSetup&) const = default;
+};
+
+// The weighing on two scales (positions in mm behind the wing root's leading
+// edge, negative ahead of it; readings in g) and what the lead is sized for.
+struct BalanceEntries {
+  std::optional<double> front_position;
+  std::optional<double> front_mass;
+  std::optional<double> rear_position;
+  std::optional<double> rear_mass;
+  std::optional<double> target;            // CG wanted, mm; unset: from the lattice neutral point
+  std::optional<double> ballast_position;  // where the lead goes, mm
+  bool operator==(const BalanceEntries&) const = default;
+};
+
+struct ModelSetup {
+  // Keyed by the row of the wing planform table (kRootRow, kKink1Row, ...,
+  // kTipRow), so a station keeps its values when the count changes.
+  std::map<int, StationSetup> wing_stations;
+  std::optional<double> tail_height;  // mm, tailplane above the wing plane
+  std::optional<double> target_ca;    // flying wing: the ca the washout is sized for
+  std::optional<BalanceEntries> balance;
+
+  // True when nothing differs from the defaults; such a model loses nothing
+  // in a ".dam" file.
+  bool IsDefault() const;
+  double TailHeightOrDefault() const { return tail_height.value_or(0.0); }
+  double TargetCaOrDefault() const { return target_ca.value_or(kDefaultTargetCa); }
+  bool operator==(const ModelSetup&) const = default;
+};
+
+// A wing station's values with the defaults filled in.
+struct StationAirfoil {
+  double twist = 0;  // degrees
+  double cm0 = 0;
+  double a0 = 0;  // degrees
+};
+
+// The values of the planform's wing stations from the root (first) to the
+// tip (last), one per station of model.wing: set values, else twist 0 and
+// the sheet's cm0 and a0 (model.cm0, model.zero_lift_angle). The root's
+// twist is 0 whatever is set.
+std::vector<StationAirfoil> ResolveWingStations(const ModelSetup& setup, const ModelPlanform& model);
+
+}  // namespace trimmora
