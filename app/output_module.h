@@ -11,6 +11,7 @@
 #include <string>
 
 #include "calc/calc_state.h"
+#include "calc/model_planform.h"
 #include "calc/sheet_access.h"
 #include "plan/plan_drawing.h"
 
@@ -46,6 +47,11 @@ class OutputModule {
   // The drawing on one landscape page of a printer the user picks in the
   // print dialog. Throws MessageError when the printer cannot be opened.
   virtual void PrintPlan(const plan::PlanDrawing& drawing, const QString& title, QWidget* owner) = 0;
+  // "Drucken in Originalgröße…": the plan of `model` at full size on a
+  // printer, after the dialog for part, paper and printer (see
+  // full_size_print_dialog.h). Throws MessageError when the printer cannot
+  // be opened.
+  virtual void PrintPlanFullSize(const ModelPlanform& model, QWidget* owner) = 0;
   // The drawing as a file in the format of the name's extension (see
   // plan_qt/plan_export.h).
   virtual void SavePlan(const std::string& path, const plan::PlanDrawing& drawing, const std::string& title) = 0;

@@ -177,6 +177,10 @@ QWidget* PlanWindow::BuildSidePanel() {
   buttons->addWidget(save_);
   buttons->addWidget(print_);
   column->addLayout(buttons);
+  print_full_size_ = new QPushButton(QStringLiteral("Drucken in Originalgröße…"), panel);
+  print_full_size_->setAccessibleName(QStringLiteral("Drucken in Originalgröße"));
+  column->addWidget(print_full_size_);
+  connect(print_full_size_, &QPushButton::clicked, this, &PlanWindow::PrintFullSize);
   column->addStretch(1);
   connect(save_, &QPushButton::clicked, this, &PlanWindow::SaveAs);
   connect(print_, &QPushButton::clicked, this, &PlanWindow::Print);
@@ -223,6 +227,7 @@ void PlanWindow::Refresh() {
   }
   save_->setEnabled(evaluation_.inputs.has_value());
   print_->setEnabled(evaluation_.inputs.has_value());
+  print_full_size_->setEnabled(evaluation_.inputs.has_value());
   FillTable();
   const QString warning = WarningText();
   warning_->setText(warning);
@@ -312,6 +317,15 @@ void PlanWindow::Print() {
   try {
     Output().PrintPlan(plan::BuildPlanDrawing(*evaluation_.inputs),
                        QString::fromStdString(evaluation_.inputs->model.name), this);
+  } catch (const std::exception& e) {
+    show_error_(this, QString::fromStdString(ErrorBoxText(e)));
+  }
+}
+
+void PlanWindow::PrintFullSize() {
+  if (!evaluation_.inputs) return;
+  try {
+    Output().PrintPlanFullSize(evaluation_.inputs->model, this);
   } catch (const std::exception& e) {
     show_error_(this, QString::fromStdString(ErrorBoxText(e)));
   }

@@ -76,6 +76,7 @@ class PlanWindow : public QWidget {
   void Refresh();
   void SaveAs();
   void Print();
+  void PrintFullSize();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -99,6 +100,7 @@ class PlanWindow : public QWidget {
   QLineEdit* tail_height_ = nullptr;
   QPushButton* save_ = nullptr;
   QPushButton* print_ = nullptr;
+  QPushButton* print_full_size_ = nullptr;
   QTimer* pending_ = nullptr;
   bool stale_ = true;
 };

@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QPushButton>
 
+#include "app/full_size_print_dialog.h"
 #include "common/errors.h"
 #include "plan_qt/plan_export.h"
 #include "plan_qt/plan_painter.h"
@@ -51,6 +52,12 @@ class PrintAndExportModule : public OutputModule {
     // The painter's origin is the top-left corner of the printable area.
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
     plan::PaintPlan(painter, drawing, QRectF(0, 0, page.width(), page.height()));
+  }
+
+  void PrintPlanFullSize(const ModelPlanform& model, QWidget* owner) override {
+    QPrinter printer(QPrinter::HighResolution);
+    FullSizePrintDialog dialog(model, printer, owner);
+    if (dialog.exec() == QDialog::Accepted) dialog.Print();
   }
 
   void SavePlan(const std::string& path, const plan::PlanDrawing& drawing, const std::string& title) override {

@@ -1,62 +1,144 @@
 // trimmora-cli plan MODEL.dam -o FILE [--tail-height MM]
+// trimmora-cli plan MODEL.dam -o FILE.pdf --scale 1:1 [--part all|wing|half-wing|tailplane] [--paper A4|A3|Letter]
 //
 // Loads the model as "Öffnen" does and writes the planform drawing the window
 // "Grundriss" shows, in the format of the file name's extension (.svg, .png,
-// .pdf, .dxf). Runs without a display. Exit status: 0 written, 1 the model
-// could not be loaded or forms no planform (nothing written), or the drawing
-// lacks the sheet's or the lattice's neutral points (written without them),
-// 2 usage errors.
+// .pdf, .dxf); with --scale 1:1 the plan at full size, tiled over as many
+// pages as it needs, as a PDF. Runs without a display. Exit status: 0
+// written, 1 the model could not be loaded or forms no planform (nothing
+// written), or the drawing lacks the sheet's or the lattice's neutral points
+// (written without them), 2 usage errors.
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "calc/memory_sheet.h"
+#include "calc/model_planform.h"
 #include "cli/commands.h"
 #include "cli/headless_qt.h"
-#include "common/number_reading.h"
 #include "common/errors.h"
+#include "common/number_reading.h"
+#include "common/safe_save.h"
 #include "modelfile/model_file.h"
+#include "plan/full_size_plan.h"
 #include "plan/plan_evaluation.h"
 #include "plan/plan_layout.h"
+#include "plan/plan_tiling.h"
+#include "plan_qt/full_size_output.h"
 #include "plan_qt/plan_export.h"
 
 namespace trimmora::cli {
 
 namespace {
 
-// Takes "--tail-height MM" out of the arguments; false for a missing,
-// unreadable or repeated value.
-bool TakeTailHeight(Args& args, double& height) {
-  bool seen = false;
+// Takes "NAME VALUE" out of the arguments; false for a missing or repeated
+// value.
+bool TakeOption(Args& args, const std::string& name, std::optional<std::string>& value) {
   for (std::size_t i = 0; i < args.size();) {
-    if (args[i] != "--tail-height") {
+    if (args[i] != name) {
       ++i;
       continue;
     }
-    if (seen || i + 1 >= args.size()) return false;
-    const std::optional<double> value = ReadOptionNumber(args[i + 1]);
-    if (!value) return false;
-    height = *value;
-    seen = true;
+    if (value || i + 1 >= args.size()) return false;
+    value = args[i + 1];
     args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i + 2));
   }
   return true;
+}
+
+struct PlanOptions {
+  double tail_height = 0;
+  bool full_size = false;
+  plan::PlanPart part = plan::PlanPart::All;
+  plan::Paper paper = plan::Paper::A4;
+};
+
+// The options beside "MODEL -o FILE"; prints what is wrong and returns false
+// for a usage error.
+bool TakePlanOptions(Args& args, PlanOptions& options) {
+  std::optional<std::string> height, scale, part, paper;
+  if (!TakeOption(args, "--tail-height", height) || !TakeOption(args, "--scale", scale) ||
+      !TakeOption(args, "--part", part) || !TakeOption(args, "--paper", paper)) {
+    std::fputs(kUsage, stderr);
+    return false;
+  }
+  if (height) {
+    const std::optional<double> value = ReadOptionNumber(*height);
+    if (!value) {
+      std::fputs(kUsage, stderr);
+      return false;
+    }
+    options.tail_height = *value;
+  }
+  if (scale && *scale != "1:1") {
+    std::fputs("trimmora-cli plan: --scale kennt nur 1:1 (Originalgröße).\n", stderr);
+    return false;
+  }
+  options.full_size = scale.has_value();
+  if ((part || paper) && !options.full_size) {
+    std::fputs("trimmora-cli plan: --part und --paper gelten nur mit --scale 1:1.\n", stderr);
+    return false;
+  }
+  if (part) {
+    const std::optional<plan::PlanPart> p = plan::PlanPartOfOption(*part);
+    if (!p) {
+      std::fputs("trimmora-cli plan: --part: all, wing, half-wing oder tailplane.\n", stderr);
+      return false;
+    }
+    options.part = *p;
+  }
+  if (paper) {
+    const plan::PaperSize* size = nullptr;
+    for (const plan::PaperSize& s : plan::kPapers) {
+      if (*paper == s.name) size = &s;
+    }
+    if (size == nullptr) {
+      std::fputs("trimmora-cli plan: --paper: A4, A3 oder Letter.\n", stderr);
+      return false;
+    }
+    options.paper = size->paper;
+  }
+  return true;
+}
+
+// The plan at full size as a PDF: only the planform is needed, neither the
+// calculation nor the lattice.
+int WriteFullSizePlan(const MemorySheet& sheet, const PlanOptions& options, const std::string& output) {
+  const PlanformReading reading = ReadModelPlanform(sheet);
+  if (!reading.model) {
+    std::fprintf(stderr, "Kein Grundriss: %s\n", reading.problem->message.c_str());
+    return 1;
+  }
+  try {
+    const plan::TiledPlan tiles = plan::TilePlan(plan::FullSizeDrawing(*reading.model, options.part),
+                                                 reading.model->name, options.paper, plan::kPdfPrinterMargin);
+    const auto app = StartHeadlessGui();
+    SaveFileSafely(output, plan::TiledPlanPdf(tiles, reading.model->name));
+    std::printf("%s\n%s\n", plan::PageCountText(tiles).c_str(), plan::kFitToPageWarning);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "Plan nicht geschrieben: %s\n", ErrorBoxText(error).c_str());
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace
 
 int RunPlan(const Args& given) {
   Args args = given;
-  double tail_height = 0;
+  PlanOptions options;
   ModelOutputArgs parsed;
-  if (!TakeTailHeight(args, tail_height)) {
-    std::fputs(kUsage, stderr);
+  if (!TakePlanOptions(args, options)) return 2;
+  if (!ParseModelOutputArgs(args, parsed)) return 2;
+  if (options.full_size && plan::PlanFormatOf(parsed.output) != plan::PlanFormat::Pdf) {
+    std::fprintf(stderr, "trimmora-cli plan: %s: Der Plan in Originalgröße wird als .pdf geschrieben.\n",
+                 parsed.output.c_str());
     return 2;
   }
-  if (!ParseModelOutputArgs(args, parsed)) return 2;
   if (!plan::PlanFormatOf(parsed.output)) {
     std::fprintf(stderr, "trimmora-cli plan: %s: Der Name muss auf .svg, .png, .pdf oder .dxf enden.\n",
                  parsed.output.c_str());
@@ -69,7 +151,8 @@ int RunPlan(const Args& given) {
     std::fprintf(stderr, "Fehler beim Öffnen: %s\n", ErrorBoxText(e).c_str());
     return 1;
   }
-  const plan::PlanEvaluation e = plan::EvaluatePlan(*sheet, tail_height);
+  if (options.full_size) return WriteFullSizePlan(*sheet, options, parsed.output);
+  const plan::PlanEvaluation e = plan::EvaluatePlan(*sheet, options.tail_height);
   if (!e.inputs) {
     std::fprintf(stderr, "Kein Grundriss: %s\n", e.problem.c_str());
     return 1;

@@ -10,7 +10,9 @@ const char* const kUsage =
     "  trimmora-cli airfoil [--json] PROFIL.dat|.koo|.pro\n"
     "  trimmora-cli report MODELL.dam -o BERICHT.pdf\n"
     "  trimmora-cli vlm [--json] [--tail-height MM] MODELL.dam\n"
-    "  trimmora-cli plan MODELL.dam -o GRUNDRISS.svg|.png|.pdf|.dxf [--tail-height MM]\n";
+    "  trimmora-cli plan MODELL.dam -o GRUNDRISS.svg|.png|.pdf|.dxf [--tail-height MM]\n"
+    "  trimmora-cli plan MODELL.dam -o PLAN.pdf --scale 1:1 [--part all|wing|half-wing|tailplane]\n"
+    "                    [--paper A4|A3|Letter]\n";
 
 bool ParseFileArgs(const Args& args, bool& json, std::string& path) {
   json = false;

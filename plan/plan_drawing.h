@@ -33,6 +33,8 @@ enum class Role {
   ScaleBar,
   Label,       // texts beside marks
   Title,
+  Station,     // a station's chord line, where a rib goes
+  PageMark,    // cut and alignment marks of a printed page
 };
 
 // A closed polygon; the last point connects back to the first.
@@ -47,7 +49,9 @@ struct Line {
   Point b;
 };
 
-enum class MarkShape { Cross, Triangle };
+// A target is a circle with a cross through it: the alignment mark of a
+// printed page, which its neighbour shows at the same place.
+enum class MarkShape { Cross, Triangle, Target };
 
 struct Mark {
   Role role = Role::WingNp;

@@ -1,0 +1,90 @@
+#include "plan/full_size_plan.h"
+
+#include <algorithm>
+
+#include "common/errors.h"
+#include "common/fixed_format.h"
+#include "plan/surface_outline.h"
+
+namespace trimmora::plan {
+
+namespace {
+
+// Free paper around the part, mm.
+constexpr double kBorder = 5;
+
+void Include(Box& box, const Point& p) {
+  box.left = std::min(box.left, p.x);
+  box.right = std::max(box.right, p.x);
+  box.bottom = std::min(box.bottom, p.y);
+  box.top = std::max(box.top, p.y);
+}
+
+void AddSurface(PlanDrawing& d, const SurfacePlanform& surface, double offset, Role role, bool both_halves) {
+  std::vector<Point> outline = SurfaceOutline(surface, offset);
+  // The outline runs over the right half first, from the root's leading
+  // edge to its trailing edge; closing that part closes the half along the
+  // root rib.
+  if (!both_halves) outline.resize(2 * surface.stations.size());
+  d.outlines.push_back({role, outline});
+
+  for (const double side : both_halves ? std::vector<double>{1, -1} : std::vector<double>{1}) {
+    for (const PlanformStation& s : surface.stations) {
+      if (s.span == 0 && side < 0) continue;  // the root once
+      const double x = side * s.span / 2;
+      d.lines.push_back({Role::Station, {x, -(offset + s.sweep)}, {x, -(offset + s.sweep + s.chord)}});
+    }
+  }
+
+  const MeanChord mac = SurfaceMeanChord(surface);
+  const double front = -(offset + mac.leading_edge);
+  for (const double side : both_halves ? std::vector<double>{1, -1} : std::vector<double>{1}) {
+    d.lines.push_back({Role::Mac, {side * mac.station, front}, {side * mac.station, front - mac.length}});
+  }
+  d.texts.push_back({Role::Label,
+                     {mac.station + 0.5 * kFullSizeTextSize, front - mac.length / 2},
+                     HAlign::Left,
+                     kFullSizeTextSize,
+                     "lµ " + FormatFixed(mac.length, 0, 1)});
+}
+
+}  // namespace
+
+std::optional<PlanPart> PlanPartOfOption(const std::string& option) {
+  for (const PlanPartName& p : kPlanParts) {
+    if (option == p.option) return p.part;
+  }
+  return std::nullopt;
+}
+
+PlanDrawing FullSizeDrawing(const ModelPlanform& model, PlanPart part) {
+  if (part == PlanPart::Tailplane && !model.tailplane) throw MessageError("Das Modell hat kein Höhenleitwerk");
+  PlanDrawing d;
+  d.text_size = kFullSizeTextSize;
+  const bool both_halves = part != PlanPart::HalfWing;
+  if (part != PlanPart::Tailplane) AddSurface(d, model.wing, 0, Role::Wing, both_halves);
+  if ((part == PlanPart::All || part == PlanPart::Tailplane) && model.tailplane) {
+    AddSurface(d, *model.tailplane, model.lever_arm, Role::Tail, true);
+  }
+
+  Box box{0, 0, d.outlines[0].points[0].y, d.outlines[0].points[0].y};
+  for (const Outline& o : d.outlines) {
+    for (const Point& p : o.points) Include(box, p);
+  }
+  // Between wing and tailplane the centre line is the fuselage's axis; a
+  // single surface has its root station there.
+  if (d.outlines.size() > 1) d.lines.push_back({Role::CentreLine, {0, box.top}, {0, box.bottom}});
+  for (const Line& l : d.lines) {
+    Include(box, l.a);
+    Include(box, l.b);
+  }
+  for (const Text& t : d.texts) {
+    const Box b = TextBox(t);
+    Include(box, {b.left, b.bottom});
+    Include(box, {b.right, b.top});
+  }
+  d.bounds = {box.left - kBorder, box.right + kBorder, box.bottom - kBorder, box.top + kBorder};
+  return d;
+}
+
+}  // namespace trimmora::plan

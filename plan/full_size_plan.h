@@ -1,0 +1,41 @@
+// The plan at full size, the builder's template: outlines, stations and mean
+// chords of one part of the model, in model millimetres as the drawing has
+// them, with texts of a fixed size readable on paper.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "calc/model_planform.h"
+#include "plan/plan_drawing.h"
+
+namespace trimmora::plan {
+
+enum class PlanPart { All, Wing, HalfWing, Tailplane };
+
+struct PlanPartName {
+  PlanPart part;
+  const char* option;  // the companion's word
+  const char* label;   // the window's
+};
+
+inline constexpr PlanPartName kPlanParts[] = {
+    {PlanPart::All, "all", "Ganzes Modell"},
+    {PlanPart::Wing, "wing", "Flügel"},
+    {PlanPart::HalfWing, "half-wing", "Halber Flügel (rechte Hälfte)"},
+    {PlanPart::Tailplane, "tailplane", "Höhenleitwerk"},
+};
+
+std::optional<PlanPart> PlanPartOfOption(const std::string& option);
+
+// Height of the plan's texts on paper, mm.
+inline constexpr double kFullSizeTextSize = 3.5;
+
+// The part as it is built: the closed outline of each surface in it (the
+// half wing is the right half, closed along its root rib), the chord line at
+// every station, the mean chord of each surface with its length ("lµ 205.3")
+// and, between wing and tailplane, the centre line. `bounds` holds all of it
+// with a border. Throws MessageError for the tailplane of a flying wing.
+PlanDrawing FullSizeDrawing(const ModelPlanform& model, PlanPart part);
+
+}  // namespace trimmora::plan
