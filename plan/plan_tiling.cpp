@@ -26,6 +26,9 @@ constexpr double kTargetSize = 9;
 constexpr double kBarBelow = 9;
 constexpr double kBarIndent = 5;
 constexpr double kLabelBelow = 14.5;
+// The largest grid whose pages are looked at one by one for something on
+// them; a larger one is refused at once.
+constexpr double kMaxGridPages = 100000;
 // The smallest window that holds the check bar and a useful piece of plan.
 constexpr double kMinWindowWidth = kBarIndent + kCheckBarLength + 25;
 constexpr double kMinWindowHeight = 4 * kTileOverlap;
@@ -198,9 +201,9 @@ TiledPlan TilePlan(const PlanDrawing& drawing, const std::string& model_name, Pa
   for (const bool landscape : {false, true}) {
     Grid g = Arrange(drawing, size, landscape, printer_margin);
     if (g.rows == 0) continue;
-    // The pages' number first: counting which show something is work in
-    // proportion to it.
-    if (static_cast<double>(g.rows) * g.columns <= kMaxPlanPages) {
+    // Which pages show something is looked at only where that can end below
+    // the limit in reasonable time.
+    if (static_cast<double>(g.rows) * g.columns <= kMaxGridPages) {
       KeepPagesWithPlan(drawing, g);
     } else {
       g.kept.resize(static_cast<std::size_t>(kMaxPlanPages) + 1);
