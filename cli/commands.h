@@ -3,6 +3,7 @@
 // 2 a usage error.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ int RunAirfoil(const Args& args);
 int RunReport(const Args& args);
 int RunVlm(const Args& args);
 int RunPlan(const Args& args);
+int RunExport(const Args& args);
 
 // --help and --version: print to standard output; the exit status.
 int PrintHelp();
@@ -34,5 +36,9 @@ struct ModelOutputArgs {
 };
 // Prints the usage and returns false for anything else.
 bool ParseModelOutputArgs(const Args& args, ModelOutputArgs& out);
+
+// Takes "--tail-height MM" out of the arguments into `height`; false for a
+// missing, unreadable or repeated value.
+bool TakeTailHeight(Args& args, std::optional<double>& height);
 
 }  // namespace trimmora::cli

@@ -7,11 +7,13 @@
 
 #include "calc/calc_state.h"
 #include "calc/memory_sheet.h"
+#include "calc/model_setup.h"
 
 namespace trimmora::cli {
 
 struct ModelRun {
   MemorySheet sheet;
+  ModelSetup setup;  // values beyond the sheet; defaults for a ".dam" file
   CalcState state;
   std::optional<std::string> open_error;  // error-box text of the loading
   std::optional<std::string> message;     // message the run showed

@@ -1,5 +1,7 @@
 #include <cstdio>
 
+#include "common/number_reading.h"
+
 #include "cli/commands.h"
 
 namespace trimmora::cli {
@@ -12,7 +14,8 @@ const char* const kUsage =
     "  trimmora-cli vlm [--json] [--tail-height MM] MODELL.dam\n"
     "  trimmora-cli plan MODELL.dam -o GRUNDRISS.svg|.png|.pdf|.dxf [--tail-height MM]\n"
     "  trimmora-cli plan MODELL.dam -o PLAN.pdf --scale 1:1 [--part all|wing|half-wing|tailplane]\n"
-    "                    [--paper A4|A3|Letter]\n";
+    "                    [--paper A4|A3|Letter]\n"
+    "  trimmora-cli export MODELL.dam -o DATEI.avl|.xml [--tail-height MM]\n";
 
 bool ParseFileArgs(const Args& args, bool& json, std::string& path) {
   json = false;
@@ -59,6 +62,23 @@ bool ParseModelOutputArgs(const Args& args, ModelOutputArgs& out) {
   if (ReadModelOutputArgs(args, out)) return true;
   std::fputs(kUsage, stderr);
   return false;
+}
+
+bool TakeTailHeight(Args& args, std::optional<double>& height) {
+  bool seen = false;
+  for (std::size_t i = 0; i < args.size();) {
+    if (args[i] != "--tail-height") {
+      ++i;
+      continue;
+    }
+    if (seen || i + 1 >= args.size()) return false;
+    const std::optional<double> value = ReadOptionNumber(args[i + 1]);
+    if (!value) return false;
+    height = *value;
+    seen = true;
+    args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i + 2));
+  }
+  return true;
 }
 
 }  // namespace trimmora::cli

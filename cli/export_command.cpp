@@ -1,0 +1,57 @@
+// trimmora-cli export MODEL.dam|MODEL.trimmora -o FILE.avl|FILE.xml [--tail-height MM]
+//
+// Loads the model as "Öffnen" does and writes it as an AVL geometry file or
+// an XFLR5 plane file, the format from the extension. Exit status: 0
+// written; 1 the model could not be loaded, forms no usable planform or the
+// file could not be written (nothing written); 2 usage errors (also an
+// unknown extension or an unreadable --tail-height).
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "cli/commands.h"
+#include "cli/model_run.h"
+#include "common/errors.h"
+#include "exchange/model_export.h"
+
+namespace trimmora::cli {
+
+int RunExport(const Args& given) {
+  Args args = given;
+  std::optional<double> tail_height;
+  if (!TakeTailHeight(args, tail_height)) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+  ModelOutputArgs parsed;
+  if (!ParseModelOutputArgs(args, parsed)) return 2;
+  if (!exchange::ExportFormatOf(parsed.output)) {
+    std::fprintf(stderr, "trimmora-cli export: %s: %s\n", parsed.output.c_str(), exchange::kExportExtensionsText);
+    return 2;
+  }
+  const auto run = std::make_unique<ModelRun>();
+  LoadAndRun(parsed.model, *run);
+  if (run->open_error) {
+    std::fprintf(stderr, "Fehler beim Öffnen: %s\n", run->open_error->c_str());
+    return 1;
+  }
+  exchange::ExportRequest request;
+  request.target = parsed.output;
+  // The airfoil's coordinate file is looked for beside the model.
+  const std::filesystem::path folder = std::filesystem::path(parsed.model).parent_path();
+  request.airfoil_folders.push_back(folder.empty() ? std::string(".") : folder.string());
+  request.tail_height = tail_height;
+  try {
+    const exchange::ExportReport report = exchange::ExportModel(run->sheet, run->setup, request);
+    for (const std::string& w : report.warnings) std::fprintf(stderr, "Warnung: %s\n", w.c_str());
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "Nicht exportiert: %s\n", ErrorBoxText(e).c_str());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace trimmora::cli

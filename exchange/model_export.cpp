@@ -1,0 +1,107 @@
+#include "exchange/model_export.h"
+
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+#include "aero/lattice_analysis.h"
+#include "common/errors.h"
+#include "common/safe_save.h"
+#include "common/text_file.h"
+#include "exchange/avl_file.h"
+#include "exchange/export_airfoil.h"
+#include "exchange/xflr5_file.h"
+
+namespace trimmora::exchange {
+
+namespace fs = std::filesystem;
+
+const char* const kExportExtensionsText = "Der Name muss auf .avl oder .xml enden.";
+
+std::optional<ExportFormat> ExportFormatOf(std::string_view path) {
+  const std::size_t dot = path.rfind('.');
+  if (dot == std::string_view::npos || path.find('/', dot) != std::string_view::npos) return std::nullopt;
+  std::string ext(path.substr(dot + 1));
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (ext == "avl") return ExportFormat::Avl;
+  if (ext == "xml") return ExportFormat::Xflr5;
+  return std::nullopt;
+}
+
+namespace {
+
+ExportAirfoil FindAirfoil(const ModelPlanform& model, const ExportRequest& request, ExportReport& report) {
+  ExportAirfoil found = FindExportAirfoil(model.airfoil_name, request.airfoil_folders);
+  if (found.warning) report.warnings.push_back(*found.warning);
+  return found;
+}
+
+ExchangeModel Prepare(const InputSheetAccess& sheet, const ModelSetup& setup, const ExportRequest& request,
+                      ExportReport& report, ExportAirfoil& airfoil) {
+  const PlanformReading reading = ReadModelPlanform(sheet);
+  if (!reading.model) throw MessageError(reading.problem->message);
+  ExchangeModel m;
+  m.model = *reading.model;
+  m.tail_height = request.tail_height.value_or(setup.TailHeightOrDefault());
+  aero::LatticeOptions options;
+  options.tail_height = m.tail_height;
+  aero::LatticeOutcome outcome = aero::AnalyseModel(m.model, options);
+  if (!outcome.analysis) throw MessageError(outcome.error);
+  m.lattice = *outcome.analysis;
+  m.wing_stations = ResolveWingStations(setup, m.model);
+  airfoil = FindAirfoil(m.model, request, report);
+  m.airfoil = airfoil.airfoil;
+  return m;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  return fs::equivalent(a, b, ec);
+}
+
+// The coordinate file AVL reads, beside the exported file: not when it is
+// the file found itself, nor over a different file of that name.
+void PlaceAirfoilFile(const ExportAirfoil& airfoil, const std::string& target, ExportReport& report) {
+  const fs::path folder = fs::path(target).parent_path();
+  const std::string path = (folder.empty() ? fs::path(airfoil.airfoil.file_name) : folder / airfoil.airfoil.file_name);
+  if (SameFile(path, airfoil.source_path)) return;
+  std::error_code ec;
+  if (fs::exists(path, ec)) {
+    std::string existing;
+    try {
+      existing = ReadFileBytes(path);
+    } catch (const std::exception&) {
+    }
+    if (existing != airfoil.avl_bytes) {
+      report.warnings.push_back("Im Zielordner liegt schon eine andere Datei " + airfoil.airfoil.file_name +
+                                "; sie bleibt, wie sie ist, und AVL liest sie statt des Profils des Modells.");
+    }
+    return;
+  }
+  SaveFileSafely(path, airfoil.avl_bytes);
+}
+
+}  // namespace
+
+ExchangeModel PrepareExport(const InputSheetAccess& sheet, const ModelSetup& setup, const ExportRequest& request,
+                            ExportReport& report) {
+  ExportAirfoil airfoil;
+  return Prepare(sheet, setup, request, report, airfoil);
+}
+
+ExportReport ExportModel(const InputSheetAccess& sheet, const ModelSetup& setup, const ExportRequest& request) {
+  const std::optional<ExportFormat> format = ExportFormatOf(request.target);
+  if (!format) throw MessageError(kExportExtensionsText);
+  ExportReport report;
+  ExportAirfoil airfoil;
+  const ExchangeModel m = Prepare(sheet, setup, request, report, airfoil);
+  if (*format == ExportFormat::Avl) {
+    if (m.airfoil.kind == ExchangeAirfoil::Kind::File) PlaceAirfoilFile(airfoil, request.target, report);
+    SaveFileSafely(request.target, AvlGeometryText(m));
+  } else {
+    SaveFileSafely(request.target, Xflr5PlaneText(m));
+  }
+  return report;
+}
+
+}  // namespace trimmora::exchange

@@ -1,0 +1,54 @@
+// Exporting the model for AVL or XFLR5: from the sheet's planform and the
+// values beyond the sheet to the file, through the safe save. The companion
+// ("trimmora-cli export") and the window ("Datei" → "Exportieren…") both
+// come here.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/model_setup.h"
+#include "calc/sheet_access.h"
+#include "exchange/exchange_model.h"
+
+namespace trimmora::exchange {
+
+enum class ExportFormat { Avl, Xflr5 };
+
+// The format of a file name by its extension, ".avl" or ".xml" in any case.
+std::optional<ExportFormat> ExportFormatOf(std::string_view path);
+
+// "Der Name muss auf .avl oder .xml enden."
+extern const char* const kExportExtensionsText;
+
+struct ExportRequest {
+  std::string target;  // the file to write
+  // Where a coordinate file of the airfoil's name is looked for, in this
+  // order: the model file's folder first.
+  std::vector<std::string> airfoil_folders;
+  // The tailplane's height above the wing plane; unset: the model's own.
+  std::optional<double> tail_height;
+};
+
+struct ExportReport {
+  // German notes on what was written differently from what the user might
+  // expect (an airfoil file not usable, one not replaced).
+  std::vector<std::string> warnings;
+};
+
+// The model ready to be written: reads the planform, runs the lattice, finds
+// the airfoil. Throws MessageError with the planform's or the lattice's
+// message when the sheet forms no usable model.
+ExchangeModel PrepareExport(const InputSheetAccess& sheet, const ModelSetup& setup, const ExportRequest& request,
+                            ExportReport& report);
+
+// Writes the model to request.target in the format of its extension; for
+// AVL with a coordinate file, that file goes beside the target first (an
+// existing file of its name that differs is kept, with a warning). Nothing
+// is written when the model is unusable (MessageError); a failed save throws
+// FileError and leaves the target as it was.
+ExportReport ExportModel(const InputSheetAccess& sheet, const ModelSetup& setup, const ExportRequest& request);
+
+}  // namespace trimmora::exchange

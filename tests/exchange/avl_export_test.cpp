@@ -1,0 +1,141 @@
+// The AVL file read back: its sections, TRANSLATE and reference values give
+// the model's own geometry, so the project's lattice run on them finds the
+// same neutral point.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "calc/model_setup.h"
+#include "calc/sheet_names.h"
+#include "common/errors.h"
+#include "exchange/avl_file.h"
+#include "tests/companion_process.h"
+#include "tests/exchange/avl_reader.h"
+#include "tests/exchange/export_test_model.h"
+#include "tests/support/worked_example.h"
+
+namespace {
+
+using namespace trimmora;
+using namespace trimmora::testing;
+
+void ExpectSurface(const AvlSurface& read, const SurfacePlanform& own, const std::string& name) {
+  SCOPED_TRACE(name);
+  EXPECT_EQ(read.name, name);
+  ASSERT_TRUE(read.yduplicate);
+  EXPECT_EQ(*read.yduplicate, 0.0);
+  EXPECT_GT(read.nchord, 0);
+  EXPECT_GT(read.nspan, 0);
+  ASSERT_EQ(read.sections.size(), own.stations.size());
+  for (std::size_t i = 0; i < own.stations.size(); ++i) {
+    const AvlSection& s = read.sections[i];
+    EXPECT_NEAR(s.yle, own.stations[i].span / 2000, 1e-6) << i;
+    EXPECT_NEAR(s.xle, own.stations[i].sweep / 1000, 1e-6) << i;
+    EXPECT_EQ(s.zle, 0.0) << i;
+    EXPECT_NEAR(s.chord, own.stations[i].chord / 1000, 1e-6) << i;
+  }
+}
+
+TEST(AvlExport, ReadBackGivesTheModelsGeometryAndNeutralPoint) {
+  const TempDir dir;
+  for (const char* name : {"rechteck.dam", "zweitrapez.dam", "thermik4.dam", "nurfluegel.dam"}) {
+    for (const double height : {0.0, 120.0}) {
+      SCOPED_TRACE(std::string(name) + " at " + std::to_string(height) + " mm");
+      const auto run = LoadRun(Example(name));
+      Export(*run, dir / "modell.avl", "", height);
+      const AvlFile file = ReadAvl(ReadBytes(dir / "modell.avl"));
+      const ModelPlanform own = PlanformOf(run->sheet);
+      const aero::LatticeAnalysis lattice = LatticeOf(own, height);
+
+      EXPECT_EQ(file.title, own.name);
+      EXPECT_EQ(file.mach, 0.0);
+      EXPECT_EQ(file.symmetry, (std::array<double, 3>{0, 0, 0}));
+      EXPECT_NEAR(file.sref, lattice.wing.area / 100, 1e-6);
+      EXPECT_NEAR(file.cref, lattice.wing.mac / 1000, 1e-6);
+      EXPECT_NEAR(file.bref, own.wing.Span() / 1000, 1e-6);
+      // The reference point is the CG for the smaller margin.
+      EXPECT_EQ(lattice.model.cg[0].margin, own.IsFlyingWing() ? 4 : 8);
+      EXPECT_NEAR(file.ref[0] * 1000, lattice.model.cg[0].position, 1e-3);
+      EXPECT_EQ(file.ref[1], 0.0);
+      EXPECT_EQ(file.ref[2], 0.0);
+
+      ASSERT_EQ(file.surfaces.size(), own.IsFlyingWing() ? 1u : 2u);
+      ExpectSurface(file.surfaces[0], own.wing, exchange::kAvlWingName);
+      for (const AvlSection& s : file.surfaces[0].sections) EXPECT_TRUE(s.controls.empty());
+      if (own.tailplane) {
+        const AvlSurface& tail = file.surfaces[1];
+        ExpectSurface(tail, *own.tailplane, exchange::kAvlTailName);
+        EXPECT_NEAR(tail.translate[0] * 1000, own.lever_arm, 1e-3);
+        EXPECT_EQ(tail.translate[1], 0.0);
+        EXPECT_NEAR(tail.translate[2] * 1000, height, 1e-3);
+        for (const AvlSection& s : tail.sections) {
+          ASSERT_EQ(s.controls.size(), 1u);
+          EXPECT_EQ(s.controls[0].name, "elevator");
+          EXPECT_EQ(s.controls[0].values, (std::array<double, 6>{1.0, 0.7, 0, 0, 0, 1.0}));
+          EXPECT_TRUE(s.airfoil_keyword.empty());
+        }
+      }
+
+      // The same geometry: the lattice on the read sections finds the same
+      // neutral point.
+      const AvlPlanform back = PlanformOf(file);
+      const aero::LatticeAnalysis again = LatticeOf(back.model, back.tail_height);
+      EXPECT_NEAR(again.model.neutral_point, lattice.model.neutral_point, 0.001 * lattice.wing.mac);
+      EXPECT_NEAR(again.model.cg[0].position, file.ref[0] * 1000, 0.001 * lattice.wing.mac);
+    }
+  }
+}
+
+TEST(AvlExport, TwistAndTailHeightFromTheModelSetup) {
+  const TempDir dir;
+  auto run = LoadRun(Example("thermik4.dam"));
+  run->setup.wing_stations[kRootRow].twist = 3.0;  // the root is the reference: stays 0
+  run->setup.wing_stations[kKink2Row].twist = -1.0;
+  run->setup.wing_stations[kTipRow].twist = -2.5;
+  run->setup.wing_stations[kTipRow].cm0 = -0.02;
+  run->setup.tail_height = 75;
+  Export(*run, dir / "verwunden.avl");
+  const AvlFile file = ReadAvl(ReadBytes(dir / "verwunden.avl"));
+  const auto stations = ResolveWingStations(run->setup, PlanformOf(run->sheet));
+  const std::vector<double> expected = {0, 0, -1.0, 0, -2.5};
+  ASSERT_EQ(file.surfaces[0].sections.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(stations[i].twist, expected[i]);
+    EXPECT_NEAR(file.surfaces[0].sections[i].ainc, expected[i], 1e-9) << i;
+  }
+  for (const AvlSection& s : file.surfaces[1].sections) EXPECT_EQ(s.ainc, 0.0);
+  EXPECT_NEAR(file.surfaces[1].translate[2], 0.075, 1e-9);
+  // The tip's own cm0 is named in its comment.
+  EXPECT_NE(ReadBytes(dir / "verwunden.avl").find("cm0 -0.0200"), std::string::npos);
+
+  // A height given for the export goes before the model's.
+  Export(*run, dir / "hoch.avl", "", 200.0);
+  EXPECT_NEAR(ReadAvl(ReadBytes(dir / "hoch.avl")).surfaces[1].translate[2], 0.2, 1e-9);
+}
+
+TEST(AvlExport, UnusableModelWritesNothing) {
+  const TempDir dir;
+  auto lines = WorkedExampleLines();
+  lines[6] = "";  // the wing's root chord
+  const auto run = LoadRun(WriteModel(dir, "ohne-tiefe.dam", lines));
+  const PlanformReading reading = ReadModelPlanform(run->sheet);
+  ASSERT_TRUE(reading.problem);
+  const std::string problem = reading.problem->message;
+  for (const char* target : {"ohne-tiefe.avl", "ohne-tiefe.xml"}) {
+    try {
+      Export(*run, dir / target);
+      ADD_FAILURE() << "exported " << target;
+    } catch (const MessageError& e) {
+      EXPECT_EQ(e.what(), problem);
+    }
+  }
+  EXPECT_EQ(ListFolder(dir.path()), "ohne-tiefe.dam");
+
+  // An unknown extension is refused before anything is read.
+  const auto good = LoadRun(Example("rechteck.dam"));
+  EXPECT_THROW(Export(*good, dir / "modell.txt"), MessageError);
+  EXPECT_EQ(ListFolder(dir.path()), "ohne-tiefe.dam");
+}
+
+}  // namespace

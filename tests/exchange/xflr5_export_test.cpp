@@ -1,0 +1,176 @@
+// The XFLR5 plane file parsed with Qt's XML reader: every section and the
+// elevator's position against the planform, the airfoil names, a flying wing
+// with its wing alone, and texts that need escaping.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <QXmlStreamReader>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "calc/sheet_names.h"
+#include "exchange/export_airfoil.h"
+#include "exchange/xflr5_file.h"
+#include "tests/companion_process.h"
+#include "tests/exchange/export_test_model.h"
+
+namespace {
+
+using namespace trimmora;
+using namespace trimmora::testing;
+
+struct XmlSection {
+  std::map<QString, QString> values;
+  double Number(const char* name) const { return values.at(QString::fromLatin1(name)).toDouble(); }
+};
+
+struct XmlWing {
+  std::map<QString, QString> values;
+  std::vector<XmlSection> sections;
+};
+
+struct XmlPlane {
+  QString version;
+  std::map<QString, QString> units;
+  QString name;
+  QString description;
+  bool has_body = true;
+  std::vector<XmlWing> wings;
+};
+
+// The texts of the children of the current element, sections and colour
+// aside.
+void ReadWing(QXmlStreamReader& xml, XmlWing& wing) {
+  while (xml.readNextStartElement()) {
+    if (xml.name() == QLatin1String("Sections")) {
+      while (xml.readNextStartElement()) {
+        EXPECT_EQ(xml.name(), QLatin1String("Section"));
+        XmlSection section;
+        while (xml.readNextStartElement()) section.values[xml.name().toString()] = xml.readElementText();
+        wing.sections.push_back(section);
+      }
+    } else if (xml.name() == QLatin1String("Color") || xml.name() == QLatin1String("Inertia")) {
+      xml.skipCurrentElement();
+    } else {
+      wing.values[xml.name().toString()] = xml.readElementText();
+    }
+  }
+}
+
+XmlPlane ParsePlane(const std::string& path) {
+  QFile file(QString::fromStdString(path));
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+  QXmlStreamReader xml(&file);
+  XmlPlane plane;
+  EXPECT_TRUE(xml.readNextStartElement());
+  EXPECT_EQ(xml.name(), QLatin1String("explane"));
+  plane.version = xml.attributes().value(QLatin1String("version")).toString();
+  while (xml.readNextStartElement()) {
+    if (xml.name() == QLatin1String("Units")) {
+      while (xml.readNextStartElement()) plane.units[xml.name().toString()] = xml.readElementText();
+    } else if (xml.name() == QLatin1String("Plane")) {
+      while (xml.readNextStartElement()) {
+        if (xml.name() == QLatin1String("Name")) {
+          plane.name = xml.readElementText();
+        } else if (xml.name() == QLatin1String("Description")) {
+          plane.description = xml.readElementText();
+        } else if (xml.name() == QLatin1String("has_body")) {
+          plane.has_body = xml.readElementText() == QLatin1String("true");
+        } else if (xml.name() == QLatin1String("wing")) {
+          plane.wings.emplace_back();
+          ReadWing(xml, plane.wings.back());
+        } else {
+          xml.skipCurrentElement();
+        }
+      }
+    } else {
+      xml.skipCurrentElement();
+    }
+  }
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  return plane;
+}
+
+void ExpectSections(const XmlWing& wing, const SurfacePlanform& own, const std::vector<double>& twist,
+                    const QString& foil) {
+  ASSERT_EQ(wing.sections.size(), own.stations.size());
+  for (std::size_t i = 0; i < own.stations.size(); ++i) {
+    SCOPED_TRACE(i);
+    const XmlSection& s = wing.sections[i];
+    EXPECT_NEAR(s.Number("y_position"), own.stations[i].span / 2, 1e-3);
+    EXPECT_NEAR(s.Number("Chord"), own.stations[i].chord, 1e-3);
+    EXPECT_NEAR(s.Number("xOffset"), own.stations[i].sweep, 1e-3);
+    EXPECT_EQ(s.Number("Dihedral"), 0.0);
+    EXPECT_NEAR(s.Number("Twist"), twist[i], 1e-3);
+    EXPECT_EQ(s.Number("x_number_of_panels"), exchange::kXflr5Chordwise);
+    EXPECT_EQ(s.values.at("x_panel_distribution"), QLatin1String("COSINE"));
+    EXPECT_GE(s.Number("y_number_of_panels"), 1);
+    EXPECT_TRUE(QStringList({"COSINE", "UNIFORM"}).contains(s.values.at("y_panel_distribution")));
+    EXPECT_EQ(s.values.at("Left_Side_FoilName"), foil);
+    EXPECT_EQ(s.values.at("Right_Side_FoilName"), foil);
+  }
+}
+
+TEST(Xflr5Export, SectionsAndElevatorOfEveryExample) {
+  const TempDir dir;
+  for (const char* name : {"rechteck.dam", "zweitrapez.dam", "thermik4.dam", "nurfluegel.dam"}) {
+    SCOPED_TRACE(name);
+    auto run = LoadRun(Example(name));
+    run->setup.tail_height = 60;
+    run->setup.wing_stations[kTipRow].twist = -2;
+    Export(*run, dir / "modell.xml");
+    const XmlPlane plane = ParsePlane(dir / "modell.xml");
+    const ModelPlanform own = PlanformOf(run->sheet);
+
+    EXPECT_EQ(plane.version, QLatin1String("1.0"));
+    EXPECT_EQ(plane.units.at("length_unit_to_meter").toDouble(), 0.001);
+    EXPECT_EQ(plane.units.at("mass_unit_to_kg").toDouble(), 0.001);
+    EXPECT_EQ(plane.name.toStdString(), own.name);
+    EXPECT_FALSE(plane.has_body);
+    // The description says the airfoils must be loaded under these names.
+    const QString foil = QString::fromStdString(exchange::FindExportAirfoil(own.airfoil_name, {}).airfoil.foil_name);
+    EXPECT_TRUE(plane.description.contains(QLatin1Char('"') + foil + QLatin1Char('"')));
+    EXPECT_TRUE(plane.description.contains(QStringLiteral("geladen")));
+
+    ASSERT_EQ(plane.wings.size(), own.IsFlyingWing() ? 1u : 2u);
+    const XmlWing& wing = plane.wings[0];
+    EXPECT_EQ(wing.values.at("Type"), QLatin1String("MAINWING"));
+    EXPECT_EQ(wing.values.at("Symetric"), QLatin1String("true"));
+    EXPECT_EQ(wing.values.at("isFin"), QLatin1String("false"));
+    EXPECT_EQ(wing.values.at("Position").split(QLatin1Char(',')).size(), 3);
+    std::vector<double> twist(own.wing.stations.size(), 0.0);
+    twist.back() = -2;
+    ExpectSections(wing, own.wing, twist, foil);
+
+    if (own.tailplane) {
+      const XmlWing& elevator = plane.wings[1];
+      EXPECT_EQ(elevator.values.at("Type"), QLatin1String("ELEVATOR"));
+      EXPECT_EQ(elevator.values.at("Symetric"), QLatin1String("true"));
+      const QStringList position = elevator.values.at("Position").split(QLatin1Char(','));
+      ASSERT_EQ(position.size(), 3);
+      EXPECT_NEAR(position[0].toDouble(), own.lever_arm, 1e-3);
+      EXPECT_EQ(position[1].trimmed().toDouble(), 0.0);
+      EXPECT_NEAR(position[2].toDouble(), 60.0, 1e-3);
+      ExpectSections(elevator, *own.tailplane, std::vector<double>(own.tailplane->stations.size(), 0.0),
+                     QString::fromLatin1(exchange::kTailFoilName));
+    }
+  }
+}
+
+TEST(Xflr5Export, TextsAreEscaped) {
+  const TempDir dir;
+  auto run = LoadRun(Example("nurfluegel.dam"));
+  const std::string name = "Brett <\"Ä&Ö\"> 'x' -- Test";
+  run->sheet.SetEntryText(Entry::ModelName, name);
+  run->sheet.SetEntryText(Entry::AirfoilName, "Eppler <&> 205");
+  Export(*run, dir / "zeichen.xml");
+  const XmlPlane plane = ParsePlane(dir / "zeichen.xml");
+  EXPECT_EQ(plane.name.toStdString(), name);
+  ASSERT_EQ(plane.wings.size(), 1u);
+  EXPECT_EQ(plane.wings[0].sections.at(0).values.at("Left_Side_FoilName").toStdString(), "Eppler <&> 205");
+}
+
+}  // namespace
