@@ -13,6 +13,7 @@ struct DialogState {
   FileDialogSettings OpenDialog1;  // model files: "Öffnen"; "Speichern" writes to its name
   FileDialogSettings SaveDialog1;  // model files: "Speichern unter"
   FileDialogSettings OpenDialog2;  // airfoil files: "Profildatei"
+  FileDialogSettings ExportDialog;  // "Exportieren…": AVL or XFLR5
 
   // The printer chosen in "Drucker einstellen" and used by "Drucken". Made
   // on first use, by the output module: making it starts the print system,

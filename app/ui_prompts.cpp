@@ -190,7 +190,11 @@ bool QtUiPrompts::GetSaveFileName(FileDialogSettings& settings) {
   dialog->setOption(QFileDialog::DontConfirmOverwrite, true);
   dialog->setDefaultSuffix(settings.DefaultExt);
   const bool ok = dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
-  if (ok) settings.FileName = dialog->selectedFiles().constFirst();
+  if (ok) {
+    settings.FileName = dialog->selectedFiles().constFirst();
+    const int index = FilterIndexOf(filters, dialog->selectedNameFilter());
+    if (index >= 0) settings.FilterIndex = index + 1;
+  }
   delete dialog;
   return ok;
 }

@@ -43,9 +43,9 @@ class UiPrompts {
   virtual void ShowError(const QString& text) = 0;
   // The airfoil warning: caption "Problem", warning icon, three lines.
   virtual void ShowAirfoilWarning() = 0;
-  // The file dialogs. On confirmation they update `dialog.FileName` (and for
-  // the open dialog `dialog.FilterIndex`, the entry the user picked last) and
-  // return true; a cancel returns false and changes nothing.
+  // The file dialogs. On confirmation they update `dialog.FileName` and
+  // `dialog.FilterIndex` (the entry the user picked last) and return true; a
+  // cancel returns false and changes nothing.
   virtual bool GetOpenFileName(FileDialogSettings& dialog) = 0;
   virtual bool GetSaveFileName(FileDialogSettings& dialog) = 0;
   // The printer set-up dialog on the application's printer; false on cancel.

@@ -7,6 +7,8 @@
 #include "airfoil/airfoil_operation.h"
 #include "app/about_box.h"
 #include "app/dialog_state.h"
+#include "app/model_export_dialog.h"
+#include "app/model_setup_store.h"
 #include "app/output_module.h"
 #include "app/plan_window.h"
 #include "app/ui_prompts.h"
@@ -26,8 +28,8 @@ std::string LocalPath(const QString& name) { return QFile::encodeName(name).toSt
 }  // namespace
 
 WindowCommands::WindowCommands(QMainWindow& window, WidgetSheet& sheet, CalcState& state, DialogState& dialogs,
-                               UiPrompts& prompts)
-    : window_(window), sheet_(sheet), state_(state), dialogs_(dialogs), prompts_(prompts) {
+                               UiPrompts& prompts, const ModelSetupStore& setup)
+    : window_(window), sheet_(sheet), state_(state), dialogs_(dialogs), prompts_(prompts), setup_(setup) {
   MarkSaved();
 }
 
@@ -73,6 +75,8 @@ void WindowCommands::Run(MenuCommand command) {
         return OnSave();
       case MenuCommand::SaveAs:
         return OnSaveAs();
+      case MenuCommand::Export:
+        return OnExport();
       case MenuCommand::Print:
         return OnPrint();
       case MenuCommand::PrinterSetup:
@@ -171,6 +175,11 @@ bool WindowCommands::SaveWithDialog() {
   current_file_ = dialog.FileName;
   MarkSaved();
   return true;
+}
+
+void WindowCommands::OnExport() {
+  ExportModelWithDialog(prompts_, dialogs_.ExportDialog, sheet_, setup_.Setup(), current_file_,
+                        dialogs_.OpenDialog2.FileName);
 }
 
 // The page checks the printer itself and reports a missing one.

@@ -18,6 +18,7 @@ struct CalcState;
 
 namespace trimmora::app {
 
+class ModelSetupStore;
 class PlanWindow;
 class TAboutBox1;
 class UiPrompts;
@@ -28,7 +29,7 @@ class WindowCommands {
  public:
   // The entries as they stand count as saved.
   WindowCommands(QMainWindow& window, WidgetSheet& sheet, CalcState& state, DialogState& dialogs,
-                 UiPrompts& prompts);
+                 UiPrompts& prompts, const ModelSetupStore& setup);
 
   // Runs a menu command; an error goes to the error box.
   void Run(MenuCommand command);
@@ -40,6 +41,7 @@ class WindowCommands {
   void OnOpen();
   void OnSave();
   void OnSaveAs();
+  void OnExport();  // "Exportieren…"
   void OnPrint();
   void OnPrinterSetup();
   void OnExit();
@@ -75,6 +77,7 @@ class WindowCommands {
   CalcState& state_;
   DialogState& dialogs_;
   UiPrompts& prompts_;
+  const ModelSetupStore& setup_;
   // The texts of the entries as last opened, saved or emptied by "Neu".
   std::vector<std::string> saved_entries_;
   // The file the entries were last opened from or saved to; empty for a

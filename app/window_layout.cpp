@@ -143,6 +143,7 @@ const MenuItemSpec kMenu[] = {
     {M::Command, "ffnen1", "Öffnen", MenuCommand::Open},
     {M::Command, "Speichern1", "Speichern", MenuCommand::Save},
     {M::Command, "Speichernunter1", "Speichern unter", MenuCommand::SaveAs},
+    {M::Command, "Exportieren1", "Exportieren…", MenuCommand::Export},
     {M::Separator, "N3", ""},
     {M::Command, "ErgebnisDrucken1", "Drucken", MenuCommand::Print},
     {M::Command, "N1", "Drucker einstellen", MenuCommand::PrinterSetup},

@@ -1,0 +1,99 @@
+// "Datei" → "Exportieren…": the model written for AVL or XFLR5 through the
+// file dialog, the values beyond the sheet taken from the window's store,
+// errors in the error box and notes in the message box.
+#include <QAction>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "app/main_window.h"
+#include "calc/sheet_names.h"
+#include "tests/app/window_fixture.h"
+
+using trimmora::app::test::ModelFileBytes;
+using trimmora::app::test::ReadAll;
+using trimmora::app::test::WindowFixture;
+using trimmora::app::test::WriteAll;
+
+class WindowExportTest : public QObject, public WindowFixture {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QTemporaryDir> dir_;
+
+  QString Path(const char* name) const { return dir_->filePath(QLatin1String(name)); }
+  void OpenModel() {
+    WriteAll(Path("modell.dam"), ModelFileBytes("Brett"));
+    Form().OpenModelFile(Path("modell.dam"));
+    QVERIFY(prompts_->errors.isEmpty());
+  }
+  void ExportTo(const QString& answer) {
+    prompts_->save_answers.push_back(answer);
+    Trigger("Exportieren1");
+  }
+
+ private slots:
+  void init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    OpenWindow();
+  }
+  void cleanup() {
+    CloseWindow();
+    dir_.reset();
+  }
+
+  void exportsInTheFormatOfTheName() {
+    QAction* action = Form().MenuAction(QStringLiteral("Exportieren1"));
+    QVERIFY(action != nullptr);
+    QCOMPARE(action->text(), QStringLiteral("Exportieren…"));
+    OpenModel();
+    trimmora::ModelSetup setup;
+    setup.tail_height = 90;
+    Form().SetupStore().SetSetup(setup);
+
+    ExportTo(Path("brett.xml"));
+    QVERIFY(prompts_->errors.isEmpty());
+    QVERIFY(ReadAll(Path("brett.xml")).startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE explane>"));
+    // Both filters; the name proposed is the model's.
+    const trimmora::app::FileDialogSettings& asked = prompts_->save_requests.back();
+    QVERIFY(asked.Filter.contains(QStringLiteral("*.avl")) && asked.Filter.contains(QStringLiteral("*.xml")));
+    QCOMPARE(asked.FileName, Path("modell.avl"));
+
+    // A name without extension gets the chosen filter's; the tailplane
+    // stands at the store's height.
+    ExportTo(Path("brett"));
+    const QByteArray avl = ReadAll(Path("brett.avl"));
+    QVERIFY(avl.startsWith("Brett\n"));
+    QVERIFY(avl.contains("TRANSLATE\n0.800000    0.000000    0.090000\n"));
+    QVERIFY(prompts_->errors.isEmpty());
+    QVERIFY(prompts_->messages.isEmpty());
+  }
+
+  void unusableModelOrCancelWritesNothing() {
+    Trigger("Neu1");
+    ExportTo(Path("leer.avl"));
+    QCOMPARE(prompts_->errors.size(), 1);
+    QVERIFY(!QFile::exists(Path("leer.avl")));
+
+    // A cancelled dialog: no file, no box.
+    Trigger("Exportieren1");
+    QCOMPARE(prompts_->errors.size(), 1);
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files).size(), 0);
+  }
+
+  void airfoilFileProblemsGoToTheMessageBox() {
+    OpenModel();
+    WriteAll(Path("kaputt.koo"), "keine Koordinaten\n");
+    Form().Sheet().SetEntryText(trimmora::Entry::AirfoilName, "kaputt.koo");
+    ExportTo(Path("brett.avl"));
+    QVERIFY(prompts_->errors.isEmpty());
+    QCOMPARE(prompts_->messages.size(), 1);
+    QVERIFY(prompts_->messages[0].contains(QStringLiteral("kaputt.koo")));
+    QVERIFY(QFile::exists(Path("brett.avl")));
+  }
+};
+
+int main(int argc, char** argv) { return trimmora::app::test::RunWindowTests<WindowExportTest>(argc, argv); }
+
+#include "window_export_test.moc"
