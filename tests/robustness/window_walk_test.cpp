@@ -189,7 +189,8 @@ class WindowWalkTest : public QObject {
       prompts_->open_airfoils << Path(QLatin1String(name));
 
     prompts_->save_targets << Path(QStringLiteral("gespeichert.dam")) << Path(QStringLiteral("ohne_endung"))
-                           << Path(QStringLiteral("ordner.dam")) << Path(QStringLiteral("fehlt/modell.dam"));
+                           << Path(QStringLiteral("ordner.dam")) << Path(QStringLiteral("fehlt/modell.dam"))
+                           << Path(QStringLiteral("export.avl")) << Path(QStringLiteral("export.xml"));
   }
 
   // Headings, station names, units and the root span cells.
@@ -308,14 +309,16 @@ class WindowWalkTest : public QObject {
     // "Drucken" is left to the window's own tests: on a machine with a
     // printer the walk would print. The printer set-up is answered with a
     // cancel.
-    static const char* const names[] = {"Neu1", "ffnen1",     "ffnen1", "Speichern1", "Speichernunter1",
-                                        "N1",   "Grundriss1", "Info1",  "Hilfe1",     "Ende2"};
+    static const char* const names[] = {"Neu1",       "ffnen1", "ffnen1", "Speichern1", "Speichernunter1", "N1",
+                                        "Grundriss1", "Info1",  "Hilfe1", "Ende2",      "Exportieren1"};
     const char* name = names[Pick(std::size(names))];
     Trace(QStringLiteral("menu %1").arg(QLatin1String(name)));
     QAction* action = form_->MenuAction(QLatin1String(name));
     QVERIFY2(action != nullptr, name);
     action->trigger();
-    if (qstrcmp(name, "Neu1") == 0) root_span_.clear();
+    // "Neu" empties the root spans as well, unless the question before it
+    // was cancelled (or its save failed) and the entries stayed.
+    if (qstrcmp(name, "Neu1") == 0 && form_->Grid(1)->Cell(1, 1).isEmpty()) root_span_.clear();
     if (!form_->isVisible()) {
       // "Ende" closed the window; a new start of the walk shows it again.
       form_->show();
