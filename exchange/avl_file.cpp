@@ -1,5 +1,7 @@
 #include "exchange/avl_file.h"
 
+#include <vector>
+
 #include "calc/sheet_layout.h"
 
 namespace trimmora::exchange {

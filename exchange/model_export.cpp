@@ -36,6 +36,9 @@ ExportAirfoil FindAirfoil(const ModelPlanform& model, const ExportRequest& reque
   return found;
 }
 
+// The model ready to be written: the planform read as the calculation reads
+// it, the lattice at the tail height asked for, each station's values, the
+// airfoil. An unusable planform or a failed lattice is a MessageError.
 ExchangeModel Prepare(const InputSheetAccess& sheet, const ModelSetup& setup, const ExportRequest& request,
                       ExportReport& report, ExportAirfoil& airfoil) {
   const PlanformReading reading = ReadModelPlanform(sheet);
@@ -82,12 +85,6 @@ void PlaceAirfoilFile(const ExportAirfoil& airfoil, const std::string& target, E
 }
 
 }  // namespace
-
-ExchangeModel PrepareExport(const InputSheetAccess& sheet, const ModelSetup& setup, const ExportRequest& request,
-                            ExportReport& report) {
-  ExportAirfoil airfoil;
-  return Prepare(sheet, setup, request, report, airfoil);
-}
 
 ExportReport ExportModel(const InputSheetAccess& sheet, const ModelSetup& setup, const ExportRequest& request) {
   const std::optional<ExportFormat> format = ExportFormatOf(request.target);

@@ -11,7 +11,6 @@
 
 #include "calc/model_setup.h"
 #include "calc/sheet_access.h"
-#include "exchange/exchange_model.h"
 
 namespace trimmora::exchange {
 
@@ -37,12 +36,6 @@ struct ExportReport {
   // expect (an airfoil file not usable, one not replaced).
   std::vector<std::string> warnings;
 };
-
-// The model ready to be written: reads the planform, runs the lattice, finds
-// the airfoil. Throws MessageError with the planform's or the lattice's
-// message when the sheet forms no usable model.
-ExchangeModel PrepareExport(const InputSheetAccess& sheet, const ModelSetup& setup, const ExportRequest& request,
-                            ExportReport& report);
 
 // Writes the model to request.target in the format of its extension; for
 // AVL with a coordinate file, that file goes beside the target first (an
