@@ -30,12 +30,6 @@ std::optional<ExportFormat> ExportFormatOf(std::string_view path) {
 
 namespace {
 
-ExportAirfoil FindAirfoil(const ModelPlanform& model, const ExportRequest& request, ExportReport& report) {
-  ExportAirfoil found = FindExportAirfoil(model.airfoil_name, request.airfoil_folders);
-  if (found.warning) report.warnings.push_back(*found.warning);
-  return found;
-}
-
 // The model ready to be written: the planform read as the calculation reads
 // it, the lattice at the tail height asked for, each station's values, the
 // airfoil. An unusable planform or a failed lattice is a MessageError.
@@ -52,7 +46,8 @@ ExchangeModel Prepare(const InputSheetAccess& sheet, const ModelSetup& setup, co
   if (!outcome.analysis) throw MessageError(outcome.error);
   m.lattice = *outcome.analysis;
   m.wing_stations = ResolveWingStations(setup, m.model);
-  airfoil = FindAirfoil(m.model, request, report);
+  airfoil = FindExportAirfoil(m.model.airfoil_name, request.airfoil_folders);
+  if (airfoil.warning) report.warnings.push_back(*airfoil.warning);
   m.airfoil = airfoil.airfoil;
   return m;
 }
