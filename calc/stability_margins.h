@@ -23,6 +23,11 @@ inline constexpr const std::array<int, 2>& CgMargins(bool flying_wing) {
 inline constexpr int kPreferredMarginLow = 7;
 inline constexpr int kPreferredMarginHigh = 17;
 
+// The words for a CG too far back: behind the neutral point (a margin of 0 or
+// less), or ahead of it by less than half the margin asked for.
+inline constexpr const char* kUnstableWords = "instabil";
+inline constexpr const char* kBarelyStableWords = "kaum stabil";
+
 // The CG position for a margin of `percent` % of the mean chord `mac` ahead
 // of the neutral point `np`, in mm with one decimal, as the result sheet and
 // the printed page show it.

@@ -17,6 +17,7 @@ int RunReport(const Args& args);
 int RunVlm(const Args& args);
 int RunPlan(const Args& args);
 int RunExport(const Args& args);
+int RunBalance(const Args& args);
 
 // --help and --version: print to standard output; the exit status.
 int PrintHelp();

@@ -4,13 +4,19 @@
 
 #include "calc/calculation_run.h"
 #include "common/errors.h"
-#include "modelfile/model_file.h"
+#include "modelfile/model_loader.h"
 
 namespace trimmora::cli {
 
 void LoadAndRun(const std::string& path, ModelRun& run) {
+  LoadedModel loaded;
   try {
-    LoadModelFile(run.sheet, path);
+    LoadAnyModelFile(run.sheet, path, loaded);
+    run.setup = std::move(loaded.setup);
+  } catch (const ConversionError& e) {
+    // Every entry was read; only a count did not convert.
+    run.setup = std::move(loaded.setup);
+    run.open_error = ErrorBoxText(e);
   } catch (const std::exception& e) {
     run.open_error = ErrorBoxText(e);
   }

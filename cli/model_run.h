@@ -19,8 +19,9 @@ struct ModelRun {
   std::optional<std::string> message;     // message the run showed
 };
 
-// Loading errors are kept in open_error and the run goes on with what was
-// loaded, as a user pressing "Rechnen" after closing the error box.
+// Loads a model file of either kind (".dam" or ".trimmora"). Loading errors
+// are kept in open_error and the run goes on with what was loaded, as a user
+// pressing "Rechnen" after closing the error box.
 void LoadAndRun(const std::string& path, ModelRun& run);
 
 }  // namespace trimmora::cli

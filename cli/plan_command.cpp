@@ -1,7 +1,9 @@
-// trimmora-cli plan MODEL.dam -o FILE [--tail-height MM]
-// trimmora-cli plan MODEL.dam -o FILE.pdf --scale 1:1 [--part all|wing|half-wing|tailplane] [--paper A4|A3|Letter]
+// trimmora-cli plan MODEL.dam|MODEL.trimmora -o FILE [--tail-height MM]
+// trimmora-cli plan MODEL.dam|MODEL.trimmora -o FILE.pdf --scale 1:1 [--part all|wing|half-wing|tailplane]
+//                   [--paper A4|A3|Letter]
 //
-// Loads the model as "Öffnen" does and writes the planform drawing the window
+// Loads the model as "Öffnen" does (the tail height from a ".trimmora" file
+// unless the option gives one) and writes the planform drawing the window
 // "Grundriss" shows, in the format of the file name's extension (.svg, .png,
 // .pdf, .dxf); with --scale 1:1 the plan at full size, tiled over as many
 // pages as it needs, as a PDF. Runs without a display. Exit status: 0
@@ -23,7 +25,7 @@
 #include "common/errors.h"
 #include "common/number_reading.h"
 #include "common/safe_save.h"
-#include "modelfile/model_file.h"
+#include "modelfile/model_loader.h"
 #include "plan/full_size_plan.h"
 #include "plan/plan_evaluation.h"
 #include "plan/plan_layout.h"
@@ -51,7 +53,7 @@ bool TakeOption(Args& args, const std::string& name, std::optional<std::string>&
 }
 
 struct PlanOptions {
-  double tail_height = 0;
+  std::optional<double> tail_height;  // none: the model file's
   bool full_size = false;
   plan::PlanPart part = plan::PlanPart::All;
   plan::Paper paper = plan::Paper::A4;
@@ -145,14 +147,16 @@ int RunPlan(const Args& given) {
     return 2;
   }
   auto sheet = std::make_unique<MemorySheet>();
+  LoadedModel loaded;
   try {
-    LoadModelFile(*sheet, parsed.model);
+    LoadAnyModelFile(*sheet, parsed.model, loaded);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "Fehler beim Öffnen: %s\n", ErrorBoxText(e).c_str());
     return 1;
   }
   if (options.full_size) return WriteFullSizePlan(*sheet, options, parsed.output);
-  const plan::PlanEvaluation e = plan::EvaluatePlan(*sheet, options.tail_height);
+  const plan::PlanEvaluation e =
+      plan::EvaluatePlan(*sheet, options.tail_height.value_or(loaded.setup.TailHeightOrDefault()));
   if (!e.inputs) {
     std::fprintf(stderr, "Kein Grundriss: %s\n", e.problem.c_str());
     return 1;

@@ -8,14 +8,17 @@ namespace trimmora::cli {
 
 const char* const kUsage =
     "Aufruf:\n"
-    "  trimmora-cli calc [--json] MODELL.dam\n"
+    "  trimmora-cli calc [--json] MODELL\n"
     "  trimmora-cli airfoil [--json] PROFIL.dat|.koo|.pro\n"
-    "  trimmora-cli report MODELL.dam -o BERICHT.pdf\n"
-    "  trimmora-cli vlm [--json] [--tail-height MM] MODELL.dam\n"
-    "  trimmora-cli plan MODELL.dam -o GRUNDRISS.svg|.png|.pdf|.dxf [--tail-height MM]\n"
-    "  trimmora-cli plan MODELL.dam -o PLAN.pdf --scale 1:1 [--part all|wing|half-wing|tailplane]\n"
+    "  trimmora-cli report MODELL -o BERICHT.pdf\n"
+    "  trimmora-cli vlm [--json] [--tail-height MM] MODELL\n"
+    "  trimmora-cli plan MODELL -o GRUNDRISS.svg|.png|.pdf|.dxf [--tail-height MM]\n"
+    "  trimmora-cli plan MODELL -o PLAN.pdf --scale 1:1 [--part all|wing|half-wing|tailplane]\n"
     "                    [--paper A4|A3|Letter]\n"
-    "  trimmora-cli export MODELL.dam -o DATEI.avl|.xml [--tail-height MM]\n";
+    "  trimmora-cli export MODELL -o DATEI.avl|.xml [--tail-height MM]\n"
+    "  trimmora-cli balance [--json] --front LAGE:GRAMM --rear LAGE:GRAMM [--target MM]\n"
+    "                       [--ballast-at MM] MODELL\n"
+    "MODELL: eine Modelldatei .dam oder .trimmora\n";
 
 bool ParseFileArgs(const Args& args, bool& json, std::string& path) {
   json = false;

@@ -1,5 +1,6 @@
-// trimmora-cli vlm [--json] [--tail-height MM] MODEL.dam: the vortex-lattice
-// neutral point of the model beside the calculation's three estimates.
+// trimmora-cli vlm [--json] [--tail-height MM] MODEL.dam|MODEL.trimmora: the
+// vortex-lattice neutral point of the model beside the calculation's three
+// estimates.
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -23,7 +24,7 @@ using Json = nlohmann::ordered_json;
 
 struct VlmArgs {
   bool json = false;
-  double tail_height = 0;
+  std::optional<double> tail_height;  // none: the model file's
   std::string path;
 };
 
@@ -60,10 +61,12 @@ struct VlmRun {
   std::optional<std::string> error;
   std::optional<aero::LatticeAnalysis> analysis;
   bool flying_wing = false;
+  double tail_height = 0;  // as used: the option's, else the model file's
 };
 
 void Analyse(const VlmArgs& args, VlmRun& v) {
   LoadAndRun(args.path, *v.run);
+  v.tail_height = args.tail_height.value_or(v.run->setup.TailHeightOrDefault());
   if (v.run->open_error) return;
   const PlanformReading reading = ReadModelPlanform(v.run->sheet);
   if (!reading.model) {
@@ -72,7 +75,7 @@ void Analyse(const VlmArgs& args, VlmRun& v) {
   }
   v.flying_wing = reading.model->IsFlyingWing();
   aero::LatticeOptions options;
-  options.tail_height = args.tail_height;
+  options.tail_height = v.tail_height;
   aero::LatticeOutcome outcome = aero::AnalyseModel(*reading.model, options);
   if (!outcome.analysis) {
     v.error = outcome.error;
@@ -98,11 +101,11 @@ Json EstimatesJson(const VlmRun& v) {
           {"russow", estimate(s.NpRussow, !v.flying_wing)}};
 }
 
-Json VlmJson(const VlmRun& v, double tail_height) {
+Json VlmJson(const VlmRun& v) {
   Json out;
   out["open_error"] = v.run->open_error ? Json(*v.run->open_error) : Json();
   out["error"] = v.error ? Json(*v.error) : Json();
-  out["tail_height"] = tail_height;
+  out["tail_height"] = v.tail_height;
   if (!v.analysis) {
     for (const char* key : {"lattice", "wing", "tailplane", "model", "estimates"}) out[key] = nullptr;
     return out;
@@ -128,7 +131,7 @@ std::string Position(const Json& value) {
   return text;
 }
 
-void PrintHuman(const VlmRun& v, const std::string& path, double tail_height) {
+void PrintHuman(const VlmRun& v, const std::string& path) {
   std::printf("Modellname: %s  (%s)\n", v.run->sheet.EntryText(Entry::ModelName).c_str(), path.c_str());
   if (v.run->open_error) std::printf("Fehler beim Öffnen: %s\n", v.run->open_error->c_str());
   if (v.error) std::printf("Fehler: %s\n", v.error->c_str());
@@ -137,7 +140,7 @@ void PrintHuman(const VlmRun& v, const std::string& path, double tail_height) {
   std::printf("\nWirbelgitter (Flügel %d x %d", a.wing_lattice.strips_per_half, a.wing_lattice.chordwise);
   if (a.tail_lattice) {
     std::printf(", Höhenleitwerk %d x %d, %.1f mm über der Flügelebene", a.tail_lattice->strips_per_half,
-                a.tail_lattice->chordwise, tail_height);
+                a.tail_lattice->chordwise, v.tail_height);
   }
   std::printf(")\n  Auftriebsanstieg Flügel %.3f/rad, Modell %.3f/rad", a.wing.cl_alpha, a.model.cl_alpha);
   if (a.tailplane) std::printf(", Abwindgradient %.3f", a.model.downwash_gradient);
@@ -159,9 +162,9 @@ int RunVlm(const Args& args) {
   VlmRun v;
   Analyse(parsed, v);
   if (parsed.json) {
-    std::cout << VlmJson(v, parsed.tail_height).dump(2, ' ', false, Json::error_handler_t::replace) << "\n";
+    std::cout << VlmJson(v).dump(2, ' ', false, Json::error_handler_t::replace) << "\n";
   } else {
-    PrintHuman(v, parsed.path, parsed.tail_height);
+    PrintHuman(v, parsed.path);
   }
   return v.analysis ? 0 : 1;
 }

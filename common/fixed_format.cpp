@@ -1,5 +1,6 @@
 #include "common/fixed_format.h"
 
+#include <charconv>
 #include <cfenv>
 #include <cmath>
 #include <cstdint>
@@ -171,6 +172,14 @@ std::string FormatFixed(long double value, int width, int decimals) {
     text.append(number, number.size() - decimals, decimals);
   }
   return Pad(std::move(text), width);
+}
+
+std::string ShortestText(double value) {
+  char text[32];
+  // Plain digits for the magnitudes people type; an exponent beyond them.
+  const auto format = std::fabs(value) < 1e15 ? std::chars_format::fixed : std::chars_format::general;
+  const auto end = std::to_chars(text, text + sizeof text, value, format).ptr;
+  return std::string(text, end);
 }
 
 }  // namespace trimmora

@@ -14,4 +14,9 @@ namespace trimmora {
 // ("1.00000000000000000E+0036"), likewise padded to `width`.
 std::string FormatFixed(long double value, int width, int decimals);
 
+// The shortest decimal text that reads back to `value`, "." as separator,
+// without exponent below 10^15 ("0.05", "-2000", "1000000", "1e+30"): for
+// values quoted in messages.
+std::string ShortestText(double value);
+
 }  // namespace trimmora

@@ -72,6 +72,10 @@ std::vector<std::string> ModelFileLines(const InputSheetAccess& sheet) {
   return lines;
 }
 
+void SetModelFileLines(InputSheetAccess& sheet, const std::vector<std::string>& lines) {
+  for (int i = 0; i < kModelFileLines; ++i) SetEntryText(sheet, kEntries[i], lines.at(static_cast<std::size_t>(i)));
+}
+
 void CopyModelEntries(const InputSheetAccess& from, InputSheetAccess& to) {
   for (const ModelEntry& e : kEntries) SetEntryText(to, e, EntryText(from, e));
 }

@@ -26,6 +26,9 @@ const ModelEntry& ModelFileEntry(int index);
 // The 29 texts of the input sheet in file order.
 std::vector<std::string> ModelFileLines(const InputSheetAccess& sheet);
 
+// Sets the entries from their 29 texts in file order.
+void SetModelFileLines(InputSheetAccess& sheet, const std::vector<std::string>& lines);
+
 // Copies the entries a model file holds from one sheet to another.
 void CopyModelEntries(const InputSheetAccess& from, InputSheetAccess& to);
 

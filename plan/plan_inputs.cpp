@@ -38,10 +38,11 @@ std::string WarningText(const CgWarning& w) {
                             " für " + std::to_string(w.margin) + " % (" + FormatFixed(w.position, 0, 1) + " mm): ";
   if (w.lattice_margin <= 0) {
     return where + "liegt " + FormatFixed(std::fabs(w.lattice_margin), 0, 1) +
-           " % der mittleren Flächentiefe hinter dem Neutralpunkt des Wirbelgitters – das Modell wäre dort instabil.";
+           " % der mittleren Flächentiefe hinter dem Neutralpunkt des Wirbelgitters – das Modell wäre dort " +
+           kUnstableWords + ".";
   }
   return where + "nach dem Wirbelgitter nur " + FormatFixed(w.lattice_margin, 0, 1) + " % statt " +
-         std::to_string(w.margin) + " % Stabilitätsmaß – das Modell wäre dort kaum stabil.";
+         std::to_string(w.margin) + " % Stabilitätsmaß – das Modell wäre dort " + kBarelyStableWords + ".";
 }
 
 }  // namespace trimmora::plan

@@ -361,7 +361,7 @@ TEST_F(ReportCommand, UsageAndFailures) {
   for (const QStringList& args : usage_errors) {
     const Output o = Cli(args);
     EXPECT_EQ(o.exit_code, 2) << args.join(QLatin1Char(' ')).toStdString();
-    EXPECT_NE(o.err.find("trimmora-cli report MODELL.dam -o BERICHT.pdf"), std::string::npos);
+    EXPECT_NE(o.err.find("trimmora-cli report MODELL -o BERICHT.pdf"), std::string::npos);
   }
   EXPECT_FALSE(QFile::exists(pdf));
 

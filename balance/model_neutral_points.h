@@ -1,0 +1,29 @@
+// The neutral points of a model as entered, for the weighing: the vortex
+// lattice's with the model's tail height, and the calculation's estimates
+// from one run on a copy of the entries (the caller's results stay as they
+// are).
+#pragma once
+
+#include <string>
+
+#include "balance/weighing.h"
+#include "calc/calc_state.h"
+#include "calc/sheet_access.h"
+
+namespace trimmora::balance {
+
+struct ModelNeutralPoints {
+  NeutralPoints points;
+  // Why the lattice has no neutral point: the entry that keeps the sheet from
+  // being a planform, or the lattice's error (German); "" when it ran.
+  std::string problem;
+  std::string run_message;  // the calculation's message, if it showed one
+};
+
+ModelNeutralPoints NeutralPointsOf(const InputSheetAccess& entries, double tail_height);
+
+// The calculation's estimates after a run that showed no message: the
+// three of a model with tailplane, the wing's own for a flying wing.
+void ReadEstimates(const CalcState& state, NeutralPoints& points);
+
+}  // namespace trimmora::balance

@@ -1,0 +1,162 @@
+#include "balance/weighing.h"
+
+#include <algorithm>
+
+#include "calc/model_setup_limits.h"
+#include "calc/stability_margins.h"
+#include "common/fixed_format.h"
+
+namespace trimmora::balance {
+
+namespace {
+
+std::string Mm(double value) { return FormatFixed(value, 0, 1) + " mm"; }
+
+// The first entry the CG needs that is missing, else the first entry out of
+// its range, in words; "" when all are usable.
+std::string EntryProblem(const BalanceEntries& e) {
+  const struct {
+    const std::optional<double>& value;
+    SetupValue which;
+    bool needed;
+  } entries[] = {
+      {e.front_position, SetupValue::FrontPosition, true},
+      {e.front_mass, SetupValue::FrontReading, true},
+      {e.rear_position, SetupValue::RearPosition, true},
+      {e.rear_mass, SetupValue::RearReading, true},
+      {e.target, SetupValue::TargetCg, false},
+      {e.ballast_position, SetupValue::BallastPosition, false},
+  };
+  for (const auto& entry : entries) {
+    if (entry.needed && !entry.value) return std::string(RangeOf(entry.which).name) + " fehlt";
+  }
+  for (const auto& entry : entries) {
+    if (entry.value && !InRange(entry.which, *entry.value)) {
+      return std::string(RangeOf(entry.which).name) + " " + ShortestText(*entry.value) + " " +
+             OutOfRangeText(entry.which);
+    }
+  }
+  return "";
+}
+
+Stability StabilityOf(double percent, bool flying_wing) {
+  if (percent <= 0) return Stability::Unstable;
+  if (percent < CgMargins(flying_wing)[0] / 2.0) return Stability::BarelyStable;
+  return Stability::Stable;
+}
+
+std::vector<Margin> MarginsOf(double cg, const NeutralPoints& p) {
+  std::vector<Margin> out;
+  if (!(p.mac > 0)) return out;
+  const std::pair<Method, const std::optional<double>&> methods[] = {
+      {Method::Lattice, p.lattice}, {Method::Schenk, p.schenk}, {Method::Altenkirch, p.altenkirch},
+      {Method::Russow, p.russow},   {Method::Wing, p.wing},
+  };
+  for (const auto& [method, np] : methods) {
+    if (!np) continue;
+    Margin m{method};
+    m.neutral_point = *np;
+    m.mm = *np - cg;
+    m.percent = m.mm / p.mac * 100;
+    m.stability = StabilityOf(m.percent, p.flying_wing);
+    out.push_back(m);
+  }
+  return out;
+}
+
+// The lead at `position` that moves the CG from `cg` to `target`; a note
+// instead where it cannot.
+void SizeBallast(double mass, double cg, double target, double position, Weighing& w) {
+  if (cg == target) {
+    w.ballast = Ballast{position, 0};
+    w.notes.push_back("Der Schwerpunkt liegt schon im Ziel; es braucht keinen Ballast.");
+    return;
+  }
+  if (position == target) {
+    w.notes.push_back("Ballast genau im Ziel-Schwerpunkt (" + Mm(target) + ") verschiebt den Schwerpunkt nicht.");
+    return;
+  }
+  const double lead = mass * (target - cg) / (position - target);
+  if (lead < 0) {
+    const bool backwards = target > cg;
+    w.notes.push_back("Ballast bei " + Mm(position) + " verschöbe den Schwerpunkt vom Ziel weg: er muss " +
+                      (backwards ? "hinter" : "vor") + " dem Ziel-Schwerpunkt (" + Mm(target) + ") liegen, " +
+                      (backwards ? "zum Heck hin." : "zur Nase hin."));
+    return;
+  }
+  w.ballast = Ballast{position, lead};
+}
+
+}  // namespace
+
+const char* MethodName(Method method) {
+  switch (method) {
+    case Method::Lattice:
+      return "Wirbelgitter";
+    case Method::Schenk:
+      return "nach Schenk";
+    case Method::Altenkirch:
+      return "nach Altenkirch";
+    case Method::Russow:
+      return "nach Russow";
+    case Method::Wing:
+      return "Flügel";
+  }
+  return "";
+}
+
+const char* StabilityWords(Stability stability) {
+  switch (stability) {
+    case Stability::Stable:
+      return "stabil";
+    case Stability::BarelyStable:
+      return kBarelyStableWords;
+    case Stability::Unstable:
+      return kUnstableWords;
+  }
+  return "";
+}
+
+std::optional<double> DefaultTarget(const NeutralPoints& p) {
+  if (!p.lattice || !(p.mac > 0)) return std::nullopt;
+  const int margin = p.flying_wing ? kDefaultFlyingWingTargetMargin : kDefaultTargetMargin;
+  return *p.lattice - margin / 100.0 * p.mac;
+}
+
+Weighing Weigh(const BalanceEntries& e, const NeutralPoints& points) {
+  Weighing w;
+  w.error = EntryProblem(e);
+  if (!w.error.empty()) return w;
+  const double total = *e.front_mass + *e.rear_mass;
+  if (!(total > 0)) {
+    w.error = "Die Summe der Anzeigen (" + ShortestText(total) + " g) muss größer als 0 g sein";
+    return w;
+  }
+  if (*e.front_position == *e.rear_position) {
+    w.error = "Beide Auflagen liegen an derselben Stelle; so lässt sich kein Schwerpunkt bestimmen";
+    return w;
+  }
+  const double cg = (*e.front_mass * *e.front_position + *e.rear_mass * *e.rear_position) / total;
+  w.mass = total;
+  w.cg = cg;
+  if (cg < std::min(*e.front_position, *e.rear_position) || cg > std::max(*e.front_position, *e.rear_position)) {
+    w.notes.push_back("Der Schwerpunkt liegt außerhalb der Auflagen (eine Waage zeigt weniger als 0 g); bitte " +
+                      std::string("Anzeigen und Lagen prüfen."));
+  }
+  w.margins = MarginsOf(cg, points);
+
+  if (e.target) {
+    w.target = e.target;
+  } else {
+    w.target = DefaultTarget(points);
+    w.target_is_default = w.target.has_value();
+    if (!w.target)
+      w.notes.push_back(
+          "Ohne Neutralpunkt des Wirbelgitters gibt es kein vorgeschlagenes Ziel; bitte einen Ziel-Schwerpunkt "
+          "eingeben.");
+  }
+  if (e.ballast_position && w.target) SizeBallast(total, cg, *w.target, *e.ballast_position, w);
+  return w;
+}
+
+}  // namespace trimmora::balance

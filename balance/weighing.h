@@ -1,0 +1,84 @@
+// Weighing the built model on two scales: the total mass and the CG from the
+// two readings, the stability margin that CG has against each neutral point
+// of the model, and the lead that brings the CG to the target. Positions are
+// mm behind the wing root's leading edge (negative ahead of it), masses g.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/model_setup.h"
+
+namespace trimmora::balance {
+
+// The neutral points the weighed CG is measured against.
+struct NeutralPoints {
+  bool flying_wing = false;
+  double mac = 0;  // mm, the wing's mean aerodynamic chord; 0 when unknown
+  std::optional<double> lattice;
+  // The calculation's estimates: for a model with tailplane the three, for a
+  // flying wing the wing's own. None where the calculation stopped.
+  std::optional<double> schenk;
+  std::optional<double> altenkirch;
+  std::optional<double> russow;
+  std::optional<double> wing;
+};
+
+enum class Method { Lattice, Schenk, Altenkirch, Russow, Wing };
+
+// "Wirbelgitter", "nach Schenk", "nach Altenkirch", "nach Russow", "Flügel".
+const char* MethodName(Method method);
+
+enum class Stability { Stable, BarelyStable, Unstable };
+
+// "stabil", and the words the drawing's warnings use: "kaum stabil" (ahead
+// of the neutral point by less than half the smaller of the sheet's margins),
+// "instabil" (on or behind it).
+const char* StabilityWords(Stability stability);
+
+struct Margin {
+  Method method;
+  double neutral_point = 0;  // mm
+  double mm = 0;             // neutral point - CG
+  double percent = 0;        // of the mean chord
+  Stability stability = Stability::Stable;
+};
+
+// The default target: the lattice's neutral point less this share of the
+// mean chord.
+inline constexpr int kDefaultTargetMargin = 10;
+inline constexpr int kDefaultFlyingWingTargetMargin = 6;
+
+struct Ballast {
+  double position = 0;  // mm
+  double mass = 0;      // g
+};
+
+struct Weighing {
+  // Set together, or neither when `error` says what is missing or wrong.
+  std::optional<double> mass;  // g
+  std::optional<double> cg;    // mm
+  std::string error;
+  // Every neutral point the model has, the lattice's first; none without a
+  // CG or a mean chord.
+  std::vector<Margin> margins;
+  std::optional<double> target;  // the entry, else the default
+  bool target_is_default = false;
+  std::optional<Ballast> ballast;  // none without a position or on the wrong side
+  // What the user should know beyond the numbers: a CG outside the supports,
+  // a missing target, a ballast position that cannot bring the CG there.
+  std::vector<std::string> notes;
+};
+
+// The default target for these neutral points, none without the lattice's
+// neutral point or a mean chord.
+std::optional<double> DefaultTarget(const NeutralPoints& points);
+
+// The whole weighing. A missing reading or position, a value outside its
+// range (calc/model_setup_limits.h), a total mass of 0 or less and two
+// supports at the same place give `error` and no numbers. The lead mass is
+// mass · (target - CG) / (ballast position - target).
+Weighing Weigh(const BalanceEntries& entries, const NeutralPoints& points);
+
+}  // namespace trimmora::balance

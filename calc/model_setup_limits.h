@@ -1,0 +1,71 @@
+// The ranges the model's values beyond the sheet may take. A value outside is
+// a typing error or a damaged file, never a model: the native model file
+// refuses it, and the windows that edit the values do not keep it.
+#pragma once
+
+#include <string>
+
+namespace trimmora {
+
+enum class SetupValue {
+  Twist,       // degrees; the root's is 0 by definition
+  Cm0,         // the airfoil's moment coefficient
+  A0,          // the airfoil's zero-lift angle, degrees
+  TailHeight,  // mm above the wing plane
+  TargetCa,    // the ca a flying wing's washout is sized for
+  // The weighing: positions in mm behind the wing root's leading edge,
+  // readings in g (one scale may read below 0 where the model is held down
+  // on it; the sum may not).
+  FrontPosition,
+  FrontReading,
+  RearPosition,
+  RearReading,
+  TargetCg,
+  BallastPosition,
+};
+
+struct SetupValueRange {
+  double low;
+  double high;
+  const char* name;  // German, as the messages say it
+  const char* unit;  // "Grad", "mm", "g" or ""
+};
+
+constexpr SetupValueRange RangeOf(SetupValue value) {
+  switch (value) {
+    case SetupValue::Twist:
+      return {-20, 20, "Schränkung", "Grad"};
+    case SetupValue::Cm0:
+      return {-0.5, 0.5, "Momentenbeiwert cm0", ""};
+    case SetupValue::A0:
+      return {-15, 15, "Nullauftriebswinkel a0", "Grad"};
+    case SetupValue::TailHeight:
+      return {-2000, 2000, "Höhe des Höhenleitwerks über dem Flügel", "mm"};
+    case SetupValue::TargetCa:
+      return {0.05, 1.5, "Ziel-ca des Nurflügels", ""};
+    case SetupValue::FrontPosition:
+      return {-10000, 10000, "Lage der vorderen Auflage", "mm"};
+    case SetupValue::FrontReading:
+      return {-100000, 100000, "Anzeige der vorderen Waage", "g"};
+    case SetupValue::RearPosition:
+      return {-10000, 10000, "Lage der hinteren Auflage", "mm"};
+    case SetupValue::RearReading:
+      return {-100000, 100000, "Anzeige der hinteren Waage", "g"};
+    case SetupValue::TargetCg:
+      return {-10000, 10000, "Ziel-Schwerpunkt", "mm"};
+    case SetupValue::BallastPosition:
+      return {-10000, 10000, "Lage des Ballasts", "mm"};
+  }
+  return {0, 0, "", ""};
+}
+
+constexpr bool InRange(SetupValue which, double value) {
+  const SetupValueRange r = RangeOf(which);
+  return value >= r.low && value <= r.high;
+}
+
+// "liegt nicht zwischen -20 und 20 Grad": what is wrong with a value outside
+// its range, without the value's name.
+std::string OutOfRangeText(SetupValue which);
+
+}  // namespace trimmora

@@ -1,0 +1,185 @@
+// trimmora-cli balance [--json] --front POS:GRAMS --rear POS:GRAMS
+//                      [--target MM] [--ballast-at MM] MODEL.dam|MODEL.trimmora
+//
+// The weighing on two scales: total mass, CG, the stability margin against
+// each neutral point of the model and the lead that brings the CG to the
+// target. Target and ballast position not given as options come from the
+// model file's weighing (a ".trimmora" file), the tail height for the
+// lattice from the model file too.
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "balance/model_neutral_points.h"
+#include "balance/weighing.h"
+#include "cli/commands.h"
+#include "cli/model_run.h"
+#include "common/fixed_format.h"
+#include "common/number_reading.h"
+
+namespace trimmora::cli {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct BalanceArgs {
+  bool json = false;
+  std::string path;
+  std::optional<double> front_position, front_mass, rear_position, rear_mass;
+  std::optional<double> target, ballast_position;
+};
+
+bool UsageError(const char* why) {
+  std::fprintf(stderr, "trimmora-cli balance: %s\n", why);
+  std::fputs(kUsage, stderr);
+  return false;
+}
+
+// "POS:GRAMS", e.g. "-20:850.5".
+bool ReadSupport(const std::string& text, std::optional<double>& position, std::optional<double>& mass) {
+  const std::size_t colon = text.find(':');
+  if (colon == std::string::npos) return false;
+  position = ReadOptionNumber(std::string_view(text).substr(0, colon));
+  mass = ReadOptionNumber(std::string_view(text).substr(colon + 1));
+  return position && mass;
+}
+
+bool ParseBalanceArgs(const Args& args, BalanceArgs& out) {
+  Args rest;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    const bool takes_value = a == "--front" || a == "--rear" || a == "--target" || a == "--ballast-at";
+    if (!takes_value) {
+      rest.push_back(a);
+      continue;
+    }
+    if (i + 1 >= args.size()) return UsageError((a + " ohne Wert").c_str());
+    const std::string& value = args[++i];
+    if (a == "--front" || a == "--rear") {
+      std::optional<double>& pos = a == "--front" ? out.front_position : out.rear_position;
+      std::optional<double>& mass = a == "--front" ? out.front_mass : out.rear_mass;
+      if (pos) return UsageError((a + " mehrfach angegeben").c_str());
+      if (!ReadSupport(value, pos, mass)) {
+        return UsageError(
+            (a + " erwartet LAGE:GRAMM, etwa 20:850 (Lage in mm hinter der Nase der Wurzelrippe)").c_str());
+      }
+    } else {
+      std::optional<double>& target = a == "--target" ? out.target : out.ballast_position;
+      if (target) return UsageError((a + " mehrfach angegeben").c_str());
+      target = ReadOptionNumber(value);
+      if (!target) return UsageError((a + " erwartet eine Zahl in mm").c_str());
+    }
+  }
+  if (!out.front_position) return UsageError("--front fehlt");
+  if (!out.rear_position) return UsageError("--rear fehlt");
+  return ParseFileArgs(rest, out.json, out.path);
+}
+
+struct BalanceRun {
+  std::unique_ptr<ModelRun> run = std::make_unique<ModelRun>();
+  balance::ModelNeutralPoints points;
+  balance::Weighing weighing;
+  std::optional<std::string> error;
+};
+
+void Evaluate(const BalanceArgs& args, BalanceRun& b) {
+  LoadAndRun(args.path, *b.run);
+  const BalanceEntries saved = b.run->setup.balance.value_or(BalanceEntries{});
+  BalanceEntries entries;
+  entries.front_position = args.front_position;
+  entries.front_mass = args.front_mass;
+  entries.rear_position = args.rear_position;
+  entries.rear_mass = args.rear_mass;
+  entries.target = args.target ? args.target : saved.target;
+  entries.ballast_position = args.ballast_position ? args.ballast_position : saved.ballast_position;
+  if (!b.run->open_error) b.points = balance::NeutralPointsOf(b.run->sheet, b.run->setup.TailHeightOrDefault());
+  b.weighing = balance::Weigh(entries, b.points.points);
+  if (!b.weighing.error.empty()) {
+    b.error = b.weighing.error;
+  } else if (!b.points.problem.empty()) {
+    b.error = b.points.problem;
+  }
+}
+
+Json Number(const std::optional<double>& value) { return value ? Json(*value) : Json(); }
+
+Json BalanceJson(const BalanceRun& b) {
+  const balance::Weighing& w = b.weighing;
+  Json out;
+  out["open_error"] = b.run->open_error ? Json(*b.run->open_error) : Json();
+  out["error"] = b.error ? Json(*b.error) : Json();
+  out["mass"] = Number(w.mass);
+  out["cg"] = Number(w.cg);
+  const auto margin = [&](balance::Method method) {
+    for (const balance::Margin& m : w.margins) {
+      if (m.method == method) return Json(m.percent);
+    }
+    return Json();
+  };
+  out["margins"] = {{"lattice", margin(balance::Method::Lattice)},
+                    {"schenk", margin(balance::Method::Schenk)},
+                    {"altenkirch", margin(balance::Method::Altenkirch)},
+                    {"russow", margin(balance::Method::Russow)}};
+  out["target"] = Number(w.target);
+  out["ballast"] = w.ballast ? Json{{"position", w.ballast->position}, {"mass", w.ballast->mass}} : Json();
+  return out;
+}
+
+std::string Fixed(double value, int decimals) { return FormatFixed(value, 0, decimals); }
+
+void PrintHuman(const BalanceRun& b, const BalanceArgs& args) {
+  const balance::Weighing& w = b.weighing;
+  std::printf("Modellname: %s  (%s)\n", b.run->sheet.EntryText(Entry::ModelName).c_str(), args.path.c_str());
+  if (b.run->open_error) std::printf("Fehler beim Öffnen: %s\n", b.run->open_error->c_str());
+  std::printf("\nAuswiegen, Lagen in mm hinter der Nase der Wurzelrippe\n");
+  std::printf("  Vordere Auflage %10s mm, Waage %10s g\n", Fixed(*args.front_position, 1).c_str(),
+              Fixed(*args.front_mass, 1).c_str());
+  std::printf("  Hintere Auflage %10s mm, Waage %10s g\n", Fixed(*args.rear_position, 1).c_str(),
+              Fixed(*args.rear_mass, 1).c_str());
+  if (!w.error.empty()) {
+    std::printf("Fehler: %s\n", w.error.c_str());
+    return;
+  }
+  std::printf("  Gesamtmasse     %10s g\n  Schwerpunkt     %10s mm\n", Fixed(*w.mass, 1).c_str(),
+              Fixed(*w.cg, 1).c_str());
+  if (!b.points.problem.empty()) std::printf("Kein Neutralpunkt des Wirbelgitters: %s\n", b.points.problem.c_str());
+  if (!b.points.run_message.empty()) std::printf("Meldung der Rechnung: %s\n", b.points.run_message.c_str());
+  if (!w.margins.empty()) {
+    std::printf("\nStabilitätsmaß (Neutralpunkt - Schwerpunkt), mittlere Flächentiefe %s mm\n",
+                Fixed(b.points.points.mac, 1).c_str());
+    for (const balance::Margin& m : w.margins) {
+      std::printf("  %-16s NP %8s mm  %8s mm  %7s %%  %s\n", balance::MethodName(m.method),
+                  Fixed(m.neutral_point, 1).c_str(), Fixed(m.mm, 1).c_str(), Fixed(m.percent, 1).c_str(),
+                  balance::StabilityWords(m.stability));
+    }
+  }
+  if (w.target) {
+    std::printf("\nZiel-Schwerpunkt %s mm%s\n", Fixed(*w.target, 1).c_str(),
+                w.target_is_default ? " (Vorschlag aus dem Neutralpunkt des Wirbelgitters)" : "");
+  }
+  if (w.ballast) {
+    std::printf("Ballast: %s g bei %s mm\n", Fixed(w.ballast->mass, 1).c_str(), Fixed(w.ballast->position, 1).c_str());
+  }
+  for (const std::string& note : w.notes) std::printf("Hinweis: %s\n", note.c_str());
+}
+
+}  // namespace
+
+int RunBalance(const Args& args) {
+  BalanceArgs parsed;
+  if (!ParseBalanceArgs(args, parsed)) return 2;
+  BalanceRun b;
+  Evaluate(parsed, b);
+  if (parsed.json) {
+    std::cout << BalanceJson(b).dump(2, ' ', false, Json::error_handler_t::replace) << "\n";
+  } else {
+    PrintHuman(b, parsed);
+  }
+  return b.run->open_error || b.error ? 1 : 0;
+}
+
+}  // namespace trimmora::cli

@@ -1,0 +1,294 @@
+#include "modelfile/native_model_file.h"
+
+#include <algorithm>
+#include <array>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+
+#include "calc/model_setup_limits.h"
+#include "calc/sheet_layout.h"
+#include "common/errors.h"
+#include "common/fixed_format.h"
+#include "common/number_reading.h"
+#include "common/utf8_text.h"
+#include "modelfile/model_file.h"
+
+namespace trimmora {
+
+namespace {
+
+using Json = nlohmann::json;
+using OrderedJson = nlohmann::ordered_json;
+
+// The wing stations in file order, root to tip along the span.
+constexpr std::array<int, 5> kWingRows = {kRootRow, kKink1Row, kKink2Row, kKink3Row, kTipRow};
+
+// A value of the setup as the file names it, and where a record keeps it.
+template <class Record>
+struct Field {
+  const char* key;
+  SetupValue value;
+  std::optional<double> Record::*member;
+};
+
+constexpr Field<ModelSetup> kTopFields[] = {
+    {"tail_height", SetupValue::TailHeight, &ModelSetup::tail_height},
+    {"target_ca", SetupValue::TargetCa, &ModelSetup::target_ca},
+};
+constexpr Field<StationSetup> kStationFields[] = {
+    {"twist", SetupValue::Twist, &StationSetup::twist},
+    {"cm0", SetupValue::Cm0, &StationSetup::cm0},
+    {"a0", SetupValue::A0, &StationSetup::a0},
+};
+constexpr Field<BalanceEntries> kBalanceFields[] = {
+    {"front_position", SetupValue::FrontPosition, &BalanceEntries::front_position},
+    {"front_mass", SetupValue::FrontReading, &BalanceEntries::front_mass},
+    {"rear_position", SetupValue::RearPosition, &BalanceEntries::rear_position},
+    {"rear_mass", SetupValue::RearReading, &BalanceEntries::rear_mass},
+    {"target", SetupValue::TargetCg, &BalanceEntries::target},
+    {"ballast_position", SetupValue::BallastPosition, &BalanceEntries::ballast_position},
+};
+
+[[noreturn]] void Refuse(const std::string& text) { throw MessageError(text); }
+
+// A text from the file as a message quotes it: its first characters.
+std::string Excerpt(const std::string& text) {
+  constexpr std::size_t kMax = 40;
+  return Utf8Length(text) > kMax ? FirstChars(text, kMax) + "…" : text;
+}
+
+// The line of the ".dam" layout that holds the wing trapezoid count.
+std::size_t WingCountLine() {
+  for (int i = 0; i < kModelFileLines; ++i) {
+    if (ModelFileEntry(i).entry == Entry::WingCount) return static_cast<std::size_t>(i);
+  }
+  return 1;
+}
+
+// The values of `record` against their ranges. `where` is "" for a value at
+// the top, "Station Knick1: " or "Auswiegen: ".
+template <class Record, std::size_t N>
+void CheckFields(const Record& record, const Field<Record> (&fields)[N], const std::string& where) {
+  for (const Field<Record>& f : fields) {
+    const std::optional<double>& value = record.*f.member;
+    if (!value || InRange(f.value, *value)) continue;
+    Refuse(where + RangeOf(f.value).name + " (" + f.key + ") " + ShortestText(*value) + " " + OutOfRangeText(f.value));
+  }
+}
+
+// Numbers or null (nothing) under the keys of `fields` in `object`; anything
+// else is refused.
+template <class Record, std::size_t N>
+void ReadFields(const Json& object, const Field<Record> (&fields)[N], const std::string& where, Record& record) {
+  for (const Field<Record>& f : fields) {
+    const auto it = object.find(f.key);
+    if (it == object.end() || it->is_null()) continue;
+    if (!it->is_number()) Refuse(where + "\"" + f.key + "\" muss eine Zahl sein");
+    record.*f.member = it->template get<double>();
+  }
+}
+
+// The numbers of `record` that are set, under their keys.
+template <class Record, std::size_t N>
+void WriteFields(const Record& record, const Field<Record> (&fields)[N], OrderedJson& object) {
+  for (const Field<Record>& f : fields) {
+    if (const std::optional<double>& value = record.*f.member) object[f.key] = *value;
+  }
+}
+
+// The setup as a file keeps it: stations not in use, empty stations and
+// the root's twist left out.
+ModelSetup Normalised(const ModelSetup& setup, std::string_view count_text) {
+  ModelSetup out = setup;
+  out.wing_stations.clear();
+  for (const auto& [row, station] : setup.wing_stations) {
+    if (!WingStationInUse(count_text, row)) continue;
+    StationSetup kept = station;
+    if (row == kRootRow) kept.twist.reset();
+    if (kept != StationSetup{}) out.wing_stations[row] = kept;
+  }
+  return out;
+}
+
+// The ranges of every value; the root's twist must be 0.
+void CheckSetup(const ModelSetup& setup) {
+  CheckFields(setup, kTopFields, "");
+  for (const auto& [row, station] : setup.wing_stations) {
+    const std::string where = "Station " + StationName(row) + ": ";
+    if (row == kRootRow && station.twist && *station.twist != 0) {
+      Refuse(where + "die Schränkung der Wurzel muss 0 sein, die Datei hat " + ShortestText(*station.twist));
+    }
+    CheckFields(station, kStationFields, where);
+  }
+  if (setup.balance) CheckFields(*setup.balance, kBalanceFields, "Auswiegen: ");
+}
+
+std::vector<std::string> ReadSheet(const Json& doc) {
+  const auto it = doc.find("sheet");
+  if (it == doc.end()) Refuse("Der Schlüssel \"sheet\" mit den 29 Eingaben fehlt in der Datei");
+  if (!it->is_array()) Refuse("\"sheet\" muss eine Liste von 29 Texten sein");
+  if (it->size() != static_cast<std::size_t>(kModelFileLines)) {
+    Refuse("\"sheet\" muss genau 29 Texte enthalten, die Datei hat " + std::to_string(it->size()));
+  }
+  std::vector<std::string> sheet;
+  sheet.reserve(it->size());
+  for (const Json& text : *it) {
+    const std::string entry = "Eintrag " + std::to_string(sheet.size() + 1) + " von \"sheet\"";
+    if (!text.is_string()) Refuse(entry + " ist kein Text");
+    const std::string& s = text.get_ref<const std::string&>();
+    if (s.find_first_of("\r\x1A") != std::string::npos) {
+      Refuse(entry + " enthält einen Wagenrücklauf (CR) oder das Zeichen 0x1A, die eine Zeile der .dam-Datei " +
+             "nicht halten kann");
+    }
+    sheet.push_back(s);
+  }
+  return sheet;
+}
+
+// The row of a wing station's name, or 0.
+int WingRowNamed(const std::string& name) {
+  for (const int row : kWingRows) {
+    if (StationName(row) == name) return row;
+  }
+  return 0;
+}
+
+void ReadWingStations(const Json& doc, std::string_view count_text, ModelSetup& setup) {
+  const auto it = doc.find("wing_stations");
+  if (it == doc.end() || it->is_null()) return;
+  if (!it->is_array()) Refuse("\"wing_stations\" muss eine Liste von Stationen sein");
+  std::set<int> seen;
+  int index = 0;
+  for (const Json& item : *it) {
+    const std::string entry = "Eintrag " + std::to_string(++index) + " von \"wing_stations\"";
+    if (!item.is_object()) Refuse(entry + " ist kein Objekt");
+    const auto name = item.find("station");
+    if (name == item.end() || !name->is_string()) Refuse(entry + " nennt keine Station als Text");
+    const std::string& station = name->get_ref<const std::string&>();
+    const int row = WingRowNamed(station);
+    if (row == 0) {
+      Refuse("Unbekannte Station \"" + Excerpt(station) +
+             "\" in \"wing_stations\": es gibt Wurzel, Knick1, Knick2, Knick3 und Endrippe");
+    }
+    if (!seen.insert(row).second) Refuse("In \"wing_stations\" steht die Station " + station + " zweimal");
+    // A station the wing's count does not use is passed over, values and all.
+    if (!WingStationInUse(count_text, row)) continue;
+    ReadFields(item, kStationFields, "Station " + station + ": ", setup.wing_stations[row]);
+  }
+}
+
+void ReadBalance(const Json& doc, ModelSetup& setup) {
+  const auto it = doc.find("balance");
+  if (it == doc.end() || it->is_null()) return;
+  if (!it->is_object()) Refuse("\"balance\" muss ein Objekt sein");
+  ReadFields(*it, kBalanceFields, "Auswiegen: ", setup.balance.emplace());
+}
+
+Json ParseJson(std::string_view bytes) {
+  const std::size_t bad = FirstInvalidUtf8(bytes);
+  if (bad != bytes.size()) {
+    Refuse("Die Datei ist kein UTF-8-Text: Byte " + std::to_string(bad + 1) + " gehört zu keinem Zeichen");
+  }
+  try {
+    return Json::parse(bytes);
+  } catch (const Json::parse_error& e) {
+    Refuse("Die Datei ist kein gültiges JSON: Fehler bei Byte " + std::to_string(e.byte));
+  } catch (const Json::exception&) {
+    // A number too large for any value, or the like.
+    Refuse("Die Datei ist kein gültiges JSON");
+  }
+}
+
+bool HasNativeFormat(const Json& doc) {
+  const auto it = doc.find("format");
+  return it != doc.end() && it->is_string() && it->get_ref<const std::string&>() == kNativeFormat;
+}
+
+}  // namespace
+
+bool WingStationInUse(std::string_view count_text, int row) {
+  int count = 0;
+  try {
+    count = ReadStrictInteger(count_text);
+  } catch (const ConversionError&) {
+    return true;
+  }
+  return StationRowShown(std::clamp(count, 0, LastStationRow(Grid::WingPlanform) - 1), row);
+}
+
+std::string NativeModelText(const std::vector<std::string>& sheet, const ModelSetup& given) {
+  const ModelSetup setup = Normalised(given, sheet.at(WingCountLine()));
+  CheckSetup(setup);
+  OrderedJson doc;
+  doc["format"] = kNativeFormat;
+  doc["version"] = kNativeVersion;
+  doc["sheet"] = sheet;
+  WriteFields(setup, kTopFields, doc);
+  OrderedJson stations = OrderedJson::array();
+  for (const int row : kWingRows) {
+    const auto it = setup.wing_stations.find(row);
+    if (it == setup.wing_stations.end()) continue;
+    OrderedJson station;
+    station["station"] = StationName(row);
+    WriteFields(it->second, kStationFields, station);
+    stations.push_back(station);
+  }
+  if (!stations.empty()) doc["wing_stations"] = stations;
+  if (setup.balance) {
+    OrderedJson balance = OrderedJson::object();
+    WriteFields(*setup.balance, kBalanceFields, balance);
+    doc["balance"] = balance;
+  }
+  // Sheet texts come from the fields as UTF-8; a malformed byte would make
+  // the file unreadable and is written as U+FFFD instead.
+  return doc.dump(2, ' ', false, OrderedJson::error_handler_t::replace) + "\n";
+}
+
+NativeModel ParseNativeModel(std::string_view bytes) {
+  const Json doc = ParseJson(bytes);
+  if (!doc.is_object()) Refuse("Die Datei ist kein Trimmora-Modell: sie enthält kein JSON-Objekt");
+  const auto format = doc.find("format");
+  if (format == doc.end()) Refuse("Die Datei ist kein Trimmora-Modell: der Schlüssel \"format\" fehlt");
+  if (!HasNativeFormat(doc)) {
+    Refuse("Die Datei ist kein Trimmora-Modell: ihr \"format\" ist " + Excerpt(format->dump()) + " statt " +
+           kNativeFormat);
+  }
+  const auto version = doc.find("version");
+  if (version == doc.end()) Refuse("Der Schlüssel \"version\" fehlt in der Datei");
+  if (!version->is_number_integer()) Refuse("Die Version der Datei muss eine ganze Zahl sein");
+  // Signed and unsigned integers alike; a huge one is simply newer.
+  const double number = version->get<double>();
+  if (number > kNativeVersion) {
+    Refuse("Die Datei hat Version " + version->dump() + " des Trimmora-Modells; dieses Programm liest Version " +
+           std::to_string(kNativeVersion));
+  }
+  if (number < kNativeVersion) Refuse("Eine Version " + version->dump() + " des Trimmora-Modells gibt es nicht");
+
+  NativeModel model;
+  model.sheet = ReadSheet(doc);
+  const std::string& count_text = model.sheet[WingCountLine()];
+  ReadFields(doc, kTopFields, "", model.setup);
+  ReadWingStations(doc, count_text, model.setup);
+  ReadBalance(doc, model.setup);
+  CheckSetup(model.setup);
+  model.setup = Normalised(model.setup, count_text);
+  return model;
+}
+
+bool IsNativeModelText(std::string_view bytes) {
+  // Cheap first: a JSON object starts with "{" after blanks and a BOM.
+  std::string_view rest = bytes;
+  if (rest.starts_with("\xEF\xBB\xBF")) rest.remove_prefix(3);
+  const std::size_t first = rest.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos || rest[first] != '{') return false;
+  const Json doc = Json::parse(bytes, nullptr, false);
+  return doc.is_object() && HasNativeFormat(doc);
+}
+
+void SaveNativeModelFile(const InputSheetAccess& sheet, const ModelSetup& setup, const std::string& path,
+                         const ChunkWriter& writer) {
+  SaveFileSafely(path, NativeModelText(ModelFileLines(sheet), setup), writer);
+}
+
+}  // namespace trimmora
