@@ -50,7 +50,7 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
   parser.addOption(help);
   const QCommandLineOption version = parser.addVersionOption();
   parser.addPositionalArgument(QStringLiteral("modelldatei"),
-                               QStringLiteral("Modelldatei (.dam), die beim Start geöffnet wird."),
+                               QStringLiteral("Modelldatei (.dam oder .trimmora), die beim Start geöffnet wird."),
                                QStringLiteral("[modelldatei]"));
   AddQtWindowOptions(parser);
   const QString usage = QStringLiteral("Aufruf: trimmora [modelldatei] | --help | --version");

@@ -12,6 +12,7 @@
 #include <QScrollArea>
 
 #include "app/about_box.h"
+#include "app/balance_window.h"
 #include "app/edit_field.h"
 #include "app/mouse_down_button.h"
 #include "app/plan_window.h"
@@ -20,6 +21,7 @@
 #include "app/ui_prompts.h"
 #include "app/window_commands.h"
 #include "app/window_layout.h"
+#include "modelfile/native_model_file.h"
 
 namespace trimmora::app {
 
@@ -43,9 +45,10 @@ TForm1::~TForm1() {
   // must not reach them any more.
   qApp->removeEventFilter(this);
   disconnect(focus_connection_);
-  // The window "Grundriss" reads the entries through the commands: it goes
-  // before them.
+  // The windows "Grundriss" and "Auswiegen" read the entries through the
+  // commands: they go before them.
   delete commands_->PlanView();
+  delete commands_->BalanceView();
   delete takeCentralWidget();
 }
 
@@ -78,9 +81,11 @@ void TForm1::ConnectButtons() {
     for (Grid grid : {Grid::WingPlanform, Grid::TailPlanform, Grid::Geometry, Grid::CgTable})
       controls_.Table(grid)->FocusChanged(old, now);
   });
-  // The window "Grundriss" follows every change of the entries.
+  // The windows "Grundriss" and "Auswiegen" follow every change of the
+  // entries.
   const auto entries_changed = [this] {
     if (PlanWindow* plan = commands_->PlanView()) plan->EntriesChanged();
+    if (BalanceWindow* balance = commands_->BalanceView()) balance->EntriesChanged();
   };
   for (const Entry entry : kAllEntries) connect(controls_.Edit(entry), &QLineEdit::textChanged, this, entries_changed);
   for (const trimmora::Grid grid : kPlanformGrids) {
@@ -124,13 +129,16 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 namespace {
 
-// The one local model file ("*.dam") a drag carries, or an empty name.
+// The one local model file ("*.dam" or "*.trimmora") a drag carries, or an
+// empty name.
 QString DraggedModelFile(const QMimeData* mime) {
   if (mime == nullptr || !mime->hasUrls() || mime->urls().size() != 1) return {};
   const QUrl url = mime->urls().front();
   if (!url.isLocalFile()) return {};
   const QString path = url.toLocalFile();
-  return path.endsWith(QLatin1String(".dam"), Qt::CaseInsensitive) ? path : QString();
+  const bool model = path.endsWith(QLatin1String(".dam"), Qt::CaseInsensitive) ||
+                     path.endsWith(QLatin1String(kNativeExtension), Qt::CaseInsensitive);
+  return model ? path : QString();
 }
 
 }  // namespace

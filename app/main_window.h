@@ -37,8 +37,8 @@ class TForm1 : public QMainWindow {
   // Shows the window centred on the screen.
   void ShowCentred();
 
-  // Opens a model file named from outside as "Öffnen" would after its
-  // dialog; errors go to the error box.
+  // Opens a model file (".dam" or ".trimmora") named from outside as
+  // "Öffnen" would after its dialog; errors go to the error box.
   void OpenModelFile(const QString& path);
 
   // The sheets, as the core sees them.

@@ -32,6 +32,15 @@ QStringList QtNameFilters(const QString& filter) {
   return result;
 }
 
+QString FilterExtension(const QString& filter, int index) {
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  const int at = 2 * index - 1;
+  if (index < 1 || at >= parts.size()) return {};
+  const QString first = parts[at].split(QLatin1Char(';')).constFirst().trimmed();
+  if (!first.startsWith(QLatin1String("*.")) || first == QLatin1String("*.*")) return {};
+  return first.mid(2);
+}
+
 QString WithDefaultExtension(const QString& name, const QString& ext) {
   if (name.isEmpty() || ext.isEmpty()) return name;
   if (!QFileInfo(name).suffix().isEmpty()) return name;
@@ -189,6 +198,11 @@ bool QtUiPrompts::GetSaveFileName(FileDialogSettings& settings) {
   dialog->setFileMode(QFileDialog::AnyFile);
   dialog->setOption(QFileDialog::DontConfirmOverwrite, true);
   dialog->setDefaultSuffix(settings.DefaultExt);
+  // A name typed without extension gets the one of the kind picked.
+  QObject::connect(dialog, &QFileDialog::filterSelected, dialog, [dialog, filters, settings](const QString& picked) {
+    const int index = FilterIndexOf(filters, picked);
+    dialog->setDefaultSuffix(index >= 0 ? FilterExtension(settings.Filter, index + 1) : settings.DefaultExt);
+  });
   const bool ok = dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
   if (ok) {
     settings.FileName = dialog->selectedFiles().constFirst();
@@ -200,6 +214,27 @@ bool QtUiPrompts::GetSaveFileName(FileDialogSettings& settings) {
 }
 
 bool QtUiPrompts::PrinterSetup(QPrinter& printer) { return Output().ChoosePrinter(printer, owner_); }
+
+DamSaveAnswer QtUiPrompts::AskSaveAsDam() {
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Trimmora"),
+                  QStringLiteral("Eine Modelldatei (.dam) kann Schränkung, Profile der Stationen, die Höhe des "
+                                 "Höhenleitwerks und das Ziel-ca nicht aufnehmen."),
+                  QMessageBox::NoButton, owner_);
+  box.setInformativeText(
+      QStringLiteral("Ein Trimmora-Modell (.trimmora) behält sie. In der .dam-Datei gehen sie "
+                     "verloren."));
+  QPushButton* native = box.addButton(QStringLiteral("Als .trimmora speichern…"), QMessageBox::AcceptRole);
+  QPushButton* dam = box.addButton(QStringLiteral("Trotzdem als .dam speichern"), QMessageBox::DestructiveRole);
+  QPushButton* cancel = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+  box.setDefaultButton(native);
+  box.setEscapeButton(cancel);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+  StrayReleaseSwallower::Arm();
+  if (box.clickedButton() == native) return DamSaveAnswer::SaveNative;
+  if (box.clickedButton() == dam) return DamSaveAnswer::SaveDam;
+  return DamSaveAnswer::Cancel;
+}
 
 SaveChangesAnswer QtUiPrompts::AskSaveChanges() {
   QMessageBox box(QMessageBox::Warning, QStringLiteral("Trimmora"),

@@ -27,11 +27,20 @@ struct FileDialogSettings {
 // every file.
 QStringList QtNameFilters(const QString& filter);
 
+// The extension of the first pattern of filter entry `index` (from 1):
+// "dam" for "Modelldatei(*.dam)|*.dam"; empty for "*.*" or no such entry.
+QString FilterExtension(const QString& filter, int index);
+
 // The chosen name with the default extension appended when it has none.
 QString WithDefaultExtension(const QString& name, const QString& ext);
 
 // The answers to the question whether to save changed entries.
 enum class SaveChangesAnswer { Save, Discard, Cancel };
+
+// The answers when a model with values only the native file keeps is to be
+// saved as ".dam": save it as ".trimmora" instead, as ".dam" without those
+// values, or not at all.
+enum class DamSaveAnswer { SaveNative, SaveDam, Cancel };
 
 class UiPrompts {
  public:
@@ -53,6 +62,10 @@ class UiPrompts {
   // Before changed entries would be lost: "Speichern", "Nicht speichern" or
   // "Abbrechen".
   virtual SaveChangesAnswer AskSaveChanges() = 0;
+  // Before a model is saved as ".dam" that has twist, airfoils per station,
+  // a tail height or a target ca, which only the native file keeps. Stand-ins
+  // that never meet the question leave it at "Abbrechen".
+  virtual DamSaveAnswer AskSaveAsDam() { return DamSaveAnswer::Cancel; }
 };
 
 // Runs a handler of the window; an error it does not catch itself goes to
@@ -76,6 +89,7 @@ class QtUiPrompts : public UiPrompts {
   bool GetSaveFileName(FileDialogSettings& dialog) override;
   bool PrinterSetup(QPrinter& printer) override;
   SaveChangesAnswer AskSaveChanges() override;
+  DamSaveAnswer AskSaveAsDam() override;
 
  private:
   QWidget* owner_ = nullptr;

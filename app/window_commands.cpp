@@ -1,11 +1,13 @@
 #include "app/window_commands.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMainWindow>
 
 #include "airfoil/airfoil_operation.h"
 #include "app/about_box.h"
+#include "app/balance_window.h"
 #include "app/dialog_state.h"
 #include "app/model_export_dialog.h"
 #include "app/model_setup_store.h"
@@ -17,6 +19,7 @@
 #include "calc/sheet_layout.h"
 #include "common/errors.h"
 #include "modelfile/model_file.h"
+#include "modelfile/native_model_file.h"
 
 namespace trimmora::app {
 
@@ -25,18 +28,47 @@ namespace {
 // The name of a file as the operating system takes it.
 std::string LocalPath(const QString& name) { return QFile::encodeName(name).toStdString(); }
 
+const QString kOpenFilter = QStringLiteral(
+    "Modelldateien(*.dam;*.trimmora)|*.dam;*.trimmora|Modelldatei(*.dam)|*.dam|Trimmora-Modell(*.trimmora)|*.trimmora|"
+    "Alle Dateien(*.*)|*.*");
+// The entries of the save filter, in the order of ModelFileKind.
+const QString kSaveFilter = QStringLiteral("Modelldatei(*.dam)|*.dam|Trimmora-Modell(*.trimmora)|*.trimmora");
+int SaveFilterIndex(ModelFileKind kind) { return kind == ModelFileKind::Native ? 2 : 1; }
+
+// Values a ".dam" file loses: everything beyond the sheet but the weighing,
+// which is kept until the program ends where the model has no native file.
+bool NeedsNativeFile(ModelSetup setup) {
+  setup.balance.reset();
+  return !setup.IsDefault();
+}
+
 }  // namespace
 
 WindowCommands::WindowCommands(QMainWindow& window, WidgetSheet& sheet, CalcState& state, DialogState& dialogs,
-                               UiPrompts& prompts, const ModelSetupStore& setup)
+                               UiPrompts& prompts, ModelSetupStore& setup)
     : window_(window), sheet_(sheet), state_(state), dialogs_(dialogs), prompts_(prompts), setup_(setup) {
   MarkSaved();
 }
 
-void WindowCommands::MarkSaved() { saved_entries_ = ModelFileLines(sheet_); }
+void WindowCommands::MarkSaved() {
+  saved_entries_ = ModelFileLines(sheet_);
+  saved_setup_ = setup_.Setup();
+}
+
+bool WindowCommands::Unchanged() const {
+  if (ModelFileLines(sheet_) != saved_entries_) return false;
+  ModelSetup now = setup_.Setup();
+  ModelSetup saved = saved_setup_;
+  // A ".dam" file cannot keep the weighing; saving would not keep it either.
+  if (!current_file_.isEmpty() && current_kind_ == ModelFileKind::Dam) {
+    now.balance.reset();
+    saved.balance.reset();
+  }
+  return now == saved;
+}
 
 bool WindowCommands::MayDiscardEntries() {
-  if (ModelFileLines(sheet_) == saved_entries_) return true;
+  if (Unchanged()) return true;
   switch (prompts_.AskSaveChanges()) {
     case SaveChangesAnswer::Discard:
       return true;
@@ -50,14 +82,9 @@ bool WindowCommands::MayDiscardEntries() {
   // none yet and asks for a name as "Speichern unter" does, so that it never
   // replaces the file of the model before it.
   try {
-    if (current_file_.isEmpty()) return SaveWithDialog();
-    if (current_file_ == dialogs_.OpenDialog1.FileName) {
-      SaveToOpenedFile();
-    } else {
-      SaveModelFile(sheet_, LocalPath(current_file_));
-      MarkSaved();
-    }
-    return true;
+    if (current_file_.isEmpty()) return SaveWithDialog(KindToOffer());
+    if (current_file_ == dialogs_.OpenDialog1.FileName) return SaveToOpenedFile();
+    return SaveAs(current_file_, current_kind_).has_value();
   } catch (...) {
     ShowCurrentError(prompts_);
     return false;
@@ -85,6 +112,8 @@ void WindowCommands::Run(MenuCommand command) {
         return OnExit();
       case MenuCommand::PlanView:
         return OnPlanView();
+      case MenuCommand::BalanceView:
+        return OnBalanceView();
       case MenuCommand::About:
         return OnAbout();
       case MenuCommand::Help:
@@ -97,6 +126,15 @@ void WindowCommands::OnPlanView() {
   // The drawing reads the entries as they stand; it runs its own calculation
   // on a copy, so the result side of this window changes only by "Rechnen".
   plan_window_ = ShowPlanWindow(&window_, [this]() -> const InputSheetAccess& { return sheet_; });
+}
+
+void WindowCommands::OnBalanceView() {
+  // The weighing reads the entries as they stand and keeps its own values in
+  // the model's setup, so that they are saved with a ".trimmora" file.
+  if (balance_window_ == nullptr) {
+    balance_window_ = new BalanceWindow([this]() -> const InputSheetAccess& { return sheet_; }, setup_, &window_);
+  }
+  balance_window_->ShowRaised();
 }
 
 void WindowCommands::OnRun() { Calculation(state_, sheet_).Run(); }
@@ -114,7 +152,9 @@ void WindowCommands::OnNew() {
   // Empties the entries and the results; the headings, the fixed texts, the
   // CG columns and the shown rows stay.
   EmptySheetsForNewModel(sheet_, sheet_);
+  setup_.SetSetup({});
   current_file_.clear();
+  current_kind_ = ModelFileKind::Dam;
   // A new model: nothing typed into it yet.
   MarkSaved();
 }
@@ -122,27 +162,48 @@ void WindowCommands::OnNew() {
 void WindowCommands::OnOpen() {
   if (!MayDiscardEntries()) return;
   FileDialogSettings& dialog = dialogs_.OpenDialog1;
-  dialog.Filter = QStringLiteral("Modelldatei(*.dam)|*.dam|Alle Dateien(*.*)|*.*");
+  dialog.Filter = kOpenFilter;
+  const QString before = dialog.FileName;
   if (!prompts_.GetOpenFileName(dialog)) return;
-  LoadOpenedFile();
+  LoadOpenedFile(before);
 }
 
 void WindowCommands::OpenFile(const QString& path) {
   if (!MayDiscardEntries()) return;
+  const QString before = dialogs_.OpenDialog1.FileName;
   dialogs_.OpenDialog1.FileName = QFileInfo(path).absoluteFilePath();
-  LoadOpenedFile();
+  LoadOpenedFile(before);
 }
 
-void WindowCommands::LoadOpenedFile() {
-  current_file_ = dialogs_.OpenDialog1.FileName;
+void WindowCommands::LoadOpenedFile(const QString& name_before) {
+  const QString path = dialogs_.OpenDialog1.FileName;
+  LoadedModel loaded;
+  const auto take = [&] {
+    setup_.SetSetup(loaded.setup);
+    current_file_ = path;
+    current_kind_ = opened_kind_ = loaded.kind;
+    MarkSaved();
+  };
   try {
-    LoadModelFile(sheet_, LocalPath(dialogs_.OpenDialog1.FileName));
+    LoadAnyModelFile(sheet_, LocalPath(path), loaded);
   } catch (const ConversionError&) {
     // Every entry was read; only a count did not convert.
-    MarkSaved();
+    take();
+    throw;
+  } catch (const MessageError&) {
+    // A native file refused as a whole: nothing was read, and "Speichern"
+    // must not write over a file this program cannot read (a newer
+    // version's, say). It keeps to the file it wrote to before.
+    dialogs_.OpenDialog1.FileName = name_before;
+    throw;
+  } catch (...) {
+    // The name is kept although the file did not open, as the open dialog
+    // keeps it; a file that is not there is made by "Speichern".
+    current_file_ = path;
+    current_kind_ = opened_kind_ = KindForName(LocalPath(path));
     throw;
   }
-  MarkSaved();
+  take();
 }
 
 void WindowCommands::OnSave() {
@@ -155,26 +216,62 @@ void WindowCommands::OnSave() {
   SaveToOpenedFile();
 }
 
-void WindowCommands::SaveToOpenedFile() {
+bool WindowCommands::SaveToOpenedFile() {
   dialogs_.SaveDialog1.FileName = dialogs_.OpenDialog1.FileName;
-  SaveModelFile(sheet_, LocalPath(dialogs_.SaveDialog1.FileName));
-  current_file_ = dialogs_.SaveDialog1.FileName;
-  MarkSaved();
+  const std::optional<QString> saved = SaveAs(dialogs_.OpenDialog1.FileName, opened_kind_);
+  if (!saved) return false;
+  // Saved as ".trimmora" instead: that file is the model's own from now on.
+  if (*saved != dialogs_.OpenDialog1.FileName) {
+    dialogs_.OpenDialog1.FileName = *saved;
+    opened_kind_ = current_kind_;
+  }
+  return true;
 }
 
-void WindowCommands::OnSaveAs() { SaveWithDialog(); }
+void WindowCommands::OnSaveAs() { SaveWithDialog(KindToOffer()); }
 
-bool WindowCommands::SaveWithDialog() {
+ModelFileKind WindowCommands::KindToOffer() const {
+  const bool native =
+      (!current_file_.isEmpty() && current_kind_ == ModelFileKind::Native) || !setup_.Setup().IsDefault();
+  return native ? ModelFileKind::Native : ModelFileKind::Dam;
+}
+
+bool WindowCommands::SaveWithDialog(ModelFileKind picked) {
   FileDialogSettings& dialog = dialogs_.SaveDialog1;
-  dialog.Filter = QStringLiteral("Modelldatei(*.dam)|*.dam");
-  dialog.FilterIndex = 1;
-  dialog.DefaultExt = QStringLiteral("dam");
+  dialog.Filter = kSaveFilter;
+  dialog.FilterIndex = SaveFilterIndex(picked);
+  dialog.DefaultExt = FilterExtension(dialog.Filter, dialog.FilterIndex);
   if (!prompts_.GetSaveFileName(dialog)) return false;
-  dialog.FileName = WithDefaultExtension(dialog.FileName, dialog.DefaultExt);
-  SaveModelFile(sheet_, LocalPath(dialog.FileName));
-  current_file_ = dialog.FileName;
+  // The kind by the name's extension; a name without one gets that of the
+  // kind picked in the dialog.
+  const QString ext = FilterExtension(dialog.Filter, dialog.FilterIndex);
+  dialog.FileName = WithDefaultExtension(dialog.FileName, ext.isEmpty() ? dialog.DefaultExt : ext);
+  const ModelFileKind kind = KindForName(LocalPath(dialog.FileName));
+  return SaveAs(dialog.FileName, kind).has_value();
+}
+
+std::optional<QString> WindowCommands::SaveAs(const QString& name, ModelFileKind kind) {
+  if (kind == ModelFileKind::Dam && NeedsNativeFile(setup_.Setup())) {
+    switch (prompts_.AskSaveAsDam()) {
+      case DamSaveAnswer::Cancel:
+        return std::nullopt;
+      case DamSaveAnswer::SaveDam:
+        break;
+      case DamSaveAnswer::SaveNative: {
+        // The same name with the native extension, in "Speichern unter"'s
+        // dialog, so that the user sees where it goes.
+        const QFileInfo info(name);
+        dialogs_.SaveDialog1.FileName = info.dir().filePath(info.completeBaseName() + QLatin1String(kNativeExtension));
+        if (!SaveWithDialog(ModelFileKind::Native)) return std::nullopt;
+        return current_file_;
+      }
+    }
+  }
+  SaveAnyModelFile(kind, sheet_, setup_.Setup(), LocalPath(name));
+  current_file_ = name;
+  current_kind_ = kind;
   MarkSaved();
-  return true;
+  return name;
 }
 
 void WindowCommands::OnExport() {

@@ -1,14 +1,18 @@
-// The commands of the window: the menu "Datei" with the model-file commands,
-// printing and "Ende", "Info" and "Hilfe" in the menu bar, and the two buttons
+// The commands of the window: the menu "Datei" with the model-file commands
+// (either kind: ".dam" and ".trimmora"), printing and "Ende", the menu
+// "Ansicht", "Info" and "Hilfe" in the menu bar, and the two buttons
 // "Rechnen" and "Profildatei".
 #pragma once
 
 #include <QPointer>
 #include <QString>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/window_layout.h"
+#include "calc/model_setup.h"
+#include "modelfile/model_loader.h"
 
 class QMainWindow;
 
@@ -18,6 +22,7 @@ struct CalcState;
 
 namespace trimmora::app {
 
+class BalanceWindow;
 class ModelSetupStore;
 class PlanWindow;
 class TAboutBox1;
@@ -27,9 +32,10 @@ struct DialogState;
 
 class WindowCommands {
  public:
-  // The entries as they stand count as saved.
+  // The entries and the values beyond the sheet as they stand count as
+  // saved.
   WindowCommands(QMainWindow& window, WidgetSheet& sheet, CalcState& state, DialogState& dialogs,
-                 UiPrompts& prompts, const ModelSetupStore& setup);
+                 UiPrompts& prompts, ModelSetupStore& setup);
 
   // Runs a menu command; an error goes to the error box.
   void Run(MenuCommand command);
@@ -45,7 +51,8 @@ class WindowCommands {
   void OnPrint();
   void OnPrinterSetup();
   void OnExit();
-  void OnPlanView();  // "Ansicht" → "Grundriss…"
+  void OnPlanView();     // "Ansicht" → "Grundriss…"
+  void OnBalanceView();  // "Ansicht" → "Auswiegen…"
   void OnAbout();
   void OnHelp();
 
@@ -53,37 +60,56 @@ class WindowCommands {
   // "Öffnen" does after its dialog.
   void OpenFile(const QString& path);
 
-  // Before the entries are replaced or the program ends: when they differ
-  // from what was last opened or saved, asks whether to save them. False
-  // when the user cancels or the save fails; then everything stays.
+  // Before the entries are replaced or the program ends: when they or the
+  // values beyond the sheet differ from what was last opened or saved, asks
+  // whether to save them. False when the user cancels or the save fails;
+  // then everything stays.
   bool MayDiscardEntries();
 
   // The window "Grundriss" once it has been opened, else null.
   PlanWindow* PlanView() const { return plan_window_; }
+  // The window "Auswiegen" once it has been opened, else null.
+  BalanceWindow* BalanceView() const { return balance_window_; }
   // The About box once "Info" has shown it, else null: it is made on first
   // use, so that start-up does not build it.
   TAboutBox1* AboutBox() const { return about_box_; }
 
  private:
-  void LoadOpenedFile();
-  // The save steps of "Speichern" and "Speichern unter"; the latter returns
-  // false when its dialog is cancelled.
-  void SaveToOpenedFile();
-  bool SaveWithDialog();
+  // Loads the file `OpenDialog1` names; `name_before` is the name it held
+  // before the dialog.
+  void LoadOpenedFile(const QString& name_before);
+  // The save steps of "Speichern" and "Speichern unter"; false when a
+  // dialog or a question is cancelled.
+  bool SaveToOpenedFile();
+  bool SaveWithDialog(ModelFileKind picked);
+  // Saves to `name` as `kind`. A ".dam" save of values only the native file
+  // keeps asks first and may go to a ".trimmora" file instead. The name
+  // saved to, or none when the user cancelled.
+  std::optional<QString> SaveAs(const QString& name, ModelFileKind kind);
+  // The kind "Speichern unter" offers first: the native one for a native
+  // model or one with any value beyond the sheet.
+  ModelFileKind KindToOffer() const;
   void MarkSaved();
+  bool Unchanged() const;
 
   QMainWindow& window_;
   WidgetSheet& sheet_;
   CalcState& state_;
   DialogState& dialogs_;
   UiPrompts& prompts_;
-  const ModelSetupStore& setup_;
-  // The texts of the entries as last opened, saved or emptied by "Neu".
+  ModelSetupStore& setup_;
+  // The texts of the entries and the values beyond the sheet as last
+  // opened, saved or emptied by "Neu".
   std::vector<std::string> saved_entries_;
-  // The file the entries were last opened from or saved to; empty for a
-  // model begun with "Neu".
+  ModelSetup saved_setup_;
+  // The file the entries were last opened from or saved to and its kind;
+  // empty for a model begun with "Neu".
   QString current_file_;
+  ModelFileKind current_kind_ = ModelFileKind::Dam;
+  // The kind of the file "Speichern" writes to (the one `OpenDialog1` names).
+  ModelFileKind opened_kind_ = ModelFileKind::Dam;
   QPointer<PlanWindow> plan_window_;
+  QPointer<BalanceWindow> balance_window_;
   QPointer<TAboutBox1> about_box_;
 };
 

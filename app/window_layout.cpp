@@ -151,6 +151,7 @@ const MenuItemSpec kMenu[] = {
     {M::Command, "Ende2", "Ende", MenuCommand::Exit},
     {M::Menu, "Ansicht1", "Ansicht"},
     {M::Command, "Grundriss1", "Grundriss…", MenuCommand::PlanView},
+    {M::Command, "Auswiegen1", "Auswiegen…", MenuCommand::BalanceView},
     // "Info" and "Hilfe" stand in the menu bar itself and act at once.
     {M::Command, "Info1", "Info", MenuCommand::About, true},
     {M::Command, "Hilfe1", "Hilfe", MenuCommand::Help, true},

@@ -62,7 +62,20 @@ struct ControlSpec {
 };
 
 // The commands of the menu.
-enum class MenuCommand { New, Open, Save, SaveAs, Export, Print, PrinterSetup, Exit, PlanView, About, Help };
+enum class MenuCommand {
+  New,
+  Open,
+  Save,
+  SaveAs,
+  Export,
+  Print,
+  PrinterSetup,
+  Exit,
+  PlanView,
+  BalanceView,
+  About,
+  Help
+};
 
 enum class MenuItemKind { Bar, Menu, Command, Separator };
 

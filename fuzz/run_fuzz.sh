@@ -47,6 +47,7 @@ max_len() {
   case $1 in
     readings) echo 128 ;;
     model_file) echo 1024 ;;
+    native_model_file) echo 4096 ;;
     lattice) echo 256 ;;
     *) echo 2048 ;;
   esac
@@ -63,8 +64,11 @@ for driver in "$build"/fuzz/fuzz_*; do
   mkdir -p "$corpus"
   log="$build/findings/$name.log"
   mapfile -t seed_dirs < <(seeds "$name")
+  # A dictionary of the format's words, where the format has one.
+  dict=()
+  [ -f "fuzz/$name.dict" ] && dict=(-dict="fuzz/$name.dict")
   echo "== $name: $seconds s"
-  "$driver" -max_total_time="$seconds" -max_len="$(max_len "$name")" -print_final_stats=1 \
+  "$driver" -max_total_time="$seconds" -max_len="$(max_len "$name")" -print_final_stats=1 "${dict[@]}" \
     -artifact_prefix="$build/findings/$name-" "$corpus" "${seed_dirs[@]}" >"$log" 2>&1
   rc=$?
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)

@@ -32,16 +32,31 @@ class RecordingPrompts : public UiPrompts {
   std::deque<std::optional<QString>> save_answers;
   std::vector<FileDialogSettings> open_requests;
   std::vector<FileDialogSettings> save_requests;
+  // The filter the user picks in the next save dialogs (from 1); without
+  // one the filter stays as offered.
+  std::deque<int> save_filters;
   // The question about changed entries: how often it came, and the answers
   // (without one, "Nicht speichern").
   int change_questions = 0;
   std::deque<SaveChangesAnswer> change_answers;
+  // The question before values only a ".trimmora" file keeps would go into
+  // a ".dam" file: how often it came, and the answers (without one,
+  // "Abbrechen").
+  int dam_questions = 0;
+  std::deque<DamSaveAnswer> dam_answers;
 
   void ShowMessage(const QString& text) override { messages << text; }
   void ShowError(const QString& text) override { errors << text; }
   void ShowAirfoilWarning() override { ++warnings; }
   bool GetOpenFileName(FileDialogSettings& dialog) override { return Answer(dialog, open_requests, open_answers); }
-  bool GetSaveFileName(FileDialogSettings& dialog) override { return Answer(dialog, save_requests, save_answers); }
+  bool GetSaveFileName(FileDialogSettings& dialog) override {
+    const bool answered = Answer(dialog, save_requests, save_answers);
+    if (answered && !save_filters.empty()) {
+      dialog.FilterIndex = save_filters.front();
+      save_filters.pop_front();
+    }
+    return answered;
+  }
   bool PrinterSetup(QPrinter&) override {
     ++printer_setups;
     return false;
@@ -51,6 +66,13 @@ class RecordingPrompts : public UiPrompts {
     if (change_answers.empty()) return SaveChangesAnswer::Discard;
     const SaveChangesAnswer answer = change_answers.front();
     change_answers.pop_front();
+    return answer;
+  }
+  DamSaveAnswer AskSaveAsDam() override {
+    ++dam_questions;
+    if (dam_answers.empty()) return DamSaveAnswer::Cancel;
+    const DamSaveAnswer answer = dam_answers.front();
+    dam_answers.pop_front();
     return answer;
   }
 

@@ -135,7 +135,8 @@ class WindowMenuTest : public QObject, public WindowFixture {
     prompts_->save_answers.push_back(dir.filePath(QStringLiteral("modell")));
     Trigger("Speichernunter1");
     QCOMPARE(prompts_->save_requests.size(), std::size_t{1});
-    QCOMPARE(prompts_->save_requests[0].Filter, QStringLiteral("Modelldatei(*.dam)|*.dam"));
+    QCOMPARE(prompts_->save_requests[0].Filter,
+             QStringLiteral("Modelldatei(*.dam)|*.dam|Trimmora-Modell(*.trimmora)|*.trimmora"));
     QCOMPARE(prompts_->save_requests[0].FilterIndex, 1);
     QCOMPARE(prompts_->save_requests[0].DefaultExt, QStringLiteral("dam"));
     const QString saved = dir.filePath(QStringLiteral("modell.dam"));
@@ -152,7 +153,9 @@ class WindowMenuTest : public QObject, public WindowFixture {
     Trigger("Neu1");
     prompts_->open_answers.push_back(saved);
     Trigger("ffnen1");
-    QCOMPARE(prompts_->open_requests.back().Filter, QStringLiteral("Modelldatei(*.dam)|*.dam|Alle Dateien(*.*)|*.*"));
+    QCOMPARE(prompts_->open_requests.back().Filter,
+             QStringLiteral("Modelldateien(*.dam;*.trimmora)|*.dam;*.trimmora|Modelldatei(*.dam)|*.dam|"
+                            "Trimmora-Modell(*.trimmora)|*.trimmora|Alle Dateien(*.*)|*.*"));
     QCOMPARE(prompts_->open_requests.back().FilterIndex, 1);
     QVERIFY(prompts_->errors.isEmpty());
     QCOMPARE(EditText(7), QStringLiteral("Rechteck"));

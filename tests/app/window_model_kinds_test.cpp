@@ -1,0 +1,302 @@
+// The window's file commands with both kinds of model file: ".trimmora"
+// keeps the values beyond the sheet, a ".dam" file cannot and says so before
+// it loses them, "Speichern" keeps to the model's own kind, "Neu" and a
+// refused file, and the question about unsaved values.
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "app/main_window.h"
+#include "app/model_setup_store.h"
+#include "calc/sheet_names.h"
+#include "tests/app/window_fixture.h"
+
+using trimmora::BalanceEntries;
+using trimmora::ModelSetup;
+using trimmora::app::DamSaveAnswer;
+using trimmora::app::FileDialogSettings;
+using trimmora::app::QtUiPrompts;
+using trimmora::app::SaveChangesAnswer;
+using trimmora::app::test::ModelFileBytes;
+using trimmora::app::test::ReadAll;
+using trimmora::app::test::WindowFixture;
+using trimmora::app::test::WriteAll;
+using Json = nlohmann::json;
+
+Q_DECLARE_METATYPE(DamSaveAnswer)
+
+namespace {
+
+// A ".trimmora" file of the rectangular model with `extra` merged in.
+QByteArray NativeBytes(const QByteArray& name, const char* extra = "{}") {
+  Json doc = {{"format", "trimmora-model"}, {"version", 1}, {"sheet", Json::array()}};
+  for (const QByteArray& line : ModelFileBytes(name).split('\n')) {
+    if (!line.isEmpty()) doc["sheet"].push_back(line.chopped(1).toStdString());
+  }
+  doc.merge_patch(Json::parse(extra));
+  return QByteArray::fromStdString(doc.dump(2));
+}
+
+Json ReadJson(const QString& path) { return Json::parse(ReadAll(path).toStdString()); }
+
+ModelSetup WithTailHeight(double height) {
+  ModelSetup setup;
+  setup.tail_height = height;
+  return setup;
+}
+
+}  // namespace
+
+class WindowModelKindsTest : public QObject, public WindowFixture {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QTemporaryDir> dir_;
+
+  QString Path(const char* name) const { return dir_->filePath(QLatin1String(name)); }
+  QString Write(const char* name, const QByteArray& bytes) {
+    WriteAll(Path(name), bytes);
+    return Path(name);
+  }
+  void Open(const QString& path) {
+    prompts_->open_answers.push_back(path);
+    Trigger("ffnen1");
+  }
+  trimmora::app::ModelSetupStore& Store() { return Form().SetupStore(); }
+
+ private slots:
+  void init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    OpenWindow();
+  }
+  void cleanup() {
+    CloseWindow();
+    dir_.reset();
+  }
+
+  void oeffnenReadsANativeFileAndSpeichernKeepsItNative() {
+    const QString path = Write("modell.trimmora", NativeBytes("Nativ", R"({"tail_height": 120, "wing_stations": [
+              {"station": "Endrippe", "twist": -2}, {"station": "Knick2", "twist": -9}],
+              "balance": {"target": 95}})"));
+    Open(path);
+    QVERIFY2(prompts_->errors.isEmpty(), qPrintable(prompts_->errors.join('|')));
+    QCOMPARE(prompts_->open_requests[0].Filter,
+             QStringLiteral("Modelldateien(*.dam;*.trimmora)|*.dam;*.trimmora|Modelldatei(*.dam)|*.dam|"
+                            "Trimmora-Modell(*.trimmora)|*.trimmora|Alle Dateien(*.*)|*.*"));
+    QCOMPARE(EditText(7), QStringLiteral("Nativ"));
+    QCOMPARE(ShownRows(Grid(1)), (QList<int>{0, 1, 2}));  // the row visibility step ran
+    ModelSetup expected = WithTailHeight(120);
+    expected.wing_stations[trimmora::kTipRow].twist = -2;  // Knick2 is not in use: passed over
+    expected.balance = BalanceEntries{};
+    expected.balance->target = 95;
+    QCOMPARE(Store().Setup() == expected, true);
+
+    // A changed value beyond the sheet is a change; "Speichern" writes the
+    // native file again, without asking about ".dam".
+    ModelSetup changed = expected;
+    changed.tail_height = 80;
+    Store().SetSetup(changed);
+    Trigger("Speichern1");
+    QCOMPARE(prompts_->dam_questions, 0);
+    const Json saved = ReadJson(path);
+    QCOMPARE(saved["format"], "trimmora-model");
+    QCOMPARE(saved["tail_height"], 80.0);
+    QCOMPARE(saved["sheet"][0], "Nativ");
+    QCOMPARE(saved["balance"]["target"], 95.0);
+    Trigger("Neu1");
+    QCOMPARE(prompts_->change_questions, 0);  // saved
+    QCOMPARE(Store().Setup() == ModelSetup{}, true);
+  }
+
+  void speichernUnterOffersBothKinds_data() {
+    QTest::addColumn<bool>("with_setup");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("picked");  // the filter the user picks; 0: as offered
+    QTest::addColumn<QString>("written");
+    QTest::newRow("plain model, .dam") << false << "a.dam" << 0 << "a.dam";
+    QTest::newRow("plain model, no extension") << false << "a" << 0 << "a.dam";
+    QTest::newRow("plain model, no extension, .trimmora picked") << false << "a" << 2 << "a.trimmora";
+    QTest::newRow("plain model, named .trimmora") << false << "a.trimmora" << 1 << "a.trimmora";
+    QTest::newRow("with setup, no extension") << true << "b" << 0 << "b.trimmora";
+  }
+  void speichernUnterOffersBothKinds() {
+    QFETCH(bool, with_setup);
+    QFETCH(QString, name);
+    QFETCH(int, picked);
+    QFETCH(QString, written);
+    Open(Write("m.dam", ModelFileBytes("Zwei")));
+    if (with_setup) Store().SetSetup(WithTailHeight(50));
+    prompts_->save_answers.push_back(dir_->filePath(name));
+    if (picked != 0) prompts_->save_filters.push_back(picked);
+    Trigger("Speichernunter1");
+    QCOMPARE(prompts_->save_requests.size(), std::size_t{1});
+    QCOMPARE(prompts_->save_requests[0].Filter,
+             QStringLiteral("Modelldatei(*.dam)|*.dam|Trimmora-Modell(*.trimmora)|*.trimmora"));
+    // A model with values beyond the sheet is offered the native kind first.
+    QCOMPARE(prompts_->save_requests[0].FilterIndex, with_setup ? 2 : 1);
+    const QByteArray bytes = ReadAll(dir_->filePath(written));
+    QVERIFY(!bytes.isEmpty());
+    QCOMPARE(bytes.startsWith("{"), written.endsWith(QLatin1String(".trimmora")));
+    QCOMPARE(prompts_->dam_questions, 0);
+    QVERIFY(prompts_->errors.isEmpty());
+  }
+
+  // A ".dam" file cannot keep twist, airfoils, tail height or target ca:
+  // saving one asks, and the answer decides.
+  void savingValuesAsDamAsksFirst_data() {
+    QTest::addColumn<DamSaveAnswer>("answer");
+    QTest::newRow("cancel") << DamSaveAnswer::Cancel;
+    QTest::newRow("save as .dam") << DamSaveAnswer::SaveDam;
+    QTest::newRow("save as .trimmora") << DamSaveAnswer::SaveNative;
+  }
+  void savingValuesAsDamAsksFirst() {
+    QFETCH(DamSaveAnswer, answer);
+    const QString dam = Write("m.dam", ModelFileBytes("Zwei"));
+    const QByteArray before = ReadAll(dam);
+    Open(dam);
+    ModelSetup setup;
+    setup.wing_stations[trimmora::kTipRow].twist = -3;
+    Store().SetSetup(setup);
+    prompts_->dam_answers.push_back(answer);
+    prompts_->save_answers.push_back(Path("m.trimmora"));  // the native file's dialog
+    Trigger("Speichern1");
+    QCOMPARE(prompts_->dam_questions, 1);
+    switch (answer) {
+      case DamSaveAnswer::Cancel:
+        QCOMPARE(ReadAll(dam), before);
+        QVERIFY(prompts_->save_requests.empty());
+        break;
+      case DamSaveAnswer::SaveDam:
+        // Written without the twist; the user chose so, no further question.
+        QCOMPARE(ReadAll(dam), before);
+        QVERIFY(prompts_->save_requests.empty());
+        Trigger("Neu1");
+        QCOMPARE(prompts_->change_questions, 0);
+        break;
+      case DamSaveAnswer::SaveNative: {
+        // The dialog offers the same name as ".trimmora"; from then on
+        // "Speichern" keeps to that file.
+        QCOMPARE(prompts_->save_requests.size(), std::size_t{1});
+        QCOMPARE(prompts_->save_requests[0].FileName, Path("m.trimmora"));
+        QCOMPARE(prompts_->save_requests[0].FilterIndex, 2);
+        QCOMPARE(ReadAll(dam), before);
+        QCOMPARE(ReadJson(Path("m.trimmora"))["wing_stations"][0]["twist"], -3.0);
+        QCOMPARE(Form().OpenDialog1().FileName, Path("m.trimmora"));
+        setup.wing_stations[trimmora::kTipRow].twist = -4;
+        Store().SetSetup(setup);
+        Trigger("Speichern1");
+        QCOMPARE(prompts_->dam_questions, 1);
+        QCOMPARE(ReadJson(Path("m.trimmora"))["wing_stations"][0]["twist"], -4.0);
+        break;
+      }
+    }
+    QVERIFY(prompts_->errors.isEmpty());
+  }
+
+  void theQuestionAboutChangesComparesTheValuesBeyondTheSheet() {
+    // A ".dam" model: a tail height is a change; the weighing alone is not,
+    // as no ".dam" file could keep it.
+    Open(Write("m.dam", ModelFileBytes("Zwei")));
+    ModelSetup weighed;
+    weighed.balance = BalanceEntries{};
+    weighed.balance->front_mass = 800;
+    Store().SetSetup(weighed);
+    Trigger("Neu1");
+    QCOMPARE(prompts_->change_questions, 0);
+    Open(Write("m2.dam", ModelFileBytes("Zwei")));
+    Store().SetSetup(WithTailHeight(30));
+    prompts_->change_answers.push_back(SaveChangesAnswer::Cancel);
+    Trigger("Neu1");
+    QCOMPARE(prompts_->change_questions, 1);
+    QCOMPARE(Store().Setup().tail_height, 30.0);  // cancelled: everything stays
+    // A native model keeps the weighing: changing it is a change.
+    Store().SetSetup({});
+    Open(Write("n.trimmora", NativeBytes("Nativ")));
+    Store().SetSetup(weighed);
+    Trigger("Neu1");
+    QCOMPARE(prompts_->change_questions, 2);
+    // Taken back, it is none.
+    Open(Path("n.trimmora"));
+    Store().SetSetup(weighed);
+    Store().SetSetup({});
+    Trigger("Neu1");
+    QCOMPARE(prompts_->change_questions, 2);
+  }
+
+  void aRefusedFileLoadsNothingAndIsNeverWrittenOver() {
+    const QString dam = Write("m.dam", ModelFileBytes("Bleibt"));
+    Open(dam);
+    const QByteArray newer = NativeBytes("Neuer", R"({"version": 2})");
+    const QString refused = Write("neu.trimmora", newer);
+    Open(refused);
+    QCOMPARE(prompts_->errors,
+             QStringList{"Die Datei hat Version 2 des Trimmora-Modells; dieses Programm liest Version 1."});
+    QCOMPARE(EditText(7), QStringLiteral("Bleibt"));
+    QCOMPARE(Form().OpenDialog1().FileName, dam);
+    Form().Edit(3)->setText(QStringLiteral("650"));
+    Trigger("Speichern1");
+    QCOMPARE(ReadAll(refused), newer);
+    QVERIFY(ReadAll(dam).contains("\r\n650\r\n"));
+  }
+
+  void dropAndCommandLineOpenNativeFiles() {
+    const QString path = Write("gezogen.trimmora", NativeBytes("Gezogen", R"({"tail_height": 10})"));
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(path)});
+    QWidget* target = Form().Edit(7);
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    QCOMPARE(EditText(7), QStringLiteral("Gezogen"));
+    QCOMPARE(Store().Setup().tail_height, 10.0);
+    Form().OpenModelFile(Write("start.trimmora", NativeBytes("VomStart")));
+    QCOMPARE(EditText(7), QStringLiteral("VomStart"));
+    QCOMPARE(Store().Setup() == ModelSetup{}, true);
+    QVERIFY(prompts_->errors.isEmpty());
+  }
+
+  // The real save dialog: a name without extension gets the one of the
+  // filter picked, and the pick comes back.
+  void theSaveDialogAppendsTheExtensionOfTheKindPicked() {
+    QtUiPrompts prompts;
+    FileDialogSettings settings;
+    settings.Filter = QStringLiteral("Modelldatei(*.dam)|*.dam|Trimmora-Modell(*.trimmora)|*.trimmora");
+    settings.FilterIndex = 1;
+    settings.DefaultExt = QStringLiteral("dam");
+    const QString file = Path("modell");
+    QTimer* timer = new QTimer(this);
+    timer->setInterval(10);
+    connect(timer, &QTimer::timeout, [timer, file] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      timer->stop();
+      auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+      types->setCurrentIndex(1);
+      // A pick with the mouse sends both.
+      QMetaObject::invokeMethod(types, "activated", Q_ARG(int, 1));
+      QMetaObject::invokeMethod(types, "textActivated", Q_ARG(QString, types->itemText(1)));
+      dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(file);
+      QMetaObject::invokeMethod(dialog, "accept");
+    });
+    timer->start();
+    QVERIFY(prompts.GetSaveFileName(settings));
+    QCOMPARE(settings.FileName, file + QStringLiteral(".trimmora"));
+    QCOMPARE(settings.FilterIndex, 2);
+  }
+};
+
+int main(int argc, char** argv) { return trimmora::app::test::RunWindowTests<WindowModelKindsTest>(argc, argv); }
+
+#include "window_model_kinds_test.moc"
