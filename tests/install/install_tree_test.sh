@@ -44,10 +44,13 @@ desktop-file-validate "$prefix/share/applications/$trimmora_id.desktop" || fail 
 appstreamcli validate --no-net "$prefix/share/metainfo/$trimmora_id.metainfo.xml" >"$work/appstream.log" 2>&1 ||
   { cat "$work/appstream.log" >&2; fail "appstreamcli validate"; }
 grep -q '^Exec=trimmora %f$' "$prefix/share/applications/$trimmora_id.desktop" || fail "Exec nimmt keine Datei"
-# The MIME type: the database built from the installed package maps *.dam to it.
+# The MIME types: the database built from the installed package maps *.dam and
+# *.trimmora to theirs.
 cp -r "$prefix/share/mime" "$work/mime"
 update-mime-database "$work/mime" >"$work/mime.log" 2>&1 || { cat "$work/mime.log" >&2; fail "update-mime-database"; }
 grep -q ':application/x-trimmora-model:\*\.dam' "$work/mime/globs2" || fail "*.dam nicht als application/x-trimmora-model"
+grep -q ':application/x-trimmora-native-model:\*\.trimmora' "$work/mime/globs2" ||
+  fail "*.trimmora nicht als application/x-trimmora-native-model"
 grep -q 'MimeType=application/x-trimmora-model;' "$prefix/share/applications/$trimmora_id.desktop" ||
   fail "der Menüeintrag nennt den Modelltyp nicht"
 
