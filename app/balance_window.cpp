@@ -76,7 +76,7 @@ BalanceWindow::BalanceWindow(EntriesSource entries, ModelSetupStore& store, QWid
   connect(pending_, &QTimer::timeout, this, &BalanceWindow::Refresh);
   connect(&store_, &ModelSetupStore::Changed, this, &BalanceWindow::StoreChanged);
   StoreChanged();
-  resize(560, 520);
+  resize(680, 540);
   const QByteArray geometry = QSettings().value(QString::fromUtf8(kGeometryKey)).toByteArray();
   if (!geometry.isEmpty()) restoreGeometry(geometry);
 }
@@ -131,6 +131,8 @@ QWidget* BalanceWindow::BuildResults() {
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+  table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   column->addWidget(table_);
   result_ = new QLabel(panel);
   result_->setAccessibleName(QStringLiteral("Ziel und Ballast"));

@@ -17,8 +17,10 @@
 #include "balance/weighing.h"
 #include "cli/commands.h"
 #include "cli/model_run.h"
+#include "common/errors.h"
 #include "common/fixed_format.h"
 #include "common/number_reading.h"
+#include "common/utf8_text.h"
 
 namespace trimmora::cli {
 
@@ -131,6 +133,12 @@ Json BalanceJson(const BalanceRun& b) {
 
 std::string Fixed(double value, int decimals) { return FormatFixed(value, 0, decimals); }
 
+// Pads to `width` characters as a terminal shows them (UTF-8 aware).
+std::string PadRight(const std::string& text, std::size_t width) {
+  const std::size_t chars = Utf8Length(text);
+  return chars >= width ? text : text + std::string(width - chars, ' ');
+}
+
 void PrintHuman(const BalanceRun& b, const BalanceArgs& args) {
   const balance::Weighing& w = b.weighing;
   std::printf("Modellname: %s  (%s)\n", b.run->sheet.EntryText(Entry::ModelName).c_str(), args.path.c_str());
@@ -141,7 +149,7 @@ void PrintHuman(const BalanceRun& b, const BalanceArgs& args) {
   std::printf("  Hintere Auflage %10s mm, Waage %10s g\n", Fixed(*args.rear_position, 1).c_str(),
               Fixed(*args.rear_mass, 1).c_str());
   if (!w.error.empty()) {
-    std::printf("Fehler: %s\n", w.error.c_str());
+    std::printf("Fehler: %s\n", ErrorBoxText(w.error).c_str());
     return;
   }
   std::printf("  Gesamtmasse     %10s g\n  Schwerpunkt     %10s mm\n", Fixed(*w.mass, 1).c_str(),
@@ -152,14 +160,19 @@ void PrintHuman(const BalanceRun& b, const BalanceArgs& args) {
     std::printf("\nStabilitätsmaß (Neutralpunkt - Schwerpunkt), mittlere Flächentiefe %s mm\n",
                 Fixed(b.points.points.mac, 1).c_str());
     for (const balance::Margin& m : w.margins) {
-      std::printf("  %-16s NP %8s mm  %8s mm  %7s %%  %s\n", balance::MethodName(m.method),
+      std::printf("  %s NP %8s mm  %8s mm  %7s %%  %s\n", PadRight(balance::MethodName(m.method), 16).c_str(),
                   Fixed(m.neutral_point, 1).c_str(), Fixed(m.mm, 1).c_str(), Fixed(m.percent, 1).c_str(),
                   balance::StabilityWords(m.stability));
     }
   }
   if (w.target) {
-    std::printf("\nZiel-Schwerpunkt %s mm%s\n", Fixed(*w.target, 1).c_str(),
-                w.target_is_default ? " (Vorschlag aus dem Neutralpunkt des Wirbelgitters)" : "");
+    const int margin =
+        b.points.points.flying_wing ? balance::kDefaultFlyingWingTargetMargin : balance::kDefaultTargetMargin;
+    std::printf("\nZiel-Schwerpunkt %s mm", Fixed(*w.target, 1).c_str());
+    if (w.target_is_default) {
+      std::printf(" (Neutralpunkt des Wirbelgitters - %d %% der mittleren Flächentiefe)", margin);
+    }
+    std::printf("\n");
   }
   if (w.ballast) {
     std::printf("Ballast: %s g bei %s mm\n", Fixed(w.ballast->mass, 1).c_str(), Fixed(w.ballast->position, 1).c_str());
