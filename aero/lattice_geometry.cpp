@@ -100,15 +100,9 @@ std::vector<LatticePanel> BuildPanels(const SurfacePlanform& surface, LatticeSiz
     for (int j = 0; j < size.chordwise; ++j) {
       const double quarter = (j + 0.25) / size.chordwise;
       const double three_quarter = (j + 0.75) / size.chordwise;
-      LatticePanel p;
-      p.xa = x0 + a.le + quarter * a.chord;
-      p.ya = ya;
-      p.xb = x0 + b.le + quarter * b.chord;
-      p.yb = yb;
-      p.xc = x0 + c.le + three_quarter * c.chord;
-      p.yc = yc;
-      p.z = z;
-      panels.push_back(p);
+      panels.push_back({{x0 + a.le + quarter * a.chord, ya, z},
+                        {x0 + b.le + quarter * b.chord, yb, z},
+                        {x0 + c.le + three_quarter * c.chord, yc, z}});
     }
   }
   return panels;

@@ -3,6 +3,7 @@
 // vortex. The left half is the mirror image and is never stored.
 #pragma once
 
+#include <Eigen/Core>
 #include <vector>
 
 #include "aero/lattice_analysis.h"
@@ -10,15 +11,15 @@
 
 namespace trimmora::aero {
 
-// One panel of the right half. Lengths in mm; x downstream from the wing root
-// leading edge, y outward from the plane of symmetry.
+// One panel of the right half. Points (x, y, z) in mm; x downstream from the
+// wing root leading edge, y outward from the plane of symmetry, z up; z is
+// the height of the surface's plane.
 struct LatticePanel {
-  double xa = 0, ya = 0;  // inboard end of the bound vortex (quarter chord of the panel)
-  double xb = 0, yb = 0;  // outboard end
-  double xc = 0, yc = 0;  // control point (three-quarter chord, mid-strip)
-  double z = 0;           // height of the surface's plane
-  double XMid() const { return 0.5 * (xa + xb); }
-  double Width() const { return yb - ya; }
+  Eigen::Vector3d a = Eigen::Vector3d::Zero();        // inboard end of the bound vortex (quarter chord of the panel)
+  Eigen::Vector3d b = Eigen::Vector3d::Zero();        // outboard end
+  Eigen::Vector3d control = Eigen::Vector3d::Zero();  // control point (three-quarter chord, mid-strip)
+  double XMid() const { return 0.5 * (a.x() + b.x()); }
+  double Width() const { return b.y() - a.y(); }
 };
 
 // Area and mean aerodynamic chord of a whole surface (both halves), from the

@@ -20,10 +20,10 @@
 
 namespace trimmora::aero {
 
-// Vertical velocity at (px, py, pz) of the horseshoe of unit circulation on
-// `panel` and of its mirror image on the left half, without the factor
-// 1 / (4π). core_squared = 0 gives the singular kernel.
-double HorseshoeDownwash(const LatticePanel& panel, double px, double py, double pz, double core_squared);
+// Vertical velocity at p of the horseshoe of unit circulation on `panel` and
+// of its mirror image on the left half, without the factor 1 / (4π).
+// core_squared = 0 gives the singular kernel.
+double HorseshoeDownwash(const LatticePanel& panel, const Eigen::Vector3d& p, double core_squared);
 
 // Influence matrix of all panels of all blocks, in block order: entry (i, j)
 // is the vertical velocity at control point i of a unit horseshoe j (with its
