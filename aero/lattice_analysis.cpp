@@ -5,53 +5,12 @@
 #include <cmath>
 #include <vector>
 
-#include "aero/lattice_geometry.h"
-#include "aero/vortex_influence.h"
+#include "aero/lattice_system.h"
 #include "calc/stability_margins.h"
 
 namespace trimmora::aero {
 
 namespace {
-
-// The vortex core between surfaces, as a fraction of the wing's mean chord.
-constexpr double kCoreFraction = 0.10;
-// Largest tail height accepted, as for every other length of the planform.
-constexpr double kMaxHeight = 1.0e6;  // mm
-// Below this estimate of the reciprocal condition number the solve means
-// nothing: the planform is too degenerate for the lattice.
-constexpr double kMinRcond = 1e-13;
-
-const char* const kUnsolvable =
-    "Die Wirbelgitterrechnung ergibt für diesen Grundriss kein Ergebnis; bitte die Maße prüfen.";
-
-LatticeSize DefaultWingLattice() { return {kDefaultWingStrips, kDefaultChordwise}; }
-
-// The tailplane gets strips in proportion to its span, never fewer than half
-// the wing's, so that its small span is resolved as finely as the wing.
-LatticeSize DefaultTailLattice(const ModelPlanform& model, LatticeSize wing) {
-  const double ratio = model.tailplane->Span() / model.wing.Span();
-  const int strips = static_cast<int>(std::ceil(wing.strips_per_half * std::clamp(ratio, 0.5, 1.0)));
-  return {std::min(strips, kMaxPanelsPerSurface / wing.chordwise), wing.chordwise};
-}
-
-std::optional<std::string> CheckSize(LatticeSize size, const char* surface) {
-  if (size.strips_per_half < 1 || size.strips_per_half > kMaxStripsPerHalf || size.chordwise < 1 ||
-      size.chordwise > kMaxChordwise || size.strips_per_half * size.chordwise > kMaxPanelsPerSurface) {
-    return std::string("Wirbelgitter ") + surface + ": 1 bis " + std::to_string(kMaxStripsPerHalf) +
-           " Streifen je Halbspannweite, 1 bis " + std::to_string(kMaxChordwise) +
-           " Felder in Flugrichtung und höchstens " + std::to_string(kMaxPanelsPerSurface) +
-           " Felder je Hälfte sind möglich.";
-  }
-  return std::nullopt;
-}
-
-// The requested lattice, or the default for zero sizes; at least one strip
-// per trapezoid.
-LatticeSize Chosen(LatticeSize size, LatticeSize fallback, const SurfacePlanform& surface) {
-  if (size.strips_per_half == 0 && size.chordwise == 0) size = fallback;
-  if (size.strips_per_half > 0) size.strips_per_half = std::max(size.strips_per_half, surface.TrapezoidCount());
-  return size;
-}
 
 // Lift (per unit ρ V² and angle of attack, right half) and its first moment
 // about x of one surface's panels, whose circulations start at `offset`.
@@ -128,38 +87,26 @@ LatticeOutcome Failure(std::string text) {
 }  // namespace
 
 LatticeOutcome AnalyseModel(const ModelPlanform& model, const LatticeOptions& options) {
-  if (const auto problem = CheckModelPlanform(model)) return Failure(problem->message);
-  if (!std::isfinite(options.tail_height) || std::fabs(options.tail_height) > kMaxHeight) {
-    return Failure("Die Höhe des Höhenleitwerks über der Flügelebene ist ungültig.");
-  }
+  LatticeSystemOutcome built = BuildLatticeSystem(model, options);
+  if (!built.system) return Failure(built.error);
+  const LatticeSystem& system = *built.system;
   LatticeAnalysis r;
-  r.wing_lattice = Chosen(options.wing, DefaultWingLattice(), model.wing);
-  if (auto e = CheckSize(r.wing_lattice, "Flügel")) return Failure(*e);
-  if (model.tailplane) {
-    r.tail_lattice = Chosen(options.tailplane, DefaultTailLattice(model, r.wing_lattice), *model.tailplane);
-    if (auto e = CheckSize(*r.tail_lattice, "Höhenleitwerk")) return Failure(*e);
-    r.tail_height = options.tail_height;
-  }
-
-  const SurfaceShape wing_shape = ShapeOf(model.wing);
-  const auto wing = BuildPanels(model.wing, r.wing_lattice, options.spacing, 0, 0);
-  std::vector<const std::vector<LatticePanel>*> blocks{&wing};
-  std::vector<LatticePanel> tail;
-  if (model.tailplane) {
-    tail = BuildPanels(*model.tailplane, *r.tail_lattice, options.spacing, model.lever_arm, r.tail_height);
-    blocks.push_back(&tail);
-  }
-  const Eigen::MatrixXd a = InfluenceMatrix(blocks, kCoreFraction * wing_shape.mac);
-  const auto nw = static_cast<Eigen::Index>(wing.size());
+  r.wing_lattice = system.wing_lattice;
+  r.tail_lattice = system.tail_lattice;
+  r.tail_height = system.tail_height;
+  const Eigen::MatrixXd& a = system.matrix;
+  const std::vector<LatticePanel>& wing = system.wing;
+  const SurfaceShape& wing_shape = system.wing_shape;
+  const Eigen::Index nw = system.WingPanels();
   const auto wing_gamma = SolveUnitIncidence(a.topLeftCorner(nw, nw));
-  if (!wing_gamma) return Failure(kUnsolvable);
+  if (!wing_gamma) return Failure(kLatticeUnsolvable);
   const LiftSums wing_alone = SumLift(*wing_gamma, wing, 0);
   r.wing = {wing_shape.area / 1e4, wing_shape.mac, LiftSlope(wing_alone, wing_shape.area), wing_alone.Centroid()};
   r.model.neutral_point = r.wing.aerodynamic_centre;
   r.model.cl_alpha = r.wing.cl_alpha;
 
-  if (model.tailplane && !AddTailplane(*model.tailplane, wing_shape.area, a, wing, tail, r)) {
-    return Failure(kUnsolvable);
+  if (model.tailplane && !AddTailplane(*model.tailplane, wing_shape.area, a, wing, system.tail, r)) {
+    return Failure(kLatticeUnsolvable);
   }
   const auto& margins = CgMargins(model.IsFlyingWing());
   for (std::size_t i = 0; i < margins.size(); ++i) {
@@ -167,7 +114,7 @@ LatticeOutcome AnalyseModel(const ModelPlanform& model, const LatticeOptions& op
   }
   if (!AllFinite(r) || !(r.wing.cl_alpha > 0) || !(r.model.cl_alpha > 0) ||
       (r.tailplane && !(r.tailplane->cl_alpha > 0))) {
-    return Failure(kUnsolvable);
+    return Failure(kLatticeUnsolvable);
   }
   LatticeOutcome out;
   out.analysis = r;

@@ -63,46 +63,47 @@ SurfaceShape ShapeOf(const SurfacePlanform& surface) {
   return {area, chord_squared / area};
 }
 
-StripLayout LayStrips(const SurfacePlanform& surface, int strips, StripSpacing spacing) {
+std::vector<LatticeStrip> LayStrips(const SurfacePlanform& surface, int strips, StripSpacing spacing) {
   const std::vector<int> share = ShareStrips(surface, strips);
   const auto place = [spacing](double u) {
     return spacing == StripSpacing::Cosine ? 0.5 * (1 - std::cos(std::numbers::pi * u)) : u;
   };
-  StripLayout layout;
-  layout.edges.push_back(0.0);
+  std::vector<LatticeStrip> out;
+  double inner = 0;
   for (int k = 0; k < surface.TrapezoidCount(); ++k) {
     const double y0 = 0.5 * surface.stations[k].span;
     const double y1 = 0.5 * surface.stations[k + 1].span;
     for (int i = 1; i <= share[k]; ++i) {
       const double u = static_cast<double>(i) / share[k];
-      layout.edges.push_back(i == share[k] ? y1 : y0 + place(u) * (y1 - y0));
-      layout.centres.push_back(y0 + place(u - 0.5 / share[k]) * (y1 - y0));
+      LatticeStrip strip;
+      strip.trapezoid = k;
+      strip.inner = inner;
+      strip.outer = i == share[k] ? y1 : y0 + place(u) * (y1 - y0);
+      strip.control = y0 + place(u - 0.5 / share[k]) * (y1 - y0);
+      strip.inner_chord = SectionAt(surface, k, strip.inner).chord;
+      strip.outer_chord = SectionAt(surface, k, strip.outer).chord;
+      out.push_back(strip);
+      inner = strip.outer;
     }
   }
-  return layout;
+  return out;
 }
 
 std::vector<LatticePanel> BuildPanels(const SurfacePlanform& surface, LatticeSize size, StripSpacing spacing,
                                       double x0, double z) {
-  const StripLayout layout = LayStrips(surface, size.strips_per_half, spacing);
-  const std::vector<double>& edges = layout.edges;
+  const std::vector<LatticeStrip> strips = LayStrips(surface, size.strips_per_half, spacing);
   std::vector<LatticePanel> panels;
-  panels.reserve((edges.size() - 1) * size.chordwise);
-  int k = 0;
-  for (std::size_t s = 0; s + 1 < edges.size(); ++s) {
-    const double ya = edges[s];
-    const double yb = edges[s + 1];
-    const double yc = layout.centres[s];
-    while (k + 1 < surface.TrapezoidCount() && yc > 0.5 * surface.stations[k + 1].span) ++k;
-    const Section a = SectionAt(surface, k, ya);
-    const Section b = SectionAt(surface, k, yb);
-    const Section c = SectionAt(surface, k, yc);
+  panels.reserve(strips.size() * size.chordwise);
+  for (const LatticeStrip& strip : strips) {
+    const Section a = SectionAt(surface, strip.trapezoid, strip.inner);
+    const Section b = SectionAt(surface, strip.trapezoid, strip.outer);
+    const Section c = SectionAt(surface, strip.trapezoid, strip.control);
     for (int j = 0; j < size.chordwise; ++j) {
       const double quarter = (j + 0.25) / size.chordwise;
       const double three_quarter = (j + 0.75) / size.chordwise;
-      panels.push_back({{x0 + a.le + quarter * a.chord, ya, z},
-                        {x0 + b.le + quarter * b.chord, yb, z},
-                        {x0 + c.le + three_quarter * c.chord, yc, z}});
+      panels.push_back({{x0 + a.le + quarter * a.chord, strip.inner, z},
+                        {x0 + b.le + quarter * b.chord, strip.outer, z},
+                        {x0 + c.le + three_quarter * c.chord, strip.control, z}});
     }
   }
   return panels;

@@ -30,20 +30,35 @@ struct SurfaceShape {
 };
 SurfaceShape ShapeOf(const SurfacePlanform& surface);
 
-// `strips` strips along the half span, shared among the trapezoids in
-// proportion to their spans, at least one each: their edges from 0 to the
-// tip, and the spanwise place of each strip's control points. With cosine
-// spacing the control point sits at the cosine of the middle angle of its
-// strip, which makes the lattice converge markedly faster than the middle of
-// the strip does.
-struct StripLayout {
-  std::vector<double> edges;
-  std::vector<double> centres;
+// One strip of the right half: its edges, the spanwise place of its control
+// points, the trapezoid it lies in and its chord at both edges. Strips never
+// cross a kink.
+struct LatticeStrip {
+  int trapezoid = 0;
+  double inner = 0;    // y of the inboard edge, mm
+  double outer = 0;    // y of the outboard edge
+  double control = 0;  // y of the control points
+  double inner_chord = 0;
+  double outer_chord = 0;
+  double Width() const { return outer - inner; }
+  double Middle() const { return 0.5 * (inner + outer); }
+  // The integral of the chord squared across the strip (the chord runs
+  // linearly between its edges).
+  double ChordSquaredIntegral() const {
+    return Width() * (inner_chord * inner_chord + inner_chord * outer_chord + outer_chord * outer_chord) / 3;
+  }
 };
-StripLayout LayStrips(const SurfacePlanform& surface, int strips, StripSpacing spacing);
 
-// The panels of the right half, strip by strip from the root, leading edge
-// first within each strip. x0 shifts the surface downstream, z lifts it.
+// `strips` strips along the half span from the root outward, shared among
+// the trapezoids in proportion to their spans, at least one each. With
+// cosine spacing the control point sits at the cosine of the middle angle of
+// its strip, which makes the lattice converge markedly faster than the
+// middle of the strip does.
+std::vector<LatticeStrip> LayStrips(const SurfacePlanform& surface, int strips, StripSpacing spacing);
+
+// The panels of the right half, strip by strip from the root (the strips of
+// LayStrips), `size.chordwise` per strip, leading edge first within each
+// strip. x0 shifts the surface downstream, z lifts it.
 std::vector<LatticePanel> BuildPanels(const SurfacePlanform& surface, LatticeSize size, StripSpacing spacing,
                                       double x0, double z);
 

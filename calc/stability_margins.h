@@ -22,6 +22,20 @@ inline constexpr const std::array<int, 2>& CgMargins(bool flying_wing) {
 // The preferred range of the table over ca: a margin from 7 % up to below 17 %.
 inline constexpr int kPreferredMarginLow = 7;
 inline constexpr int kPreferredMarginHigh = 17;
+// A flying wing's preferred range: from 4 % up to below 8 %.
+inline constexpr int kFlyingWingPreferredLow = 4;
+inline constexpr int kFlyingWingPreferredHigh = 8;
+
+// The preferred range [low, high) of a model with tailplane or a flying wing.
+struct MarginRange {
+  int low = 0;
+  int high = 0;
+  bool Holds(double margin) const { return margin >= low && margin < high; }
+};
+inline constexpr MarginRange PreferredMargins(bool flying_wing) {
+  return flying_wing ? MarginRange{kFlyingWingPreferredLow, kFlyingWingPreferredHigh}
+                     : MarginRange{kPreferredMarginLow, kPreferredMarginHigh};
+}
 
 // The words for a CG too far back: behind the neutral point (a margin of 0 or
 // less), or ahead of it by less than half the margin asked for.

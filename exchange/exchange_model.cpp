@@ -18,13 +18,9 @@ std::string DecimalText(double value, int decimals) {
 std::string TitleOf(const ExchangeModel& m) { return m.model.name.empty() ? "Modell" : m.model.name; }
 
 std::vector<int> StripsPerTrapezoid(const SurfacePlanform& surface, int strips) {
-  const aero::StripLayout layout = aero::LayStrips(surface, strips, aero::StripSpacing::Cosine);
   std::vector<int> counts(surface.TrapezoidCount(), 0);
-  // Each strip lies in the trapezoid its centre lies in.
-  int k = 0;
-  for (const double centre : layout.centres) {
-    while (k + 1 < surface.TrapezoidCount() && centre > 0.5 * surface.stations[k + 1].span) ++k;
-    ++counts[k];
+  for (const aero::LatticeStrip& strip : aero::LayStrips(surface, strips, aero::StripSpacing::Cosine)) {
+    ++counts[strip.trapezoid];
   }
   return counts;
 }

@@ -1,0 +1,83 @@
+#include "aero/lattice_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "aero/vortex_influence.h"
+
+namespace trimmora::aero {
+
+const char* const kLatticeUnsolvable =
+    "Die Wirbelgitterrechnung ergibt für diesen Grundriss kein Ergebnis; bitte die Maße prüfen.";
+
+namespace {
+
+// The vortex core between surfaces, as a fraction of the wing's mean chord.
+constexpr double kCoreFraction = 0.10;
+// Largest tail height accepted, as for every other length of the planform.
+constexpr double kMaxHeight = 1.0e6;  // mm
+
+LatticeSize DefaultWingLattice() { return {kDefaultWingStrips, kDefaultChordwise}; }
+
+// The tailplane gets strips in proportion to its span, never fewer than half
+// the wing's, so that its small span is resolved as finely as the wing.
+LatticeSize DefaultTailLattice(const ModelPlanform& model, LatticeSize wing) {
+  const double ratio = model.tailplane->Span() / model.wing.Span();
+  const int strips = static_cast<int>(std::ceil(wing.strips_per_half * std::clamp(ratio, 0.5, 1.0)));
+  return {std::min(strips, kMaxPanelsPerSurface / wing.chordwise), wing.chordwise};
+}
+
+std::optional<std::string> CheckSize(LatticeSize size, const char* surface) {
+  if (size.strips_per_half < 1 || size.strips_per_half > kMaxStripsPerHalf || size.chordwise < 1 ||
+      size.chordwise > kMaxChordwise || size.strips_per_half * size.chordwise > kMaxPanelsPerSurface) {
+    return std::string("Wirbelgitter ") + surface + ": 1 bis " + std::to_string(kMaxStripsPerHalf) +
+           " Streifen je Halbspannweite, 1 bis " + std::to_string(kMaxChordwise) +
+           " Felder in Flugrichtung und höchstens " + std::to_string(kMaxPanelsPerSurface) +
+           " Felder je Hälfte sind möglich.";
+  }
+  return std::nullopt;
+}
+
+// The requested lattice, or the default for zero sizes; at least one strip
+// per trapezoid.
+LatticeSize Chosen(LatticeSize size, LatticeSize fallback, const SurfacePlanform& surface) {
+  if (size.strips_per_half == 0 && size.chordwise == 0) size = fallback;
+  if (size.strips_per_half > 0) size.strips_per_half = std::max(size.strips_per_half, surface.TrapezoidCount());
+  return size;
+}
+
+LatticeSystemOutcome Failure(std::string text) {
+  LatticeSystemOutcome out;
+  out.error = std::move(text);
+  return out;
+}
+
+}  // namespace
+
+LatticeSystemOutcome BuildLatticeSystem(const ModelPlanform& model, const LatticeOptions& options) {
+  if (const auto problem = CheckModelPlanform(model)) return Failure(problem->message);
+  if (!std::isfinite(options.tail_height) || std::fabs(options.tail_height) > kMaxHeight) {
+    return Failure("Die Höhe des Höhenleitwerks über der Flügelebene ist ungültig.");
+  }
+  LatticeSystem s;
+  s.wing_lattice = Chosen(options.wing, DefaultWingLattice(), model.wing);
+  if (auto e = CheckSize(s.wing_lattice, "Flügel")) return Failure(*e);
+  if (model.tailplane) {
+    s.tail_lattice = Chosen(options.tailplane, DefaultTailLattice(model, s.wing_lattice), *model.tailplane);
+    if (auto e = CheckSize(*s.tail_lattice, "Höhenleitwerk")) return Failure(*e);
+    s.tail_height = options.tail_height;
+  }
+  s.wing_shape = ShapeOf(model.wing);
+  s.wing = BuildPanels(model.wing, s.wing_lattice, options.spacing, 0, 0);
+  std::vector<const std::vector<LatticePanel>*> blocks{&s.wing};
+  if (model.tailplane) {
+    s.tail = BuildPanels(*model.tailplane, *s.tail_lattice, options.spacing, model.lever_arm, s.tail_height);
+    blocks.push_back(&s.tail);
+  }
+  s.matrix = InfluenceMatrix(blocks, kCoreFraction * s.wing_shape.mac);
+  LatticeSystemOutcome out;
+  out.system = std::move(s);
+  return out;
+}
+
+}  // namespace trimmora::aero
