@@ -18,6 +18,7 @@ int RunVlm(const Args& args);
 int RunPlan(const Args& args);
 int RunExport(const Args& args);
 int RunBalance(const Args& args);
+int RunTrim(const Args& args);
 
 // --help and --version: print to standard output; the exit status.
 int PrintHelp();

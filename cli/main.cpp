@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     if (command == "plan") return RunPlan(args);
     if (command == "export") return RunExport(args);
     if (command == "balance") return RunBalance(args);
+    if (command == "trim") return RunTrim(args);
     if (command == "--help" || command == "-h" || command == "help") return PrintHelp();
     if (command == "--version") return PrintVersion();
   } catch (const std::exception& e) {

@@ -18,6 +18,7 @@ const char* const kUsage =
     "  trimmora-cli export MODELL -o DATEI.avl|.xml [--tail-height MM]\n"
     "  trimmora-cli balance [--json] --front LAGE:GRAMM --rear LAGE:GRAMM [--target MM]\n"
     "                       [--ballast-at MM] MODELL\n"
+    "  trimmora-cli trim [--json] [--tail-height MM] [--target-ca CA] MODELL\n"
     "MODELL: eine Modelldatei .dam oder .trimmora\n";
 
 bool ParseFileArgs(const Args& args, bool& json, std::string& path) {

@@ -1,0 +1,147 @@
+#include "trim/trim_tables.h"
+
+#include "calc/sheet_layout.h"
+#include "calc/stability_margins.h"
+#include "common/fixed_format.h"
+
+namespace trimmora::trim {
+
+namespace {
+
+std::string Fixed(double value, int decimals) { return FormatFixed(value, 0, decimals); }
+
+std::string Optional(const std::optional<double>& value, int decimals) { return value ? Fixed(*value, decimals) : "–"; }
+
+// The first text of `text` without its leading blanks: the sheet's cells are
+// padded to their width.
+std::string Trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+std::vector<std::string> CaHeader() {
+  std::vector<std::string> header{"ca"};
+  for (int c = 1; c <= kCaColumns; ++c) header.push_back(CaHeading(c));
+  return header;
+}
+
+std::string RangeNote(bool flying_wing, bool any) {
+  const MarginRange range = PreferredMargins(flying_wing);
+  if (!any) {
+    return "Kein Wert liegt im bevorzugten Bereich (Stabilitätsmaß " + std::to_string(range.low) + " % bis unter " +
+           std::to_string(range.high) + " %).";
+  }
+  return "Unterlegt: Stabilitätsmaß von " + std::to_string(range.low) + " % bis unter " + std::to_string(range.high) +
+         " %.";
+}
+
+TextTable StationsTable(const std::vector<StationInUse>& stations) {
+  TextTable t;
+  t.title = "Flügelstationen";
+  t.header = {"Station", "Schränkung [°]", "cm0", "a0 [°]"};
+  for (const StationInUse& s : stations) {
+    t.rows.push_back({s.name, Fixed(s.values.twist, 2), Fixed(s.values.cm0, 4), Fixed(s.values.a0, 3)});
+  }
+  t.notes = {
+      "Schränkung gegen die Wurzelrippe gemessen; negativ = Nasenleiste nach unten, kleinerer Einstellwinkel als an "
+      "der Wurzel."};
+  return t;
+}
+
+TextTable LatticeTable(const aero::TrimAnalysis& a, bool flying_wing) {
+  TextTable t;
+  t.title = flying_wing ? kFlyingWingLatticeTableTitle : kLatticeTableTitle;
+  t.header = CaHeader();
+  std::vector<std::string> alpha{"Anstellwinkel [°]"}, cg{"SP [mm]"}, ewd{"EWD [°]"}, margin{"Stabi [%]"};
+  for (const aero::TrimColumn& c : a.table) {
+    alpha.push_back(Fixed(c.alpha, 2));
+    cg.push_back(Fixed(c.cg, 2));
+    ewd.push_back(Optional(c.ewd, 2));
+    margin.push_back(Fixed(c.margin, 2));
+    t.highlighted.push_back(c.highlighted);
+  }
+  t.rows = {cg};
+  if (!flying_wing) t.rows.push_back(ewd);
+  t.rows.push_back(margin);
+  t.rows.push_back(alpha);
+  t.notes.push_back(RangeNote(flying_wing, a.highlight.has_value()));
+  return t;
+}
+
+TextTable SheetTable(const SheetCaTable& s) {
+  TextTable t;
+  t.title = "Ergebnisblatt (Handformeln): Schwerpunkt, EWD, Stabilitätsmaß";
+  t.header = CaHeader();
+  std::vector<std::string> cg{"SP [mm]"}, ewd{"EWD [°]"}, margin{"Stabi [%]"};
+  for (int c = 1; c <= kCaColumns; ++c) {
+    cg.push_back(Trimmed(s.sp[c - 1]));
+    ewd.push_back(Trimmed(s.ewd[c - 1]));
+    margin.push_back(Trimmed(s.stabi[c - 1]));
+    t.highlighted.push_back(s.highlight && c >= s.highlight->first && c <= s.highlight->second);
+  }
+  t.rows = {cg, ewd, margin};
+  return t;
+}
+
+TextTable FlyingWingTable(const aero::TrimAnalysis& a) {
+  const aero::FlyingWingTrim& f = *a.flying_wing;
+  TextTable t;
+  t.title = "Nurflügel: Trimmung und Schränkung";
+  t.header = {"Stabilitätsmaß"};
+  std::vector<std::string> ca{"trimmt bei ca"};
+  std::vector<std::string> twist{"Schränkung Endrippe für ca " + Fixed(a.target_ca, 2) + " (Wirbelgitter) [°]"};
+  std::vector<std::string> total{"Panknin: Schränkung aerodynamisch [°]"};
+  std::vector<std::string> geometric{"Panknin: Schränkung geometrisch [°]"};
+  for (const aero::MarginTrim& m : f.margins) {
+    t.header.push_back(std::to_string(m.margin) + " %");
+    ca.push_back(Optional(m.ca, 2));
+    twist.push_back(Optional(m.tip_twist, 2));
+    total.push_back(m.panknin ? Fixed(m.panknin->total, 2) : "–");
+    geometric.push_back(m.panknin ? Fixed(m.panknin->geometric, 2) : "–");
+  }
+  t.rows = {ca, twist, total, geometric};
+  for (const std::string* note : {&f.ca_note, &f.twist_note, &f.panknin_note}) {
+    if (!note->empty()) t.notes.push_back(*note);
+  }
+  t.notes.push_back(
+      "Schränkung linear über die Spannweite bis zur Endrippe, Profile wie eingetragen; Panknin aus "
+      "den Profilen von Wurzel und Endrippe, Pfeilung der t/4-Linie " +
+      Fixed(f.sweep, 1) + "°.");
+  t.notes.push_back(kTrimAssumptions);
+  return t;
+}
+
+}  // namespace
+
+std::vector<const TextTable*> TrimTables::All() const {
+  std::vector<const TextTable*> all;
+  for (const std::optional<TextTable>* t : {&stations, &lattice, &sheet, &flying_wing}) {
+    if (*t) all.push_back(&**t);
+  }
+  return all;
+}
+
+TrimTables TrimTablesOf(const TrimEvaluation& e) {
+  TrimTables t;
+  if (!e.model) {
+    t.problem = e.problem;
+    return t;
+  }
+  t.stations = StationsTable(e.stations);
+  if (!e.trim) {
+    t.problem = "Wirbelgitter: " + e.trim_error;
+    return t;
+  }
+  const aero::TrimAnalysis& a = *e.trim;
+  const bool flying_wing = e.model->IsFlyingWing();
+  t.summary.push_back("Wirbelgitter: Neutralpunkt " + Fixed(a.neutral_point, 1) +
+                      " mm hinter der Nasenleiste der Wurzelrippe, mittlere Flächentiefe " + Fixed(a.mac, 1) + " mm");
+  t.summary.push_back("Flügel: Nullauftriebswinkel " + Fixed(a.wing_zero_lift_angle, 2) +
+                      "° (an der Wurzelrippe), cm0 " + Fixed(a.wing_cm0, 4) + " (um seinen Neutralpunkt)");
+  t.lattice = LatticeTable(a, flying_wing);
+  if (e.sheet) t.sheet = SheetTable(*e.sheet);
+  if (flying_wing) t.flying_wing = FlyingWingTable(a);
+  return t;
+}
+
+}  // namespace trimmora::trim
