@@ -14,6 +14,7 @@
 #include "calc/model_planform.h"
 #include "calc/sheet_access.h"
 #include "plan/plan_drawing.h"
+#include "trim/trim_tables.h"
 
 class QPrinter;
 class QWidget;
@@ -45,16 +46,19 @@ class OutputModule {
   // messages).
   virtual void PrintReport(QPrinter& printer, const SheetTexts& sheets, const CalcState& state) = 0;
   // The drawing on one landscape page of a printer the user picks in the
-  // print dialog. Throws MessageError when the printer cannot be opened.
-  virtual void PrintPlan(const plan::PlanDrawing& drawing, const QString& title, QWidget* owner) = 0;
+  // print dialog, the trim's tables (if given) on a second. Throws
+  // MessageError when the printer cannot be opened.
+  virtual void PrintPlan(const plan::PlanDrawing& drawing, const QString& title, QWidget* owner,
+                         const trim::TrimTables* tables) = 0;
   // "Drucken in Originalgröße…": the plan of `model` at full size on a
   // printer, after the dialog for part, paper and printer (see
   // full_size_print_dialog.h). Throws MessageError when the printer cannot
   // be opened.
   virtual void PrintPlanFullSize(const ModelPlanform& model, QWidget* owner) = 0;
-  // The drawing as a file in the format of the name's extension (see
-  // plan_qt/plan_export.h).
-  virtual void SavePlan(const std::string& path, const plan::PlanDrawing& drawing, const std::string& title) = 0;
+  // The drawing as a file in the format of the name's extension, a PDF with
+  // the trim's tables (if given) on a second page (see plan_qt/plan_export.h).
+  virtual void SavePlan(const std::string& path, const plan::PlanDrawing& drawing, const std::string& title,
+                        const trim::TrimTables* tables) = 0;
 };
 
 // The module: the one given to ProvideOutputModule, else the one loaded from

@@ -4,16 +4,16 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontInfo>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSettings>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -21,11 +21,12 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/model_setup_store.h"
 #include "app/output_module.h"
+#include "app/trim_panel.h"
 #include "calc/stability_margins.h"
 #include "common/errors.h"
 #include "common/fixed_format.h"
-#include "common/number_reading.h"
 #include "plan/plan_layout.h"
 #include "plan/surface_outline.h"
 #include "plan_qt/plan_format.h"
@@ -120,20 +121,40 @@ void PlanCanvas::paintEvent(QPaintEvent*) {
   painter.drawText(rect().adjusted(24, 24, -24, -24), Qt::AlignCenter | Qt::TextWordWrap, message_);
 }
 
-PlanWindow::PlanWindow(EntriesSource entries, QWidget* parent)
+PlanWindow::PlanWindow(EntriesSource entries, QWidget* parent, ModelSetupStore* store)
     : QWidget(parent, Qt::Window), entries_(std::move(entries)), ask_save_name_(AskSaveName),
       show_error_(ShowErrorBox) {
   setWindowTitle(QStringLiteral("Grundriss"));
   setAccessibleName(QStringLiteral("Grundriss"));
   canvas_ = new PlanCanvas(this);
+  // The trim's inputs and tables below the drawing, on the window's one
+  // store of the values beyond the sheet (a store of its own without one).
+  if (store == nullptr) store = new ModelSetupStore(this);
+  trim_ = new TrimPanel(*store, this);
+  connect(trim_, &TrimPanel::Edited, this, &PlanWindow::EntriesChanged);
+  // The user shares the height between them; a small window scrolls the
+  // trim.
+  auto* drawing = new QWidget(this);
+  auto* row = new QHBoxLayout(drawing);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->addWidget(canvas_, 1);
+  row->addWidget(BuildSidePanel(), 0);
+  auto* trim_area = new QScrollArea(this);
+  trim_area->setWidget(trim_);
+  trim_area->setWidgetResizable(true);
+  trim_area->setFrameShape(QFrame::NoFrame);
+  auto* split = new QSplitter(Qt::Vertical, this);
+  split->setChildrenCollapsible(false);
+  split->addWidget(drawing);
+  split->addWidget(trim_area);
+  split->setStretchFactor(0, 1);
   auto* layout = new QHBoxLayout(this);
-  layout->addWidget(canvas_, 1);
-  layout->addWidget(BuildSidePanel(), 0);
+  layout->addWidget(split);
   pending_ = new QTimer(this);
   pending_->setSingleShot(true);
   pending_->setInterval(120);
   connect(pending_, &QTimer::timeout, this, &PlanWindow::Refresh);
-  resize(1000, 560);
+  resize(1180, 820);
   const QByteArray geometry = QSettings().value(QString::fromUtf8(kGeometryKey)).toByteArray();
   if (!geometry.isEmpty()) restoreGeometry(geometry);
 }
@@ -163,12 +184,6 @@ QWidget* PlanWindow::BuildSidePanel() {
   warning_->setStyleSheet(QStringLiteral("color: #b01010; font-weight: bold"));
   warning_->hide();
   column->addWidget(warning_);
-  auto* form = new QFormLayout;
-  tail_height_ = new QLineEdit(QStringLiteral("0"), panel);
-  tail_height_->setAccessibleName(QStringLiteral("Höhe HLW über Flügel [mm]"));
-  form->addRow(QStringLiteral("Höhe HLW über Flügel [mm]"), tail_height_);
-  column->addLayout(form);
-  connect(tail_height_, &QLineEdit::textChanged, this, &PlanWindow::EntriesChanged);
   auto* buttons = new QHBoxLayout;
   save_ = new QPushButton(QStringLiteral("Speichern unter…"), panel);
   print_ = new QPushButton(QStringLiteral("Drucken"), panel);
@@ -188,11 +203,8 @@ QWidget* PlanWindow::BuildSidePanel() {
 }
 
 std::optional<double> PlanWindow::TailHeight() const {
-  std::string text = tail_height_->text().trimmed().toStdString();
-  if (text.empty()) return 0.0;
-  // The window takes "," as well, as its other entries do.
-  std::replace(text.begin(), text.end(), ',', '.');
-  return ReadOptionNumber(text);
+  if (trim_->TailHeightProblem()) return std::nullopt;
+  return trim_->TailHeight();
 }
 
 void PlanWindow::EntriesChanged() {
@@ -216,7 +228,7 @@ void PlanWindow::Refresh() {
   const std::optional<double> height = TailHeight();
   if (!height) {
     evaluation_ = {};
-    evaluation_.problem = "Höhe HLW über Flügel [mm]: keine gültige Zahl.";
+    evaluation_.problem = trim_->TailHeightProblem()->toStdString();
   } else {
     evaluation_ = plan::EvaluatePlan(entries_(), *height);
   }
@@ -228,6 +240,7 @@ void PlanWindow::Refresh() {
   save_->setEnabled(evaluation_.inputs.has_value());
   print_->setEnabled(evaluation_.inputs.has_value());
   print_full_size_->setEnabled(evaluation_.inputs.has_value());
+  trim_->Refresh(entries_());
   FillTable();
   const QString warning = WarningText();
   warning_->setText(warning);
@@ -306,7 +319,8 @@ void PlanWindow::SaveTo(const QString& path) {
   // the window happens to have.
   if (!evaluation_.inputs) return;
   try {
-    Output().SavePlan(path.toStdString(), plan::BuildPlanDrawing(*evaluation_.inputs), evaluation_.inputs->model.name);
+    Output().SavePlan(path.toStdString(), plan::BuildPlanDrawing(*evaluation_.inputs), evaluation_.inputs->model.name,
+                      &trim_->Tables());
   } catch (const std::exception& e) {
     show_error_(this, QString::fromStdString(ErrorBoxText(e)));
   }
@@ -316,7 +330,7 @@ void PlanWindow::Print() {
   if (!evaluation_.inputs) return;
   try {
     Output().PrintPlan(plan::BuildPlanDrawing(*evaluation_.inputs),
-                       QString::fromStdString(evaluation_.inputs->model.name), this);
+                       QString::fromStdString(evaluation_.inputs->model.name), this, &trim_->Tables());
   } catch (const std::exception& e) {
     show_error_(this, QString::fromStdString(ErrorBoxText(e)));
   }
@@ -331,9 +345,9 @@ void PlanWindow::PrintFullSize() {
   }
 }
 
-PlanWindow* ShowPlanWindow(QWidget* owner, PlanWindow::EntriesSource entries) {
+PlanWindow* ShowPlanWindow(QWidget* owner, PlanWindow::EntriesSource entries, ModelSetupStore* store) {
   static QPointer<PlanWindow> window;
-  if (window == nullptr) window = new PlanWindow(std::move(entries), owner);
+  if (window == nullptr) window = new PlanWindow(std::move(entries), owner, store);
   window->show();
   window->raise();
   window->activateWindow();

@@ -16,12 +16,14 @@
 #include "plan/plan_evaluation.h"
 
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QTableWidget;
 class QTimer;
 
 namespace trimmora::app {
+
+class ModelSetupStore;
+class TrimPanel;
 
 // The drawing, fitted to the widget, or the message why there is none.
 class PlanCanvas : public QWidget {
@@ -57,7 +59,9 @@ class PlanWindow : public QWidget {
   using SaveNameAsker = std::function<std::optional<QString>(QWidget* parent, QString& filter)>;
   using ErrorShower = std::function<void(QWidget* parent, const QString& text)>;
 
-  explicit PlanWindow(EntriesSource entries, QWidget* parent = nullptr);
+  // The trim's inputs are kept in `store` (the main window's); without one
+  // the window keeps them itself.
+  explicit PlanWindow(EntriesSource entries, QWidget* parent = nullptr, ModelSetupStore* store = nullptr);
   ~PlanWindow() override;
 
   // Replace the file dialog and the error box (the tests answer them).
@@ -97,7 +101,7 @@ class PlanWindow : public QWidget {
   QTableWidget* table_ = nullptr;
   QLabel* lattice_figures_ = nullptr;
   QLabel* warning_ = nullptr;
-  QLineEdit* tail_height_ = nullptr;
+  TrimPanel* trim_ = nullptr;
   QPushButton* save_ = nullptr;
   QPushButton* print_ = nullptr;
   QPushButton* print_full_size_ = nullptr;
@@ -107,6 +111,6 @@ class PlanWindow : public QWidget {
 
 // "Ansicht" → "Grundriss…": creates the one window on first use (a tool
 // window of `owner`) and shows and raises it.
-PlanWindow* ShowPlanWindow(QWidget* owner, PlanWindow::EntriesSource entries);
+PlanWindow* ShowPlanWindow(QWidget* owner, PlanWindow::EntriesSource entries, ModelSetupStore* store = nullptr);
 
 }  // namespace trimmora::app

@@ -10,6 +10,7 @@
 #include "common/errors.h"
 #include "plan_qt/plan_export.h"
 #include "plan_qt/plan_painter.h"
+#include "plan_qt/trim_page_painter.h"
 #include "report/print_job.h"
 
 namespace trimmora::app {
@@ -40,7 +41,8 @@ class PrintAndExportModule : public OutputModule {
     PrintResultReport(printer, sheets, state);
   }
 
-  void PrintPlan(const plan::PlanDrawing& drawing, const QString& title, QWidget* owner) override {
+  void PrintPlan(const plan::PlanDrawing& drawing, const QString& title, QWidget* owner,
+                 const trim::TrimTables* tables) override {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
     printer.setDocName(title);
@@ -52,6 +54,10 @@ class PrintAndExportModule : public OutputModule {
     // The painter's origin is the top-left corner of the printable area.
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
     plan::PaintPlan(painter, drawing, QRectF(0, 0, page.width(), page.height()));
+    if (tables) {
+      if (!printer.newPage()) throw MessageError("Der Drucker lässt sich nicht öffnen.");
+      plan::PaintTrimPage(painter, *tables, title, QRectF(0, 0, page.width(), page.height()));
+    }
   }
 
   void PrintPlanFullSize(const ModelPlanform& model, QWidget* owner) override {
@@ -60,8 +66,9 @@ class PrintAndExportModule : public OutputModule {
     if (dialog.exec() == QDialog::Accepted) dialog.Print();
   }
 
-  void SavePlan(const std::string& path, const plan::PlanDrawing& drawing, const std::string& title) override {
-    plan::SavePlanFile(path, drawing, title);
+  void SavePlan(const std::string& path, const plan::PlanDrawing& drawing, const std::string& title,
+                const trim::TrimTables* tables) override {
+    plan::SavePlanFile(path, drawing, title, tables);
   }
 };
 

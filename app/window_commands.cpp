@@ -125,7 +125,7 @@ void WindowCommands::Run(MenuCommand command) {
 void WindowCommands::OnPlanView() {
   // The drawing reads the entries as they stand; it runs its own calculation
   // on a copy, so the result side of this window changes only by "Rechnen".
-  plan_window_ = ShowPlanWindow(&window_, [this]() -> const InputSheetAccess& { return sheet_; });
+  plan_window_ = ShowPlanWindow(&window_, [this]() -> const InputSheetAccess& { return sheet_; }, &setup_);
 }
 
 void WindowCommands::OnBalanceView() {

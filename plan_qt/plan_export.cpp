@@ -14,6 +14,7 @@
 #include "common/safe_save.h"
 #include "plan/plan_dxf.h"
 #include "plan_qt/plan_painter.h"
+#include "plan_qt/trim_page_painter.h"
 
 namespace trimmora::plan {
 
@@ -59,7 +60,7 @@ std::string PngBytes(const PlanDrawing& d) {
   return Bytes(buffer.data());
 }
 
-std::string PdfBytes(const PlanDrawing& d, const QString& title) {
+std::string PdfBytes(const PlanDrawing& d, const QString& title, const trim::TrimTables* tables) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   {
@@ -71,29 +72,35 @@ std::string PdfBytes(const PlanDrawing& d, const QString& title) {
                                   QPageLayout::Millimeter));
     QPainter painter(&pdf);
     PaintPlan(painter, d, QRectF(0, 0, pdf.width(), pdf.height()));
+    if (tables) {
+      pdf.newPage();
+      PaintTrimPage(painter, *tables, title, QRectF(0, 0, pdf.width(), pdf.height()));
+    }
   }
   return Bytes(buffer.data());
 }
 
 }  // namespace
 
-std::string PlanFileBytes(const PlanDrawing& d, PlanFormat format, const std::string& title) {
+std::string PlanFileBytes(const PlanDrawing& d, PlanFormat format, const std::string& title,
+                          const trim::TrimTables* tables) {
   const QString t = QString::fromStdString(title);
   switch (format) {
     case PlanFormat::Svg: return SvgBytes(d, t);
     case PlanFormat::Png: return PngBytes(d);
-    case PlanFormat::Pdf: return PdfBytes(d, t);
+    case PlanFormat::Pdf: return PdfBytes(d, t, tables);
     case PlanFormat::Dxf: return PlanDxf(d);
   }
   return {};
 }
 
-void SavePlanFile(const std::string& path, const PlanDrawing& d, const std::string& title) {
+void SavePlanFile(const std::string& path, const PlanDrawing& d, const std::string& title,
+                  const trim::TrimTables* tables) {
   const std::optional<PlanFormat> format = PlanFormatOf(path);
   if (!format) {
     throw TrimmoraError("Unbekanntes Dateiformat: Der Name muss auf .svg, .png, .pdf oder .dxf enden.");
   }
-  SaveFileSafely(path, PlanFileBytes(d, *format, title));
+  SaveFileSafely(path, PlanFileBytes(d, *format, title, tables));
 }
 
 }  // namespace trimmora::plan

@@ -134,8 +134,10 @@ TrimTables TrimTablesOf(const TrimEvaluation& e) {
   }
   const aero::TrimAnalysis& a = *e.trim;
   const bool flying_wing = e.model->IsFlyingWing();
-  t.summary.push_back("Wirbelgitter: Neutralpunkt " + Fixed(a.neutral_point, 1) +
-                      " mm hinter der Nasenleiste der Wurzelrippe, mittlere Flächentiefe " + Fixed(a.mac, 1) + " mm");
+  std::string lattice = "Wirbelgitter: Neutralpunkt " + Fixed(a.neutral_point, 1) +
+                        " mm hinter der Nasenleiste der Wurzelrippe, mittlere Flächentiefe " + Fixed(a.mac, 1) + " mm";
+  if (!flying_wing) lattice += ", Höhenleitwerk " + Fixed(a.tail_height, 0) + " mm über der Flügelebene";
+  t.summary.push_back(lattice);
   t.summary.push_back("Flügel: Nullauftriebswinkel " + Fixed(a.wing_zero_lift_angle, 2) +
                       "° (an der Wurzelrippe), cm0 " + Fixed(a.wing_cm0, 4) + " (um seinen Neutralpunkt)");
   t.lattice = LatticeTable(a, flying_wing);

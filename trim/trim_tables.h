@@ -33,6 +33,9 @@ struct TrimTables {
 
 TrimTables TrimTablesOf(const TrimEvaluation& evaluation);
 
+// The heading of the page of these tables, after the model's name.
+inline constexpr const char* kTrimPageHeading = "Einstellung nach dem Wirbelgitter";
+
 // The lattice's table heading for the kind of model.
 inline constexpr const char* kLatticeTableTitle = "Wirbelgitter: Einstellung über ca (Höhenleitwerk ohne Auftrieb)";
 inline constexpr const char* kFlyingWingLatticeTableTitle = "Wirbelgitter: Schwerpunkt über ca";

@@ -34,7 +34,7 @@ class OutputModuleTest : public QObject {
     QTemporaryDir dir;
     for (const char* name : {"grundriss.dxf", "grundriss.svg"}) {
       const QString path = dir.filePath(QString::fromLatin1(name));
-      module->SavePlan(path.toStdString(), drawing, "Zweitrapez");
+      module->SavePlan(path.toStdString(), drawing, "Zweitrapez", nullptr);
       QFile file(path);
       QVERIFY(file.open(QIODevice::ReadOnly));
       const QByteArray bytes = file.readAll();

@@ -1,0 +1,199 @@
+// The setting-up beside the drawing in the window "Grundriss", headless: its
+// inputs write the one store of the values beyond the sheet and follow it,
+// the tables follow the entries while typing, the highlight shows, and the
+// PDF holds the tables on its second page.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/model_setup_store.h"
+#include "app/plan_window.h"
+#include "app/print_and_export.h"
+#include "app/string_grid.h"
+#include "calc/memory_sheet.h"
+#include "modelfile/model_file.h"
+
+using trimmora::MemorySheet;
+using trimmora::app::ModelSetupStore;
+using trimmora::app::PlanWindow;
+
+namespace {
+
+QString Example(const char* name) { return QStringLiteral(TRIMMORA_EXAMPLES "/") + QString::fromLatin1(name); }
+
+template <typename T>
+T* Named(QWidget& window, const QString& accessible_name) {
+  for (T* w : window.findChildren<T*>()) {
+    if (w->accessibleName() == accessible_name) return w;
+  }
+  return nullptr;
+}
+
+// The column of `table` headed `ca`.
+int CaColumn(const QTableWidget& table, const QString& ca) {
+  for (int c = 0; c < table.columnCount(); ++c) {
+    if (table.horizontalHeaderItem(c)->text() == ca) return c;
+  }
+  return -1;
+}
+
+bool Highlighted(const QTableWidget& table, int col) {
+  return table.item(0, col)->background().color() == trimmora::app::HighlightColor();
+}
+
+}  // namespace
+
+class PlanTrimTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    trimmora::app::ProvideOutputModule(trimmora::app::PrintAndExport());
+  }
+
+  void init() {
+    sheet_ = std::make_unique<MemorySheet>();
+    trimmora::LoadModelFile(*sheet_, Example("thermik4.dam").toStdString());
+    store_ = std::make_unique<ModelSetupStore>();
+    window_ = std::make_unique<PlanWindow>([this]() -> const trimmora::InputSheetAccess& { return *sheet_; }, nullptr,
+                                           store_.get());
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  }
+
+  void cleanup() {
+    window_.reset();
+    store_.reset();
+  }
+
+  void TypedValuesGoToTheStoreAndTheTables() {
+    QLineEdit* tip = Named<QLineEdit>(*window_, QStringLiteral("Schränkung Endrippe [°]"));
+    QVERIFY(tip != nullptr);
+    QVERIFY(tip->isVisible());
+    QVERIFY(Named<QLineEdit>(*window_, QStringLiteral("cm0 Knick3"))->isVisible());
+    QCOMPARE(Named<QLineEdit>(*window_, QStringLiteral("cm0 Knick3"))->placeholderText(), QStringLiteral("-0.0412"));
+    QVERIFY(!Named<QLineEdit>(*window_, QStringLiteral("Schränkung Wurzel [°]"))->isEnabled());
+    QLabel* summary = Named<QLabel>(*window_, QStringLiteral("Werte der Einstellung"));
+    // One airfoil, no twist: the wing's zero-lift angle is the sheet's a0.
+    QVERIFY2(summary->text().contains(QStringLiteral("Nullauftriebswinkel -1.81°")), qPrintable(summary->text()));
+
+    QTest::keyClicks(tip, QStringLiteral("-2,5"));
+    QCOMPARE(store_->Setup().wing_stations.at(trimmora::kTipRow).twist, std::optional<double>(-2.5));
+    // Washout raises the wing's zero-lift angle.
+    QTRY_VERIFY2(!summary->text().contains(QStringLiteral("Nullauftriebswinkel -1.81°")), qPrintable(summary->text()));
+
+    // A text that is no number is named and changes nothing; cleared, the
+    // field takes its default again.
+    QTest::keyClicks(tip, QStringLiteral("x"));
+    QLabel* problem = Named<QLabel>(*window_, QStringLiteral("Einstellung: Meldung"));
+    QTRY_COMPARE(problem->text(), QStringLiteral("Schränkung Endrippe [°]: keine gültige Zahl."));
+    QCOMPARE(store_->Setup().wing_stations.at(trimmora::kTipRow).twist, std::optional<double>(-2.5));
+    tip->setText(QStringLiteral("25"));
+    QTRY_VERIFY2(problem->text().contains(QStringLiteral("liegt nicht zwischen -20 und 20")),
+                 qPrintable(problem->text()));
+    tip->clear();
+    QVERIFY(store_->Setup().IsDefault());
+    QTRY_VERIFY(problem->isHidden());
+  }
+
+  void FieldsFollowTheStore() {
+    trimmora::ModelSetup setup;
+    setup.wing_stations[trimmora::kKink2Row].cm0 = -0.03;
+    setup.tail_height = 45;
+    store_->SetSetup(setup);
+    QCOMPARE(Named<QLineEdit>(*window_, QStringLiteral("cm0 Knick2"))->text(), QStringLiteral("-0.03"));
+    QLineEdit* height = Named<QLineEdit>(*window_, QStringLiteral("Höhe HLW über Flügel [mm]"));
+    QCOMPARE(height->text(), QStringLiteral("45"));
+    // The drawing's lattice takes the height from the store.
+    QTRY_COMPARE(window_->Inputs()->lattice->tail_height, 45.0);
+    // Typed, it goes to the store once: no second copy in the window.
+    height->setText(QStringLiteral("60"));
+    QCOMPARE(store_->Setup().tail_height, std::optional<double>(60));
+    QTRY_COMPARE(window_->Inputs()->lattice->tail_height, 60.0);
+  }
+
+  void TablesShowTheHighlightBesideTheSheet() {
+    trimmora::LoadModelFile(*sheet_, Example("rechteck.dam").toStdString());
+    window_->Refresh();
+    const QTableWidget* lattice = Named<QTableWidget>(*window_, QStringLiteral("Einstellung nach dem Wirbelgitter"));
+    const QTableWidget* sheet = Named<QTableWidget>(*window_, QStringLiteral("Tabelle des Ergebnisblatts"));
+    QVERIFY(lattice && sheet);
+    QVERIFY(sheet->isVisible());
+    QCOMPARE(lattice->columnCount(), 12);
+    QCOMPARE(lattice->verticalHeaderItem(1)->text(), QStringLiteral("EWD [°]"));
+    // The lattice's CG at ca 0.2 has a margin of 12.5 %: highlighted; the
+    // sheet's block is ca 0.2 and 0.3.
+    const int c2 = CaColumn(*lattice, QStringLiteral("0.2"));
+    const int c3 = CaColumn(*lattice, QStringLiteral("0.3"));
+    QCOMPARE(lattice->item(0, c2)->text(), QStringLiteral("98.87"));
+    QVERIFY(Highlighted(*lattice, c2));
+    QVERIFY(!Highlighted(*lattice, c3));
+    QCOMPARE(sheet->item(0, c2)->text(), QStringLiteral("100.00"));
+    QVERIFY(Highlighted(*sheet, c2));
+    QVERIFY(Highlighted(*sheet, c3));
+    QVERIFY(!Named<QTableWidget>(*window_, QStringLiteral("Nurflügel: Trimmung und Schränkung"))->isVisible());
+    QVERIFY(!Named<QLineEdit>(*window_, QStringLiteral("Ziel-ca Nurflügel"))->isVisible());
+  }
+
+  void FlyingWingGetsItsTrimAndWashout() {
+    trimmora::LoadModelFile(*sheet_, Example("nurfluegel.dam").toStdString());
+    window_->EntriesChanged();
+    const QTableWidget* wing = Named<QTableWidget>(*window_, QStringLiteral("Nurflügel: Trimmung und Schränkung"));
+    QTRY_VERIFY(wing->isVisible());
+    QCOMPARE(wing->rowCount(), 4);
+    QCOMPARE(wing->horizontalHeaderItem(0)->text(), QStringLiteral("4 %"));
+    QVERIFY(wing->verticalHeaderItem(2)->text().startsWith(QStringLiteral("Panknin")));
+    QVERIFY(!Named<QTableWidget>(*window_, QStringLiteral("Tabelle des Ergebnisblatts"))->isVisible());
+    // Three trapezoids: root, two kinks and the tip.
+    QVERIFY(Named<QLineEdit>(*window_, QStringLiteral("a0 Knick2 [°]"))->isVisible());
+    QVERIFY(!Named<QLineEdit>(*window_, QStringLiteral("a0 Knick3 [°]"))->isVisible());
+    QLineEdit* target = Named<QLineEdit>(*window_, QStringLiteral("Ziel-ca Nurflügel"));
+    QVERIFY(target->isVisible());
+    const QString before = wing->item(1, 0)->text();
+    QTest::keyClicks(target, QStringLiteral("0.5"));
+    QCOMPARE(store_->Setup().target_ca, std::optional<double>(0.5));
+    QTRY_VERIFY(wing->item(1, 0)->text() != before);
+    QVERIFY(wing->verticalHeaderItem(1)->text().contains(QStringLiteral("ca 0.50")));
+  }
+
+  void PdfHoldsTheDrawingAndTheTables() {
+    QTemporaryDir dir;
+    window_->SetSaveNameAsker([&](QWidget*, QString& filter) -> std::optional<QString> {
+      filter = QStringLiteral("PDF-Dokument (*.pdf)");
+      return dir.filePath(QStringLiteral("grundriss"));
+    });
+    Named<QPushButton>(*window_, QStringLiteral("Speichern unter"))->click();
+    const QString pdf = dir.filePath(QStringLiteral("grundriss.pdf"));
+    QVERIFY(QFile::exists(pdf));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"),
+                                             QStringLiteral("2"), pdf, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished());
+    const QString page = QString::fromUtf8(text.readAllStandardOutput());
+    for (const QString& words :
+         {QStringLiteral("Thermiksegler_3400 – Einstellung nach dem Wirbelgitter"), QStringLiteral("Flügelstationen"),
+          QStringLiteral("Einstellung über ca"), QStringLiteral("Ergebnisblatt"), QStringLiteral("EWD")}) {
+      QVERIFY2(page.contains(words), qPrintable(words + QStringLiteral("\n") + page));
+    }
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY(info.waitForFinished());
+    QVERIFY(
+        QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression(QStringLiteral("Pages:\\s+2"))));
+  }
+
+ private:
+  std::unique_ptr<MemorySheet> sheet_;
+  std::unique_ptr<ModelSetupStore> store_;
+  std::unique_ptr<PlanWindow> window_;
+};
+
+QTEST_MAIN(PlanTrimTest)
+#include "plan_trim_test.moc"
