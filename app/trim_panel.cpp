@@ -15,6 +15,7 @@
 
 #include "app/model_setup_store.h"
 #include "app/string_grid.h"
+#include "calc/model_setup_limits.h"
 #include "calc/sheet_layout.h"
 #include "calc/sheet_names.h"
 #include "common/number_reading.h"
@@ -23,36 +24,6 @@
 namespace trimmora::app {
 
 namespace {
-
-// The ranges a value beyond the sheet may take; outside them it is a typing
-// error, and the panel does not keep it.
-enum class SetupValue { Twist, Cm0, A0, TailHeight, TargetCa };
-struct SetupValueRange {
-  double low;
-  double high;
-  const char* unit;
-};
-constexpr SetupValueRange RangeOf(SetupValue value) {
-  switch (value) {
-    case SetupValue::Twist:
-      return {-20, 20, " Grad"};
-    case SetupValue::Cm0:
-      return {-0.5, 0.5, ""};
-    case SetupValue::A0:
-      return {-15, 15, " Grad"};
-    case SetupValue::TailHeight:
-      return {-2000, 2000, " mm"};
-    case SetupValue::TargetCa:
-      return {0.05, 1.5, ""};
-  }
-  return {0, 0, ""};
-}
-bool InRange(SetupValue which, double value) { return value >= RangeOf(which).low && value <= RangeOf(which).high; }
-std::string OutOfRangeText(SetupValue which) {
-  const SetupValueRange r = RangeOf(which);
-  return "liegt nicht zwischen " + QString::number(r.low).toStdString() + " und " +
-         QString::number(r.high).toStdString() + r.unit;
-}
 
 const char* const kTailHeightName = "Höhe HLW über Flügel [mm]";
 const char* const kTargetCaName = "Ziel-ca Nurflügel";

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "calc/model_setup_limits.h"
 #include "cli/commands.h"
 #include "cli/model_run.h"
 #include "common/number_reading.h"
@@ -54,8 +55,8 @@ bool ParseTrimArgs(const Args& args, TrimArgs& out) {
       rest.push_back(args[i]);
     }
   }
-  if (out.target_ca && !(*out.target_ca >= 0.05 && *out.target_ca <= 1.5)) {
-    std::fputs("trimmora-cli: --target-ca: Das Ziel-ca muss zwischen 0.05 und 1.5 liegen.\n", stderr);
+  if (out.target_ca && !InRange(SetupValue::TargetCa, *out.target_ca)) {
+    std::fprintf(stderr, "trimmora-cli: --target-ca: %s.\n", OutOfRangeText(SetupValue::TargetCa).c_str());
     std::fputs(kUsage, stderr);
     return false;
   }

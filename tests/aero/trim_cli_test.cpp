@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/model_setup.h"
+#include "modelfile/native_model_file.h"
 #include "tests/companion_process.h"
 #include "tests/support/worked_example.h"
 
@@ -114,6 +116,39 @@ TEST(TrimJson, FailuresSetTheirTextAndNothingElse) {
   r = RunCli("trim " + WriteModel(dir, "trim-chord-h.dam", tip_chord_missing));
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.out.find("Fehler: Flügel, Endrippe"), std::string::npos) << r.out;
+}
+
+// A ".trimmora" file brings the stations' twist and airfoils, the tail
+// height and the target ca; the options win over the file.
+TEST(TrimJson, NativeModelFile) {
+  const TempDir dir;
+  trimmora::ModelSetup setup;
+  setup.wing_stations[trimmora::kTipRow] = {-2.0, -0.02, -1.0};
+  setup.tail_height = 40;
+  const std::string glider = dir / "rechteck.trimmora";
+  WriteBytes(glider, trimmora::NativeModelText(WorkedExampleLines(), setup));
+  const CliResult r = RunCli("trim --json " + glider);
+  ASSERT_EQ(r.status, 0) << r.out;
+  const json j = json::parse(r.out);
+  EXPECT_EQ(j["tail_height"], 40.0);
+  // Washout and a flatter tip airfoil: no longer the sheet's a0 and cm0.
+  EXPECT_GT(j["wing_zero_lift_angle"].get<double>(), -2.5);
+  EXPECT_GT(j["wing_cm0"].get<double>(), -0.05);
+  const json flat = json::parse(RunCli("trim --json --tail-height 0 " + glider).out);
+  EXPECT_EQ(flat["tail_height"], 0.0);
+  EXPECT_NE(flat["neutral_point"], j["neutral_point"]);
+
+  auto wing_only = WorkedExampleLines();
+  wing_only[25] = "0";
+  trimmora::ModelSetup target;
+  target.target_ca = 0.5;
+  const std::string native = dir / "nurfluegel.trimmora";
+  WriteBytes(native, trimmora::NativeModelText(wing_only, target));
+  const std::string dam = WriteModel(dir, "nurfluegel.dam", wing_only);
+  const json from_file = json::parse(RunCli("trim --json " + native).out);
+  EXPECT_EQ(from_file["target_ca"], 0.5);
+  EXPECT_EQ(from_file, json::parse(RunCli("trim --json --target-ca 0.5 " + dam).out));
+  EXPECT_NE(from_file, json::parse(RunCli("trim --json --target-ca 0.3 " + native).out));
 }
 
 TEST(Trim, UsageErrorsAndThePersonsView) {

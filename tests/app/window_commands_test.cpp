@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDropEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -190,6 +191,17 @@ class WindowCommandsTest : public QObject, public WindowFixture {
     QCOMPARE(plan->windowTitle(), QStringLiteral("Grundriss"));
     QTRY_VERIFY(plan->Canvas().Drawing().has_value());
     QCOMPARE(plan->Canvas().Drawing()->outlines[0].points[3].y, -200.0);  // root trailing edge
+    // The trim's inputs below the drawing are values beyond the sheet: the
+    // main window's one store holds them, and the fields follow it.
+    QLineEdit* height = nullptr;
+    for (QLineEdit* field : plan->findChildren<QLineEdit*>()) {
+      if (field->accessibleName() == QStringLiteral("Höhe HLW über Flügel [mm]")) height = field;
+    }
+    QVERIFY(height != nullptr);
+    height->setText(QStringLiteral("45"));
+    QCOMPARE(Form().SetupStore().Setup().tail_height, std::optional<double>(45));
+    Form().SetupStore().SetSetup({});
+    QCOMPARE(height->text(), QString());
     // A chord typed into the window's table redraws the planform.
     QTest::mouseClick(Form().Grid(1)->viewport(), Qt::LeftButton, Qt::NoModifier,
                       Form().Grid(1)->visualRect(Form().Grid(1)->model()->index(1, 2)).center());
