@@ -8,9 +8,9 @@
 // values: lever, tail height, and span, chord, sweep of each station. Each
 // value is a selector byte: below 24 a value of a fixed table of extremes,
 // below 160 a 16-bit integer scaled by a power of ten, else 8 raw bytes.
+#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <string>
 
@@ -39,11 +39,11 @@ class Bytes {
       const double sign = selector & 1 ? -1 : 1;
       return sign * raw * std::pow(10.0, exponent);
     }
-    double v = 0;
-    std::uint8_t raw[sizeof v];
-    for (std::uint8_t& b : raw) b = Byte();
-    std::memcpy(&v, raw, sizeof v);
-    return v;
+    // Eight bytes, the first the lowest, as the bits of a double (the byte
+    // order of x86-64, so stored inputs keep their meaning).
+    std::uint64_t bits = 0;
+    for (int i = 0; i < 8; ++i) bits |= std::uint64_t{Byte()} << (8 * i);
+    return std::bit_cast<double>(bits);
   }
 
  private:
