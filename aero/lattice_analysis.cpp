@@ -110,7 +110,7 @@ LatticeOutcome AnalyseModel(const ModelPlanform& model, const LatticeOptions& op
   }
   const auto& margins = CgMargins(model.IsFlyingWing());
   for (std::size_t i = 0; i < margins.size(); ++i) {
-    r.model.cg[i] = {margins[i], r.model.neutral_point - margins[i] / 100.0 * r.wing.mac};
+    r.model.cg[i] = {margins[i], CgForMargin<double>(r.model.neutral_point, margins[i], r.wing.mac)};
   }
   if (!AllFinite(r) || !(r.wing.cl_alpha > 0) || !(r.model.cl_alpha > 0) ||
       (r.tailplane && !(r.tailplane->cl_alpha > 0))) {

@@ -5,16 +5,10 @@
 #include "app/edit_field.h"
 #include "app/string_grid.h"
 #include "app/ui_prompts.h"
+#include "calc/sheet_layout.h"
 #include "common/number_reading.h"
 
 namespace trimmora::app {
-
-namespace {
-
-constexpr int kMaxWingTrapezoids = 4;
-constexpr int kMaxTailTrapezoids = 2;
-
-}  // namespace
 
 void EntryRules::Connect() {
   ConnectFields();
@@ -57,11 +51,11 @@ void EntryRules::ConnectTables() {
 }
 
 void EntryRules::ApplyWingCount() {
-  ApplyTrapezoidCount(controls_.Edit(Entry::WingCount), controls_.Table(Grid::WingPlanform), kMaxWingTrapezoids);
+  ApplyTrapezoidCount(controls_.Edit(Entry::WingCount), Grid::WingPlanform);
 }
 
 void EntryRules::ApplyTailCount() {
-  ApplyTrapezoidCount(controls_.Edit(Entry::TailCount), controls_.Table(Grid::TailPlanform), kMaxTailTrapezoids);
+  ApplyTrapezoidCount(controls_.Edit(Entry::TailCount), Grid::TailPlanform);
 }
 
 void EntryRules::SetWindowColour(EditField* edit) {
@@ -71,7 +65,9 @@ void EntryRules::SetWindowColour(EditField* edit) {
   edit->setPalette(pal);
 }
 
-void EntryRules::ApplyTrapezoidCount(EditField* edit, StringGrid* grid, int max_count) {
+// The count rule of calc/sheet_layout.h on the table's rows.
+void EntryRules::ApplyTrapezoidCount(EditField* edit, Grid planform) {
+  StringGrid* grid = controls_.Table(planform);
   SetWindowColour(edit);
   const QString text = edit->text();
   if (text.isEmpty()) {
@@ -79,20 +75,21 @@ void EntryRules::ApplyTrapezoidCount(EditField* edit, StringGrid* grid, int max_
     return;
   }
   const int n = ReadStrictInteger(text.toStdString());
-  if (n > max_count) {
-    prompts_.ShowMessage(QStringLiteral("Anzahl der Trapeze max. %1").arg(max_count));
+  if (n > MaxTrapezoids(planform)) {
+    prompts_.ShowMessage(QString::fromStdString(CountTooLargeMessage(planform)));
     return;
   }
   if (n < 1) {
-    prompts_.ShowMessage(QStringLiteral("Anzahl der Trapeze min. 1"));
+    prompts_.ShowMessage(QString::fromUtf8(kCountTooSmallMessage));
     return;
   }
-  for (int row = kKink1Row; row < grid->rowCount(); ++row) grid->SetRowHeight(row, -1);
+  const int last = LastStationRow(planform);
+  for (int row = kKink1Row; row <= last; ++row) grid->SetRowHeight(row, -1);
   // The kink rows in use, each with its heading written again (a moved row
   // may have carried it away).
-  for (int row = kKink1Row; row <= n + 1 && row < grid->rowCount(); ++row) {
+  for (int row = kKink1Row; row <= last && StationRowShown(n, row); ++row) {
     grid->SetRowHeight(row, StringGrid::kDefaultRowHeight);
-    grid->SetCell(0, row, QStringLiteral("Knick%1").arg(row - 2));
+    grid->SetCell(0, row, QString::fromStdString(StationName(row)));
   }
 }
 

@@ -7,6 +7,8 @@
 
 #include <QChar>
 
+#include "calc/sheet_names.h"
+
 namespace trimmora::app {
 
 class ControlTable;
@@ -29,7 +31,7 @@ class EntryRules {
  private:
   void ConnectFields();
   void ConnectTables();
-  void ApplyTrapezoidCount(EditField* edit, StringGrid* grid, int max_count);
+  void ApplyTrapezoidCount(EditField* edit, Grid planform);
   static void SetWindowColour(EditField* edit);
   static void PlanformKeyPress(StringGrid* grid, QChar& key);
 

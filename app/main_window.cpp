@@ -33,7 +33,7 @@ TForm1::TForm1(UiPrompts& prompts, QWidget* parent)
   BuildMenu(this, controls_, [this](MenuCommand command) { commands_->Run(command); });
   rules_.Connect();
   SetUpTables(controls_);
-  commands_ = std::make_unique<WindowCommands>(*this, sheet_, state_, dialogs_, prompts_, setup_);
+  commands_ = std::make_unique<WindowCommands>(*this, sheet_, result_, dialogs_, prompts_, setup_);
   ConnectButtons();
   setAcceptDrops(true);
   qApp->installEventFilter(this);

@@ -17,7 +17,7 @@
 #include "app/mouse_down_button.h"
 #include "app/string_grid.h"
 #include "app/widget_sheet.h"
-#include "calc/calc_state.h"
+#include "calc/calc_result.h"
 
 class QAction;
 class QScrollArea;
@@ -55,7 +55,9 @@ class TForm1 : public QMainWindow {
   // The About box once "Info" has shown it, else null.
   TAboutBox1* AboutBox() const;
   QScrollArea* ClientArea() const { return client_area_; }
-  const CalcState& State() const { return state_; }
+  // The result of the last press on "Rechnen" (numbers of a run that
+  // stopped early included, see calc/calc_result.h); "Drucken" prints it.
+  const CalcResult& LastResult() const { return result_; }
   // The model's values beyond the sheet, shared by every window that edits
   // them.
   ModelSetupStore& SetupStore() { return setup_; }
@@ -76,7 +78,7 @@ class TForm1 : public QMainWindow {
   void ConnectButtons();
 
   UiPrompts& prompts_;
-  CalcState state_;
+  CalcResult result_;
   ModelSetupStore setup_;
   DialogState dialogs_;
   ControlTable controls_;

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "calc/calc_state.h"
+#include "calc/calc_result.h"
 #include "calc/model_planform.h"
 #include "calc/sheet_access.h"
 #include "plan/plan_drawing.h"
@@ -44,7 +44,7 @@ class OutputModule {
   virtual bool ChoosePrinter(QPrinter& printer, QWidget* owner) = 0;
   // "Drucken": the report page on `printer` (see report/print_job.h for its
   // messages).
-  virtual void PrintReport(QPrinter& printer, const SheetTexts& sheets, const CalcState& state) = 0;
+  virtual void PrintReport(QPrinter& printer, const SheetTexts& sheets, const CalcResult& result) = 0;
   // The drawing on one landscape page of a printer the user picks in the
   // print dialog, the trim's tables (if given) on a second. Throws
   // MessageError when the printer cannot be opened.

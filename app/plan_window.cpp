@@ -293,8 +293,8 @@ void PlanWindow::FillTableRows() {
   };
   if (in.sheet) {
     for (const plan::SheetNeutralPoint& np : in.sheet->neutral_points) {
-      add_row(np.method, np.position, np.position - margins[0] / 100.0 * in.sheet->wing_mac,
-              np.position - margins[1] / 100.0 * in.sheet->wing_mac);
+      add_row(np.method, np.position, CgForMargin<double>(np.position, margins[0], in.sheet->wing_mac),
+              CgForMargin<double>(np.position, margins[1], in.sheet->wing_mac));
     }
   }
   if (in.lattice) {

@@ -37,8 +37,8 @@ class PrintAndExportModule : public OutputModule {
     return dialog.exec() == QDialog::Accepted;
   }
 
-  void PrintReport(QPrinter& printer, const SheetTexts& sheets, const CalcState& state) override {
-    PrintResultReport(printer, sheets, state);
+  void PrintReport(QPrinter& printer, const SheetTexts& sheets, const CalcResult& result) override {
+    PrintResultReport(printer, sheets, result);
   }
 
   void PrintPlan(const plan::PlanDrawing& drawing, const QString& title, QWidget* owner,

@@ -1,5 +1,6 @@
-// The set-up of the four tables when the window is made: column widths,
-// heading texts and fixed texts, and no current cell.
+// The set-up of the four tables when the window is made: heading texts and
+// fixed texts, and no current cell. Their sizes and column widths come with
+// them from the layout (window_layout.cpp).
 #pragma once
 
 namespace trimmora::app {

@@ -44,9 +44,9 @@ bool NeedsNativeFile(ModelSetup setup) {
 
 }  // namespace
 
-WindowCommands::WindowCommands(QMainWindow& window, WidgetSheet& sheet, CalcState& state, DialogState& dialogs,
+WindowCommands::WindowCommands(QMainWindow& window, WidgetSheet& sheet, CalcResult& result, DialogState& dialogs,
                                UiPrompts& prompts, ModelSetupStore& setup)
-    : window_(window), sheet_(sheet), state_(state), dialogs_(dialogs), prompts_(prompts), setup_(setup) {
+    : window_(window), sheet_(sheet), result_(result), dialogs_(dialogs), prompts_(prompts), setup_(setup) {
   MarkSaved();
 }
 
@@ -137,7 +137,7 @@ void WindowCommands::OnBalanceView() {
   balance_window_->ShowRaised();
 }
 
-void WindowCommands::OnRun() { Calculation(state_, sheet_).Run(); }
+void WindowCommands::OnRun() { result_ = RunCalculation(sheet_, result_); }
 
 void WindowCommands::OnAirfoilFile() {
   FileDialogSettings& dialog = dialogs_.OpenDialog2;
@@ -280,7 +280,7 @@ void WindowCommands::OnExport() {
 }
 
 // The page checks the printer itself and reports a missing one.
-void WindowCommands::OnPrint() { Output().PrintReport(dialogs_.Printer(), sheet_, state_); }
+void WindowCommands::OnPrint() { Output().PrintReport(dialogs_.Printer(), sheet_, result_); }
 
 void WindowCommands::OnPrinterSetup() { prompts_.PrinterSetup(dialogs_.Printer()); }
 

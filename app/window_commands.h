@@ -17,7 +17,7 @@
 class QMainWindow;
 
 namespace trimmora {
-struct CalcState;
+struct CalcResult;
 }
 
 namespace trimmora::app {
@@ -34,7 +34,7 @@ class WindowCommands {
  public:
   // The entries and the values beyond the sheet as they stand count as
   // saved.
-  WindowCommands(QMainWindow& window, WidgetSheet& sheet, CalcState& state, DialogState& dialogs,
+  WindowCommands(QMainWindow& window, WidgetSheet& sheet, CalcResult& result, DialogState& dialogs,
                  UiPrompts& prompts, ModelSetupStore& setup);
 
   // Runs a menu command; an error goes to the error box.
@@ -94,7 +94,7 @@ class WindowCommands {
 
   QMainWindow& window_;
   WidgetSheet& sheet_;
-  CalcState& state_;
+  CalcResult& result_;  // of the last run
   DialogState& dialogs_;
   UiPrompts& prompts_;
   ModelSetupStore& setup_;

@@ -1,5 +1,7 @@
 #include "app/window_fonts.h"
 
+#include "app/window_layout.h"
+
 #include <QFontMetricsF>
 #include <QString>
 #include <QStringList>
@@ -21,7 +23,7 @@ namespace {
 
 // The stretch that makes `font`, at the stretch it has, write the sample
 // texts in the sample widths together.
-int StretchToFit(const QFont& font, Samples samples) {
+int StretchToFit(const QFont& font, const Samples& samples) {
   const QFontMetricsF metrics(font);
   double measured = 0, target = 0;
   for (const auto& [text, width] : samples) {
@@ -34,12 +36,12 @@ int StretchToFit(const QFont& font, Samples samples) {
 
 }  // namespace
 
-int CalibratedStretch(QFont font, Samples samples) {
+int CalibratedStretch(QFont font, const Samples& samples) {
   font.setStretch(100);
   return StretchToFit(font, samples);
 }
 
-int FittedStretch(QFont font, int usual, Samples samples) {
+int FittedStretch(QFont font, int usual, const Samples& samples) {
   // Where Liberation Sans is drawn with slight or no hinting, as on most
   // desktops, its widths grow in proportion to the stretch and the usual
   // stretch fits. Checking that costs only a measurement with the font the
@@ -61,27 +63,11 @@ WindowFonts::WindowFonts()
   // The samples are texts of the layout with the widths it gives them, so
   // that no label runs into its neighbour. The number before them is the
   // stretch Liberation Sans needs for them with slight or no hinting.
-  window_.setStretch(FittedStretch(
-      window_, 106, {{"( Alle Massangaben bitte in Millimeter )", 179},
-                {"Anzahl der Trapeze :", 98},
-                {"Abstand Vorderkante Flügel zu Vorderkante Höhenleitwerk", 277},
-                {"Momentenbeiwert (cm0)", 113},
-                {"Nullauftriebswinkel (a0)", 109},
-                {"Lage an der Wurzelrippe ab Nase gemessen in Millimeter", 267},
-                {"(gerechnet für Auftriebsbeiwerte von 0,1 bis 1,2)", 226},
-                {"Dimensionen: SP in [mm], EWD in  [Grad], Stabi in [%]", 253},
-                {"Im unterlegten Bereich sollte der bevorzugte Einsatzbereich des Modells liegen", 369},
-                {"nach Altenkirch", 74}}));
-  group_heading_.setStretch(FittedStretch(group_heading_, 99, {{"Eingaben", 67}, {"Ergebnisse", 80}}));
-  section_heading_.setStretch(FittedStretch(
-      section_heading_, 89, {{"Flügel", 37},
-                         {"Höhenleitwerk", 85},
-                         {"Flügelprofil", 66},
-                         {"Geometrische Werte", 123},
-                         {"Neutralpunkt und Schwerpunkt des Modells", 256},
-                         {"Schwerpunkt (Druckpunkt), Einstellwinkeldifferenz, Stabilitätsmass", 387}}));
+  window_.setStretch(FittedStretch(window_, 106, FontSamples(FontRole::Window)));
+  group_heading_.setStretch(FittedStretch(group_heading_, 99, FontSamples(FontRole::GroupHeading)));
+  section_heading_.setStretch(FittedStretch(section_heading_, 89, FontSamples(FontRole::SectionHeading)));
   flag_.setStretch(section_heading_.stretch());
-  small_heading_.setStretch(FittedStretch(small_heading_, 98, {{"Neutralpkt.", 52}}));
+  small_heading_.setStretch(FittedStretch(small_heading_, 98, FontSamples(FontRole::SmallHeading)));
 }
 
 QFont WindowFonts::For(FontRole role) const {

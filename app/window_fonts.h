@@ -4,8 +4,8 @@
 #pragma once
 
 #include <QFont>
-#include <initializer_list>
 #include <utility>
+#include <vector>
 
 namespace trimmora::app {
 
@@ -13,15 +13,15 @@ namespace trimmora::app {
 QFont WindowFont(int pixel_height, bool bold = false, bool underline = false);
 
 // Texts of the layout with the widths it gives them.
-using Samples = std::initializer_list<std::pair<const char*, int>>;
+using Samples = std::vector<std::pair<const char*, int>>;
 
 // The horizontal stretch (per cent) that makes `font` write the sample
 // texts in the sample widths together, measured with the unstretched font.
-int CalibratedStretch(QFont font, Samples samples);
+int CalibratedStretch(QFont font, const Samples& samples);
 
 // The same fit, found more cheaply: `usual` when `font` stretched by it
 // writes the samples in their widths, else the calibrated stretch.
-int FittedStretch(QFont font, int usual, Samples samples);
+int FittedStretch(QFont font, int usual, const Samples& samples);
 
 // What a control's text is: it picks the font.
 enum class FontRole {

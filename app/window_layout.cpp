@@ -10,6 +10,7 @@
 #include "app/edit_field.h"
 #include "app/mouse_down_button.h"
 #include "app/string_grid.h"
+#include "calc/sheet_layout.h"
 
 namespace trimmora::app {
 
@@ -30,30 +31,30 @@ const ControlSpec kControls[] = {
 
     // Left side: inputs.
     {.kind = K::Label, .name = "Label2", .place = At(0, 30), .font = F::GroupHeading, .ink = Ink::Green,
-     .text = "Eingaben"},
+     .text = "Eingaben", .fit_width = 67},
     {.kind = K::Label, .name = "Label1", .place = At(65, 32), .font = F::Window,
-     .text = "( Alle Massangaben bitte in Millimeter )"},
+     .text = "( Alle Massangaben bitte in Millimeter )", .fit_width = 179},
     {.kind = K::Label, .name = "Label3", .place = At(0, 51), .font = F::SectionHeading, .ink = Ink::Blue,
-     .text = "Flügel"},
+     .text = SurfaceName(false), .fit_width = 37},
     {.kind = K::Label, .name = "Label5", .place = At(283, 53), .font = F::Window, .text = "Anzahl der Trapeze :",
-     .buddy = "Edit1"},
+     .fit_width = 98, .buddy = "Edit1"},
     {.kind = K::Edit, .name = "Edit1", .place = {387, 50, 12, 21}, .role = Entry::WingCount, .hand = true,
      .accessible = "Anzahl der Trapeze Flügel", .tab = 3},
     {.kind = K::Table, .name = "StringGrid1", .place = {0, 71, 409, 130}, .role = Grid::WingPlanform,
-     .font = F::Window, .hand = true, .table = {4, 6, 1}, .accessible = "Flügel", .tab = 1},
+     .font = F::Window, .hand = true, .table = {1, {100}}, .accessible = SurfaceName(false), .tab = 1},
     {.kind = K::Label, .name = "Label4", .place = At(0, 211), .font = F::SectionHeading, .ink = Ink::Blue,
-     .text = "Höhenleitwerk"},
+     .text = SurfaceName(true), .fit_width = 85},
     {.kind = K::Label, .name = "Label6", .place = At(283, 211), .font = F::Window, .text = "Anzahl der Trapeze :",
      .buddy = "Edit2"},
     {.kind = K::Edit, .name = "Edit2", .place = {387, 208, 12, 21}, .role = Entry::TailCount, .hand = true,
      .accessible = "Anzahl der Trapeze Höhenleitwerk", .tab = 4},
     {.kind = K::Table, .name = "StringGrid2", .place = {0, 231, 409, 87}, .role = Grid::TailPlanform,
-     .font = F::Window, .hand = true, .table = {4, 4, 1}, .accessible = "Höhenleitwerk", .tab = 2},
+     .font = F::Window, .hand = true, .table = {1, {100}}, .accessible = SurfaceName(true), .tab = 2},
     {.kind = K::Label, .name = "Label7", .place = At(0, 332), .font = F::Window,
-     .text = "Abstand Vorderkante Flügel zu Vorderkante Höhenleitwerk", .buddy = "Edit3"},
+     .text = "Abstand Vorderkante Flügel zu Vorderkante Höhenleitwerk", .fit_width = 277, .buddy = "Edit3"},
     {.kind = K::Edit, .name = "Edit3", .place = {286, 328, 45, 21}, .role = Entry::LeverArm, .hand = true, .tab = 5},
     {.kind = K::Label, .name = "Label8", .place = At(0, 359), .font = F::SectionHeading, .ink = Ink::Blue,
-     .text = "Flügelprofil"},
+     .text = "Flügelprofil", .fit_width = 66},
     {.kind = K::Button, .name = "Button2", .place = {124, 376, 91, 21}, .role = WindowButton::AirfoilFile,
      .text = "Profildatei", .hand = true, .tab = 13},
     {.kind = K::Label, .name = "Label9", .place = At(0, 411), .font = F::Window, .text = "Profilname",
@@ -61,10 +62,10 @@ const ControlSpec kControls[] = {
     {.kind = K::Edit, .name = "Edit4", .place = {124, 403, 91, 21}, .role = Entry::AirfoilName, .hand = true,
      .tab = 6},
     {.kind = K::Label, .name = "Label10", .place = At(0, 438), .font = F::Window, .text = "Momentenbeiwert (cm0)",
-     .buddy = "Edit5"},
+     .fit_width = 113, .buddy = "Edit5"},
     {.kind = K::Edit, .name = "Edit5", .place = {124, 431, 91, 21}, .role = Entry::Cm0, .hand = true, .tab = 7},
     {.kind = K::Label, .name = "Label11", .place = At(0, 466), .font = F::Window, .text = "Nullauftriebswinkel (a0)",
-     .buddy = "Edit6"},
+     .fit_width = 109, .buddy = "Edit6"},
     {.kind = K::Edit, .name = "Edit6", .place = {124, 458, 91, 21}, .role = Entry::ZeroLiftAngle, .hand = true,
      .tab = 8},
     {.kind = K::Button, .name = "Button1", .place = {306, 460, 98, 20}, .role = WindowButton::Run,
@@ -75,25 +76,26 @@ const ControlSpec kControls[] = {
 
     // Right side: results.
     {.kind = K::Label, .name = "Label12", .place = At(465, 32), .font = F::GroupHeading, .ink = Ink::Green,
-     .text = "Ergebnisse"},
+     .text = kResultsCaption, .fit_width = 80},
     {.kind = K::Label, .name = "Label13", .place = At(465, 52), .font = F::SectionHeading, .ink = Ink::Blue,
-     .text = "Geometrische Werte"},
+     .text = kGeometryCaption, .fit_width = 123},
     {.kind = K::Table, .name = "StringGrid3", .place = {465, 71, 360, 109}, .role = Grid::Geometry,
-     .font = F::Window, .table = {4, 5, 2}, .accessible = "Geometrische Werte", .tab = 10},
+     .font = F::Window, .table = {2, {120, 30, 110, 110}}, .accessible = kGeometryCaption, .tab = 10},
     {.kind = K::Label, .name = "Label35", .place = At(832, 100), .role = ResultLabel::RelativeTailArea,
      .font = F::Window},
     {.kind = K::Label, .name = "Label14", .place = At(465, 185), .font = F::SectionHeading, .ink = Ink::Blue,
-     .text = "Neutralpunkt und Schwerpunkt des Modells"},
+     .text = kNpBlockCaption, .fit_width = 256},
     {.kind = K::Label, .name = "Label36", .place = At(728, 185), .role = ResultLabel::FlyingWingFlag,
      .font = F::FlyingWingFlag, .ink = Ink::Blue},
     {.kind = K::Label, .name = "Label24", .place = At(465, 205), .font = F::Window,
-     .text = "Lage an der Wurzelrippe ab Nase gemessen in Millimeter"},
-    {.kind = K::Label, .name = "Label29", .place = At(560, 224), .font = F::SmallHeading, .text = "Neutralpkt."},
+     .text = kPositionNote, .fit_width = 267},
+    {.kind = K::Label, .name = "Label29", .place = At(560, 224), .font = F::SmallHeading, .text = kNpColumnCaption,
+     .fit_width = 52},
     {.kind = K::Label, .name = "Label30", .place = At(633, 224), .role = ResultLabel::CgFirstHeading,
      .font = F::Window},
     {.kind = K::Label, .name = "Label31", .place = At(730, 224), .role = ResultLabel::CgSecondHeading,
      .font = F::Window},
-    {.kind = K::Label, .name = "Label15", .place = At(464, 248), .font = F::Window, .text = "nach Schenk"},
+    {.kind = K::Label, .name = "Label15", .place = At(464, 248), .font = F::Window, .text = kNpEstimateCaptions[0]},
     {.kind = K::Label, .name = "Label18", .place = At(570, 248), .role = ResultLabel::NpSchenk, .font = F::Window,
      .row_heading = "Label15", .column_heading = "Label29"},
     {.kind = K::Label, .name = "Label21", .place = At(650, 248), .role = ResultLabel::CgFirstSchenk,
@@ -102,7 +104,8 @@ const ControlSpec kControls[] = {
     {.kind = K::Label, .name = "Label32", .place = At(745, 248), .role = ResultLabel::CgSecondSchenk,
      .font = F::Window,
      .row_heading = "Label15", .column_heading = "Label31"},
-    {.kind = K::Label, .name = "Label16", .place = At(464, 264), .font = F::Window, .text = "nach Altenkirch"},
+    {.kind = K::Label, .name = "Label16", .place = At(464, 264), .font = F::Window,
+     .text = kNpEstimateCaptions[1], .fit_width = 74},
     {.kind = K::Label, .name = "Label19", .place = At(570, 264), .role = ResultLabel::NpAltenkirch,
      .font = F::Window,
      .row_heading = "Label16", .column_heading = "Label29"},
@@ -112,7 +115,7 @@ const ControlSpec kControls[] = {
     {.kind = K::Label, .name = "Label33", .place = At(745, 264), .role = ResultLabel::CgSecondAltenkirch,
      .font = F::Window,
      .row_heading = "Label16", .column_heading = "Label31"},
-    {.kind = K::Label, .name = "Label17", .place = At(464, 280), .font = F::Window, .text = "nach Russow"},
+    {.kind = K::Label, .name = "Label17", .place = At(464, 280), .font = F::Window, .text = kNpEstimateCaptions[2]},
     {.kind = K::Label, .name = "Label20", .place = At(570, 280), .role = ResultLabel::NpRussow, .font = F::Window,
      .row_heading = "Label17", .column_heading = "Label29"},
     {.kind = K::Label, .name = "Label23", .place = At(650, 280), .role = ResultLabel::CgFirstRussow,
@@ -122,16 +125,16 @@ const ControlSpec kControls[] = {
      .font = F::Window,
      .row_heading = "Label17", .column_heading = "Label31"},
     {.kind = K::Label, .name = "Label25", .place = At(465, 304), .font = F::SectionHeading, .ink = Ink::Blue,
-     .text = "Schwerpunkt (Druckpunkt), Einstellwinkeldifferenz, Stabilitätsmass"},
+     .text = kCgTableCaption, .fit_width = 387},
     {.kind = K::Label, .name = "Label26", .place = At(465, 323), .font = F::Window,
-     .text = "(gerechnet für Auftriebsbeiwerte von 0,1 bis 1,2)"},
+     .text = kCgTableRangeNote, .fit_width = 226},
     {.kind = K::Table, .name = "StringGrid4", .place = {465, 343, 536, 88}, .role = Grid::CgTable,
-     .font = F::Window, .table = {13, 4, 1, 40}, .accessible = "Schwerpunkt, Einstellwinkeldifferenz, Stabilitätsmass",
+     .font = F::Window, .table = {1, {40}}, .accessible = "Schwerpunkt, Einstellwinkeldifferenz, Stabilitätsmass",
      .tab = 11},
     {.kind = K::Label, .name = "Label27", .place = At(465, 437), .font = F::Window,
-     .text = "Dimensionen: SP in [mm], EWD in  [Grad], Stabi in [%]"},
+     .text = kCgTableUnitsNote, .fit_width = 253},
     {.kind = K::Label, .name = "Label28", .place = At(464, 456), .font = F::Window,
-     .text = "Im unterlegten Bereich sollte der bevorzugte Einsatzbereich des Modells liegen"},
+     .text = kHighlightNote, .fit_width = 369},
 };
 
 using M = MenuItemKind;
@@ -197,9 +200,11 @@ QWidget* MakeControl(const ControlSpec& entry, QWidget* client) {
       return edit;
     }
     case K::Table: {
-      auto* grid = new StringGrid(entry.table.cols, entry.table.rows, entry.table.fixed_cols, 1, client);
-      if (entry.table.col_width > 0)
-        for (int c = 0; c < entry.table.cols; ++c) grid->SetColWidth(c, entry.table.col_width);
+      // Its size and heading row from the sheet layout, the rest from here.
+      const GridSize size = SizeOf(std::get<Grid>(entry.role));
+      auto* grid = new StringGrid(size.cols, size.rows, entry.table.fixed_cols, 1, client);
+      const auto& widths = entry.table.col_widths;
+      for (int c = 0; c < size.cols; ++c) grid->SetColWidth(c, widths[1] == 0 ? widths[0] : widths.at(c));
       return grid;
     }
     case K::Button:
@@ -251,6 +256,14 @@ void SetLabelCaption(QLabel* label, const QString& text) {
   } else {
     label->adjustSize();
   }
+}
+
+Samples FontSamples(FontRole role) {
+  Samples samples;
+  for (const ControlSpec& entry : kControls) {
+    if (entry.fit_width > 0 && entry.font == role) samples.emplace_back(entry.text, entry.fit_width);
+  }
+  return samples;
 }
 
 void DescribeResultLabels(const ControlTable& controls) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QRect>
+#include <array>
 #include <functional>
 
 #include "app/control_table.h"
@@ -33,13 +34,12 @@ enum class ControlKind { StaticText, Label, Edit, Table, Button, Bar };
 // separator bar, of an entry field's background.
 enum class Ink { Default, Green, Blue, Grey, ButtonFace };
 
-// Rows and columns of a table; a column width of 0 leaves the widths to the
-// table set-up.
+// What the window adds to a table's size from the sheet layout: its heading
+// columns and the widths of its columns, one width for every column or
+// (more than one given) one for each.
 struct TableShape {
-  int cols = 0;
-  int rows = 0;
   int fixed_cols = 0;
-  int col_width = 0;
+  std::array<int, 4> col_widths{};
 };
 
 struct ControlSpec {
@@ -50,6 +50,10 @@ struct ControlSpec {
   FontRole font = FontRole::Inherited;
   Ink ink = Ink::Default;
   const char* text = "";
+  // The width the layout gives the text; the font of the control's role is
+  // stretched to write such texts in such widths (window_fonts.h). 0: not a
+  // sample of its font.
+  int fit_width = 0;
   bool hand = false;  // a pointing hand over it
   TableShape table = {};
   const char* buddy = nullptr;       // the control a label names, for assistive tools
@@ -90,6 +94,10 @@ struct MenuItemSpec {
 // Label texts: a label sizes itself to its text; an empty caption keeps a
 // small box of its own.
 void SetLabelCaption(QLabel* label, const QString& text);
+
+// The texts of the layout in the font of `role` with the widths the layout
+// gives them, the samples the font is fitted to.
+Samples FontSamples(FontRole role);
 
 // Builds every control of the layout on `client` and records it in `controls`.
 void BuildControls(QWidget* client, const WindowFonts& fonts, ControlTable& controls);

@@ -10,15 +10,15 @@
 
 namespace trimmora::balance {
 
-void ReadEstimates(const CalcState& state, NeutralPoints& points) {
+void ReadEstimates(const CalcResult& result, NeutralPoints& points) {
   if (points.flying_wing) {
-    points.wing = state.WingNp;
+    points.wing = result.wing.neutral_point;
   } else {
-    points.schenk = state.NpSchenk;
-    points.altenkirch = state.NpAltenkirch;
-    points.russow = state.NpRussow;
+    points.schenk = result.NeutralPoint(NpEstimate::Schenk);
+    points.altenkirch = result.NeutralPoint(NpEstimate::Altenkirch);
+    points.russow = result.NeutralPoint(NpEstimate::Russow);
   }
-  if (!(points.mac > 0)) points.mac = state.WingMac;
+  if (!(points.mac > 0)) points.mac = result.wing.mac;
 }
 
 ModelNeutralPoints NeutralPointsOf(const InputSheetAccess& entries, double tail_height) {
@@ -42,12 +42,11 @@ ModelNeutralPoints NeutralPointsOf(const InputSheetAccess& entries, double tail_
     out.problem = lattice.error;
   }
 
-  CalcState state;
-  Calculation(state, *copy).Run();
-  if (copy->Messages().empty()) {
-    ReadEstimates(state, out.points);
+  const CalcResult result = RunCalculation(*copy);
+  if (!result.message) {
+    ReadEstimates(result, out.points);
   } else {
-    out.run_message = copy->Messages().back();
+    out.run_message = *result.message;
   }
   return out;
 }

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "balance/weighing.h"
-#include "calc/calc_state.h"
+#include "calc/calc_result.h"
 #include "calc/sheet_access.h"
 
 namespace trimmora::balance {
@@ -24,6 +24,6 @@ ModelNeutralPoints NeutralPointsOf(const InputSheetAccess& entries, double tail_
 
 // The calculation's estimates after a run that showed no message: the
 // three of a model with tailplane, the wing's own for a flying wing.
-void ReadEstimates(const CalcState& state, NeutralPoints& points);
+void ReadEstimates(const CalcResult& result, NeutralPoints& points);
 
 }  // namespace trimmora::balance

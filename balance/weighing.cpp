@@ -120,7 +120,7 @@ const char* StabilityWords(Stability stability) {
 std::optional<double> DefaultTarget(const NeutralPoints& p) {
   if (!p.lattice || !(p.mac > 0)) return std::nullopt;
   const int margin = p.flying_wing ? kDefaultFlyingWingTargetMargin : kDefaultTargetMargin;
-  return *p.lattice - margin / 100.0 * p.mac;
+  return CgForMargin<double>(*p.lattice, margin, p.mac);
 }
 
 Weighing Weigh(const BalanceEntries& e, const NeutralPoints& points) {

@@ -22,10 +22,10 @@ void LoadExample(MemorySheet& sheet, const char* name) {
 void BM_CalculationRun(benchmark::State& st, const char* model) {
   MemorySheet sheet;
   LoadExample(sheet, model);
-  CalcState state;
+  CalcResult result;
   for (auto _ : st) {
-    Calculation(state, sheet).Run();
-    benchmark::DoNotOptimize(state.NpRussow);
+    result = RunCalculation(sheet, result);
+    benchmark::DoNotOptimize(result.NeutralPoint(NpEstimate::Russow));
   }
   if (!sheet.Messages().empty()) st.SkipWithError("the model does not calculate");
 }

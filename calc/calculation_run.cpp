@@ -1,54 +1,70 @@
 #include "calc/calculation_run.h"
 
 #include <exception>
+#include <optional>
 
-#include "common/float_ops.h"
+#include "calc/calculation_steps.h"
+#include "calc/sheet_layout.h"
 
 namespace trimmora {
 
 namespace {
-constexpr const char* kCountMissing = "Anzahl der Trapeze min. 1";
-constexpr const char* kInputError = "Fehler bei den Eingabewerten!";
-}  // namespace
 
-// Every station of the surface in work needs a span that N can be divided by.
-void Calculation::CheckStationSpans() {
-  const int n = s_.TrapezoidCount;
-  for (int k = 1; k <= n; ++k) Store(Div(Ext{static_cast<Ext>(n)}, s_.StationSpan[k]));
+constexpr const char* kInputError = "Fehler bei den Eingabewerten!";
+
+void Show(CalcResult& result, SheetAccess& sheet, const char* message) {
+  result.message = message;
+  sheet.ShowMessage(message);
 }
 
-void Calculation::Run() {
-  if (sheet_.EntryText(Entry::WingCount).empty() || sheet_.EntryText(Entry::TailCount).empty()) {
-    sheet_.ShowMessage(kCountMissing);
-    return;
+}  // namespace
+
+CalcResult RunCalculation(SheetAccess& sheet, const CalcResult& previous, CalcTrace* trace) {
+  using namespace steps;
+  CalcResult r = previous;
+  r.message.reset();
+  if (sheet.EntryText(Entry::WingCount).empty() || sheet.EntryText(Entry::TailCount).empty()) {
+    Show(r, sheet, kCountTooSmallMessage);
+    return r;
   }
   try {
-    ReadWingPlanform();
-    CheckStationSpans();
-    ComputeSurfaceGeometry();
-    WriteWingGeometry();
-    ReadTailplanePlanform();  // sets LeverArm
-    if (s_.SurfaceMode == 0) CheckStationSpans();
-    if (s_.LeverArm > 0) {
-      ComputeSurfaceGeometry();
+    const Planform wing = ReadWingPlanform(sheet);
+    if (trace) trace->wing.planform = wing;
+    CheckStationSpans(wing);
+    ComputeSurfaceGeometry(wing, r.wing, trace ? &trace->wing : nullptr);
+    WriteWingGeometry(r, sheet);
+    r.lever_arm = ReadLeverArm(sheet);
+    std::optional<Planform> tail;
+    if (r.lever_arm != 0) {
+      tail = ReadTailplanePlanform(sheet);
+      if (trace) trace->tailplane.planform = *tail;
+      CheckStationSpans(*tail);
+    }
+    if (r.lever_arm > 0) {
+      ComputeSurfaceGeometry(*tail, r.tailplane, trace ? &trace->tailplane : nullptr);
       // Written before the neutral points are computed: a failure there
       // leaves the tailplane's values on the sheet.
-      WriteTailplaneGeometry();
-      ComputeNpDistance();
-      ComputeNpSchenk();
-      ComputeNpAltenkirch();
-      ComputeNpRussow();
+      WriteTailplaneGeometry(r, sheet);
+      const ModelGeometry model{r.wing, r.tailplane, wing.TipSpan(), tail->TipSpan(),
+                                ComputeNpDistance(r.lever_arm, r.wing, r.tailplane)};
+      if (trace) trace->np_distance = model.np_distance;
+      r.neutral_points[static_cast<int>(NpEstimate::Schenk)] = ComputeNpSchenk(model, trace ? &trace->schenk : nullptr);
+      r.neutral_points[static_cast<int>(NpEstimate::Altenkirch)] =
+          ComputeNpAltenkirch(model, trace ? &trace->altenkirch : nullptr);
+      r.neutral_points[static_cast<int>(NpEstimate::Russow)] = ComputeNpRussow(model, trace ? &trace->russow : nullptr);
+      WriteNpLabels(r, sheet);
+      FillCgTable(model, r, sheet, trace ? &trace->cg_table : nullptr);
     } else {
-      WriteTailplaneGeometry();
+      WriteTailplaneGeometry(r, sheet);
+      WriteNpLabels(r, sheet);
     }
-    WriteNpLabels();
-    if (s_.LeverArm > 0) FillCgTable();
   } catch (const std::exception&) {
     // Every failure of the steps (a count that is no whole number or out of
     // range, a floating-point fault, a failing sheet) gets the one message;
     // whatever was written before stays.
-    sheet_.ShowMessage(kInputError);
+    Show(r, sheet, kInputError);
   }
+  return r;
 }
 
 }  // namespace trimmora

@@ -1,45 +1,20 @@
-// The calculation: the steps that turn the input sheet into the result sheet,
-// and the run behind a press on "Rechnen" that calls them in order.
+// The calculation run behind a press on "Rechnen": it reads the input sheet,
+// writes the result sheet and returns the result as numbers.
 #pragma once
 
-#include "calc/calc_state.h"
+#include "calc/calc_result.h"
+#include "calc/calc_trace.h"
 #include "calc/sheet_access.h"
 
 namespace trimmora {
 
-class Calculation {
- public:
-  Calculation(CalcState& state, SheetAccess& sheet) : s_(state), sheet_(sheet) {}
-
-  // One whole calculation run, as a press on "Rechnen" starts it. Every
-  // failure of the steps ends the run with the message "Fehler bei den
-  // Eingabewerten!"; what was written before it stays.
-  void Run();
-
-  // Planform reading (planform.cpp). The tailplane's reading also reads the
-  // tail lever into LeverArm, which the later steps of the run use.
-  void ReadWingPlanform();
-  void ReadTailplanePlanform();
-  // Surface geometry and the geometric result table (surface_geometry.cpp).
-  void ComputeSurfaceGeometry();
-  void WriteWingGeometry();
-  // The tailplane's column and the relative area for a model with a
-  // tailplane; both emptied for a flying wing.
-  void WriteTailplaneGeometry();
-  // Model neutral point (model_neutral_point.cpp).
-  void ComputeNpDistance();
-  void ComputeNpSchenk();
-  void ComputeNpAltenkirch();
-  void ComputeNpRussow();
-  // CG labels and the table over ca (cg_table.cpp).
-  void WriteNpLabels();
-  void FillCgTable();
-
- private:
-  void CheckStationSpans();
-
-  CalcState& s_;
-  SheetAccess& sheet_;
-};
+// One whole run. It starts from `previous`, the result of the run before,
+// and overwrites what it computes (calc/calc_result.h). It shows at most one
+// message: "Anzahl der Trapeze min. 1" when a count is empty, and "Fehler bei
+// den Eingabewerten!" for every failure of its steps (a count that is no
+// whole number or out of range, a floating-point fault), which ends the run
+// with whatever was written before. `trace`, when given, gets the
+// intermediate values.
+CalcResult RunCalculation(SheetAccess& sheet, const CalcResult& previous = {}, CalcTrace* trace = nullptr);
 
 }  // namespace trimmora

@@ -1,15 +1,15 @@
-// The CG labels beside the three neutral points and the table of CG,
+// The neutral point block beside the three estimates and the table of CG,
 // decalage and stability margin over the lift coefficient.
 #include <algorithm>
 #include <string>
 
-#include "calc/calculation_run.h"
+#include "calc/calculation_steps.h"
 #include "calc/stability_margins.h"
 #include "common/fixed_format.h"
 #include "common/float_ops.h"
 #include "common/number_reading.h"
 
-namespace trimmora {
+namespace trimmora::steps {
 
 namespace {
 
@@ -22,57 +22,74 @@ constexpr long double kDownwashDegreesPerCa = 20.53L;
 
 std::string CgHeading(int percent) { return "Schwerpkt bei " + PercentText(percent); }
 
+CgRow MakeRow(std::optional<NpEstimate> estimate, float np, const std::array<int, 2>& margins, float mac) {
+  CgRow row{estimate, np, {}};
+  for (int k = 0; k < 2; ++k) row.position[k] = CgForMargin<Ext>(np, margins[k], mac);
+  return row;
+}
+
 }  // namespace
 
-void Calculation::WriteNpLabels() {
-  const CalcState& s = s_;
-  const auto& margins = CgMargins(!(s.LeverArm > 0));
-  sheet_.SetLabel(ResultLabel::CgFirstHeading, CgHeading(margins[0]));
-  sheet_.SetLabel(ResultLabel::CgSecondHeading, CgHeading(margins[1]));
-  if (s.LeverArm > 0) {
-    sheet_.SetLabel(ResultLabel::FlyingWingFlag, "");
-    const float nps[3] = {s.NpSchenk, s.NpAltenkirch, s.NpRussow};
+void WriteNpLabels(CalcResult& r, SheetAccess& sheet) {
+  CgBlock block;
+  block.margins = CgMargins(r.IsFlyingWing());
+  sheet.SetLabel(ResultLabel::CgFirstHeading, CgHeading(block.margins[0]));
+  sheet.SetLabel(ResultLabel::CgSecondHeading, CgHeading(block.margins[1]));
+  if (!r.IsFlyingWing()) {
+    sheet.SetLabel(ResultLabel::FlyingWingFlag, "");
     for (int i = 0; i < 3; ++i) {
-      sheet_.SetLabel(kNpLabels[i], FormatFixed(nps[i], 6, 1));
-      sheet_.SetLabel(kCgFirstLabels[i], CgPositionText(nps[i], margins[0], s.WingMac));
-      sheet_.SetLabel(kCgSecondLabels[i], CgPositionText(nps[i], margins[1], s.WingMac));
+      const CgRow& row =
+          block.rows.emplace_back(MakeRow(kNpEstimates[i], r.neutral_points[i], block.margins, r.wing.mac));
+      sheet.SetLabel(kNpLabels[i], FormatFixed(row.neutral_point, 6, 1));
+      sheet.SetLabel(kCgFirstLabels[i], CgPositionText(row.position[0]));
+      sheet.SetLabel(kCgSecondLabels[i], CgPositionText(row.position[1]));
     }
+    r.cg = std::move(block);
     return;
   }
   // A flying wing: the wing's own neutral point, the CG beside it only.
-  sheet_.SetLabel(ResultLabel::FlyingWingFlag, "( Nurflügel )");
-  sheet_.SetLabel(ResultLabel::NpSchenk, FormatFixed(s.WingNp, 6, 2));
-  sheet_.SetLabel(ResultLabel::CgFirstSchenk, CgPositionText(s.WingNp, margins[0], s.WingMac));
-  sheet_.SetLabel(ResultLabel::CgSecondSchenk, CgPositionText(s.WingNp, margins[1], s.WingMac));
+  const CgRow& row = block.rows.emplace_back(MakeRow(std::nullopt, r.wing.neutral_point, block.margins, r.wing.mac));
+  sheet.SetLabel(ResultLabel::FlyingWingFlag, "( Nurflügel )");
+  sheet.SetLabel(ResultLabel::NpSchenk, FormatFixed(row.neutral_point, 6, 2));
+  sheet.SetLabel(ResultLabel::CgFirstSchenk, CgPositionText(row.position[0]));
+  sheet.SetLabel(ResultLabel::CgSecondSchenk, CgPositionText(row.position[1]));
   for (int i = 1; i < 3; ++i) {
-    for (const ResultLabel label : {kNpLabels[i], kCgFirstLabels[i], kCgSecondLabels[i]}) sheet_.SetLabel(label, " ");
+    for (const ResultLabel label : {kNpLabels[i], kCgFirstLabels[i], kCgSecondLabels[i]}) sheet.SetLabel(label, " ");
   }
-  sheet_.ClearCgHighlight();
+  sheet.ClearCgHighlight();
   for (int col = 1; col <= kCaColumns; ++col) {
-    for (int row = kSpRow; row <= kStabiRow; ++row) sheet_.SetResultCell(Grid::CgTable, col, row, "");
+    for (int row_number = kSpRow; row_number <= kStabiRow; ++row_number) {
+      sheet.SetResultCell(Grid::CgTable, col, row_number, "");
+    }
   }
+  r.table = CgTableResult{};
+  r.cg = std::move(block);
 }
 
-void Calculation::FillCgTable() {
-  CalcState& s = s_;
-  s.Cm0 = Store(ReadLenientReal(sheet_.EntryText(Entry::Cm0)));
-  s.ZeroLiftAngle = Store(ReadLenientReal(sheet_.EntryText(Entry::ZeroLiftAngle)));
-  s.MacLeadingEdge = Store(Ext{s.WingNp} - Ext{s.WingMac} / 4);
+void FillCgTable(const ModelGeometry& m, CalcResult& r, SheetAccess& sheet, CgTableTrace* trace) {
+  const SurfaceResult& w = m.wing;
+  const float np_russow = r.NeutralPoint(NpEstimate::Russow);
+  const float cm0 = Store(ReadLenientReal(sheet.EntryText(Entry::Cm0)));
+  const float zero_lift_angle = Store(ReadLenientReal(sheet.EntryText(Entry::ZeroLiftAngle)));
+  const float mac_leading_edge = Store(Ext{w.neutral_point} - Ext{w.mac} / 4);
+  if (trace) *trace = {cm0, zero_lift_angle, mac_leading_edge};
 
   int last_below_low = 0;   // 0: no column below the preferred range
   int last_below_high = 0;  // 0: no column below its upper end
   for (int c = 1; c <= kCaColumns; ++c) {
-    s.TableCa = Store(c * 0.1L);
-    s.TableSp = Store((0.25L - Div(Ext{s.Cm0}, s.TableCa)) * s.WingMac + s.MacLeadingEdge);
-    const Ext q = Div(Ext{s.WingSpan}, s.NpDistance);
-    s.TableEwd = Store(((kDegreesPerCa * s.TableCa) * (Div(2, Ext{s.WingAspectRatio}) + 1) + s.ZeroLiftAngle) -
-                       ((q * q / 16) + 2) * Div(kDownwashDegreesPerCa * s.TableCa, s.WingAspectRatio));
-    s.TableStabi = Store(Div(Ext{s.NpRussow} - s.TableSp, s.WingMac) * 100);
-    if (Ext{s.TableStabi} - kPreferredMarginLow < 0) last_below_low = c;
-    if (Ext{s.TableStabi} - kPreferredMarginHigh < 0) last_below_high = c;
-    sheet_.SetResultCell(Grid::CgTable, c, kSpRow, FormatFixed(s.TableSp, 6, 2));
-    sheet_.SetResultCell(Grid::CgTable, c, kEwdRow, FormatFixed(s.TableEwd, 6, 2));
-    sheet_.SetResultCell(Grid::CgTable, c, kStabiRow, FormatFixed(s.TableStabi, 6, 2));
+    CaColumn col;
+    col.ca = Store(c * 0.1L);
+    col.sp = Store((0.25L - Div(Ext{cm0}, col.ca)) * w.mac + mac_leading_edge);
+    const Ext q = Div(Ext{m.wing_span}, m.np_distance);
+    col.ewd = Store(((kDegreesPerCa * col.ca) * (Div(2, Ext{w.aspect_ratio}) + 1) + zero_lift_angle) -
+                    ((q * q / 16) + 2) * Div(kDownwashDegreesPerCa * col.ca, w.aspect_ratio));
+    col.stabi = Store(Div(Ext{np_russow} - col.sp, w.mac) * 100);
+    if (Ext{col.stabi} - kPreferredMarginLow < 0) last_below_low = c;
+    if (Ext{col.stabi} - kPreferredMarginHigh < 0) last_below_high = c;
+    sheet.SetResultCell(Grid::CgTable, c, kSpRow, FormatFixed(col.sp, 6, 2));
+    sheet.SetResultCell(Grid::CgTable, c, kEwdRow, FormatFixed(col.ewd, 6, 2));
+    sheet.SetResultCell(Grid::CgTable, c, kStabiRow, FormatFixed(col.stabi, 6, 2));
+    r.table.columns[c - 1] = col;
   }
 
   // The block runs from the column after the last one below the range to the
@@ -80,13 +97,15 @@ void Calculation::FillCgTable() {
   // is no preferred range and no highlight; without one below the range the
   // block starts at column 1.
   if (last_below_high == 0) {
-    sheet_.ClearCgHighlight();
+    sheet.ClearCgHighlight();
+    r.table.highlight.reset();
     return;
   }
   const int anchor = last_below_low + 1;
   const int first = std::min(anchor, last_below_high);
   const int last = std::min(std::max(anchor, last_below_high), kCaColumns);
-  sheet_.SetCgHighlight(first, last);
+  sheet.SetCgHighlight(first, last);
+  r.table.highlight = std::make_pair(first, last);
 }
 
-}  // namespace trimmora
+}  // namespace trimmora::steps

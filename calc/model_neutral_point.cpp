@@ -2,10 +2,10 @@
 // and Russow. The decimal constants are long double literals, as the
 // formulas are evaluated in extended precision; 3.14 and 6.28 stand for pi
 // and 2 pi at that precision and are used as written.
-#include "calc/calculation_run.h"
+#include "calc/calculation_steps.h"
 #include "common/float_ops.h"
 
-namespace trimmora {
+namespace trimmora::steps {
 
 namespace {
 
@@ -29,63 +29,69 @@ constexpr SchenkDownwashStep kSchenkDownwashSteps[] = {
 
 }  // namespace
 
-void Calculation::ComputeNpDistance() { s_.NpDistance = Store((Ext{s_.LeverArm} - s_.WingNp) + s_.TailNp); }
+float ComputeNpDistance(float lever_arm, const SurfaceResult& wing, const SurfaceResult& tailplane) {
+  return Store((Ext{lever_arm} - wing.neutral_point) + tailplane.neutral_point);
+}
 
-void Calculation::ComputeNpSchenk() {
-  CalcState& s = s_;
-  s.SchenkAreaRatio = Store(Div(Ext{s.WingArea}, s.TailArea));
-  s.SchenkSlopeRatio = Store(Div(Div((Ext{s.TailAspectRatio} + 2) * s.WingAspectRatio, s.TailAspectRatio),
-                                 Ext{s.WingAspectRatio} + 2));
-  s.SchenkSpanFactor = 1;
-  if (s.WingSpan < s.TailSpan) s.SchenkSpanFactor = Store(Div(Ext{s.WingSpan}, s.TailSpan));
-  s.SchenkLeverRatio = Store(Div(2 * Ext{s.NpDistance}, s.WingSpan));
+float ComputeNpSchenk(const ModelGeometry& m, SchenkTrace* trace) {
+  const SurfaceResult& w = m.wing;
+  const SurfaceResult& t = m.tailplane;
+  SchenkTrace v;
+  v.area_ratio = Store(Div(Ext{w.area}, t.area));
+  v.slope_ratio = Store(Div(Div((Ext{t.aspect_ratio} + 2) * w.aspect_ratio, t.aspect_ratio), Ext{w.aspect_ratio} + 2));
+  v.span_factor = 1;
+  if (m.wing_span < m.tail_span) v.span_factor = Store(Div(Ext{m.wing_span}, m.tail_span));
+  v.lever_ratio = Store(Div(2 * Ext{m.np_distance}, m.wing_span));
 
-  s.SchenkDownwashK = Store(kSchenkDownwashK);
-  const Ext r = s.SchenkLeverRatio;
+  v.downwash_k = Store(kSchenkDownwashK);
+  const Ext r = v.lever_ratio;
   if (r < kSchenkLongLever) {
     for (const SchenkDownwashStep& step : kSchenkDownwashSteps) {
       if (r >= step.from) {
-        s.SchenkDownwashK = Store(step.k0 - step.slope * r);
+        v.downwash_k = Store(step.k0 - step.slope * r);
         break;
       }
     }
   }
 
-  s.SchenkDownwashFactor =
-      Store(1 - Div(1, 0.5L * s.WingAspectRatio + 1) * s.SchenkSpanFactor * s.SchenkDownwashK);
-  s.NpSchenk = Store(Div(Ext{s.NpDistance},
-                         Div(Ext{s.SchenkAreaRatio} * s.SchenkSlopeRatio, s.SchenkDownwashFactor) + 1) +
-                     s.WingNp);
+  v.downwash_factor = Store(1 - Div(1, 0.5L * w.aspect_ratio + 1) * v.span_factor * v.downwash_k);
+  const float np =
+      Store(Div(Ext{m.np_distance}, Div(Ext{v.area_ratio} * v.slope_ratio, v.downwash_factor) + 1) + w.neutral_point);
+  if (trace) *trace = v;
+  return np;
 }
 
-void Calculation::ComputeNpAltenkirch() {
-  CalcState& s = s_;
-  s.AltenkirchDownwashGradient = Store(Div(4, Ext{s.WingAspectRatio} + 2));
-  s.AltenkirchWingSlope = Store(Div(6.28L * s.WingAspectRatio, Ext{s.WingAspectRatio} + 2));
-  s.AltenkirchTailVolume =
-      Store(Div(Ext{s.TailArea} * s.NpDistance, Ext{s.WingArea} * s.WingMac));
-  const Ext half_tail_ar = Ext{s.TailAspectRatio} / 2;
-  s.AltenkirchTailTerm = Store(Div(-0.9L * s.AltenkirchTailVolume * s.TailAspectRatio * 3.14L,
-                                   Sqrt(half_tail_ar * half_tail_ar + 1) + 1));
-  s.AltenkirchNpFraction = Store(0.25L - Div(Ext{s.AltenkirchTailTerm}, s.AltenkirchWingSlope) *
-                                             (1 - Ext{s.AltenkirchDownwashGradient}));
-  s.NpAltenkirch = Store((-0.25L * s.WingMac + Ext{s.AltenkirchNpFraction} * s.WingMac) + s.WingNp);
+float ComputeNpAltenkirch(const ModelGeometry& m, AltenkirchTrace* trace) {
+  const SurfaceResult& w = m.wing;
+  const SurfaceResult& t = m.tailplane;
+  AltenkirchTrace v;
+  v.downwash_gradient = Store(Div(4, Ext{w.aspect_ratio} + 2));
+  v.wing_slope = Store(Div(6.28L * w.aspect_ratio, Ext{w.aspect_ratio} + 2));
+  v.tail_volume = Store(Div(Ext{t.area} * m.np_distance, Ext{w.area} * w.mac));
+  const Ext half_tail_ar = Ext{t.aspect_ratio} / 2;
+  v.tail_term = Store(Div(-0.9L * v.tail_volume * t.aspect_ratio * 3.14L, Sqrt(half_tail_ar * half_tail_ar + 1) + 1));
+  v.np_fraction = Store(0.25L - Div(Ext{v.tail_term}, v.wing_slope) * (1 - Ext{v.downwash_gradient}));
+  const float np = Store((-0.25L * w.mac + Ext{v.np_fraction} * w.mac) + w.neutral_point);
+  if (trace) *trace = v;
+  return np;
 }
 
-void Calculation::ComputeNpRussow() {
-  CalcState& s = s_;
-  s.RussowWingRoot = Store(Sqrt(Ext{s.WingAspectRatio} * s.WingAspectRatio / 4 + 1));
-  s.RussowTailRoot = Store(Sqrt(Ext{s.TailAspectRatio} * s.TailAspectRatio / 4 + 1));
-  s.RussowWingSlope = Store(Div(3.14L * s.WingAspectRatio, Ext{s.RussowWingRoot} + 1));
-  s.RussowTailSlope = Store(Div(3.14L * s.TailAspectRatio, Ext{s.RussowTailRoot} + 1));
-  const Ext t = Div(2 * Ext{s.NpDistance}, s.WingSpan);
-  s.RussowDownwashFactor = Store(Div((2 * Ext{s.RussowWingRoot} - 2) - Div(0.5L, t * t),
-                                     2 * Ext{s.RussowWingRoot} + 2));
-  s.RussowDenominator =
-      Store(Div(Ext{s.TailArea}, s.WingArea) * s.RussowTailSlope * s.RussowDownwashFactor + s.RussowWingSlope);
-  s.NpRussow = Store((Div(Ext{s.TailArea}, s.WingArea) * s.NpDistance) *
-                         Div(Ext{s.RussowTailSlope}, s.RussowDenominator) * s.RussowDownwashFactor +
-                     s.WingNp);
+float ComputeNpRussow(const ModelGeometry& m, RussowTrace* trace) {
+  const SurfaceResult& w = m.wing;
+  const SurfaceResult& t = m.tailplane;
+  RussowTrace v;
+  v.wing_root = Store(Sqrt(Ext{w.aspect_ratio} * w.aspect_ratio / 4 + 1));
+  v.tail_root = Store(Sqrt(Ext{t.aspect_ratio} * t.aspect_ratio / 4 + 1));
+  v.wing_slope = Store(Div(3.14L * w.aspect_ratio, Ext{v.wing_root} + 1));
+  v.tail_slope = Store(Div(3.14L * t.aspect_ratio, Ext{v.tail_root} + 1));
+  const Ext r = Div(2 * Ext{m.np_distance}, m.wing_span);
+  v.downwash_factor = Store(Div((2 * Ext{v.wing_root} - 2) - Div(0.5L, r * r), 2 * Ext{v.wing_root} + 2));
+  v.denominator = Store(Div(Ext{t.area}, w.area) * v.tail_slope * v.downwash_factor + v.wing_slope);
+  const float np =
+      Store((Div(Ext{t.area}, w.area) * m.np_distance) * Div(Ext{v.tail_slope}, v.denominator) * v.downwash_factor +
+            w.neutral_point);
+  if (trace) *trace = v;
+  return np;
 }
 
-}  // namespace trimmora
+}  // namespace trimmora::steps

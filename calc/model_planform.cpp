@@ -15,8 +15,6 @@ namespace {
 // are typing accidents, and the lattice would square them out of range.
 constexpr double kMaxLength = 1.0e6;  // mm
 
-const char* SurfaceName(bool tailplane) { return tailplane ? "Höhenleitwerk" : "Flügel"; }
-
 std::string StationName(int station, int count) { return trimmora::StationName(StationRowOf(station, count)); }
 
 PlanformProblem Problem(PlanformProblem::Where where, bool tailplane, int station, int count,

@@ -1,19 +1,13 @@
-#include <algorithm>
+#include "calc/planform.h"
 
-#include "calc/calculation_run.h"
+#include "calc/calculation_steps.h"
 #include "common/errors.h"
 #include "common/float_ops.h"
 #include "common/number_reading.h"
 
-namespace trimmora {
+namespace trimmora::steps {
 
 namespace {
-
-void ZeroStations(CalcState& s) {
-  std::fill(std::begin(s.StationSpan), std::end(s.StationSpan), 0.0f);
-  std::fill(std::begin(s.StationChord), std::end(s.StationChord), 0.0f);
-  std::fill(std::begin(s.StationSweep), std::end(s.StationSweep), 0.0f);
-}
 
 // The count of a surface; a count outside the Planform ends the run before
 // anything is computed with it.
@@ -27,53 +21,42 @@ float ReadCell(const SheetAccess& sheet, Grid grid, int col, int row) {
   return Store(ReadLenientReal(sheet.InputCell(grid, col, row)));
 }
 
-// The tip is read into slot 4 and copied to slot N.
-constexpr int kTipSlot = 4;
+// The slot of a station row: the tip's own slot, then the kinks outward.
+int SlotOf(int row) { return row == kTipRow ? kTipSlot : row - kTipRow; }
 
-void CopyTipToSlotN(CalcState& s) {
-  const int n = s.TrapezoidCount;
-  s.StationSpan[n] = s.StationSpan[kTipSlot];
-  s.StationChord[n] = s.StationChord[kTipSlot];
-  s.StationSweep[n] = s.StationSweep[kTipSlot];
+// Every station row of the table is read, whatever the count; the root's
+// span and sweep are 0 by definition and not read. The tip is then copied
+// to slot N, where the geometry expects it.
+Planform ReadPlanform(const SheetAccess& sheet, Grid grid, Entry count) {
+  Planform p;
+  p.count = ReadCount(sheet, count, MaxTrapezoids(grid));
+  const int last = LastStationRow(grid);
+  for (int row = kTipRow; row <= last; ++row) p.span[SlotOf(row)] = ReadCell(sheet, grid, kSpanColumn, row);
+  p.chord[0] = ReadCell(sheet, grid, kChordColumn, kRootRow);
+  for (int row = kTipRow; row <= last; ++row) p.chord[SlotOf(row)] = ReadCell(sheet, grid, kChordColumn, row);
+  for (int row = kTipRow; row <= last; ++row) p.sweep[SlotOf(row)] = ReadCell(sheet, grid, kSweepColumn, row);
+  p.span[p.count] = p.span[kTipSlot];
+  p.chord[p.count] = p.chord[kTipSlot];
+  p.sweep[p.count] = p.sweep[kTipSlot];
+  return p;
 }
 
 }  // namespace
 
-void Calculation::ReadWingPlanform() {
-  constexpr Grid kWing = Grid::WingPlanform;
-  ZeroStations(s_);
-  s_.SurfaceMode = 1;
-  s_.TrapezoidCount = ReadCount(sheet_, Entry::WingCount, kMaxWingTrapezoids);
-  // Slot of each row from the tip row on: the tip, then the kinks outward.
-  constexpr int kSlots[] = {kTipSlot, 1, 2, 3};  // rows 2, 3, 4, 5
-  for (int r = 0; r < 4; ++r) s_.StationSpan[kSlots[r]] = ReadCell(sheet_, kWing, kSpanColumn, kTipRow + r);
-  s_.StationChord[0] = ReadCell(sheet_, kWing, kChordColumn, kRootRow);
-  for (int r = 0; r < 4; ++r) s_.StationChord[kSlots[r]] = ReadCell(sheet_, kWing, kChordColumn, kTipRow + r);
-  for (int r = 0; r < 4; ++r) s_.StationSweep[kSlots[r]] = ReadCell(sheet_, kWing, kSweepColumn, kTipRow + r);
-  s_.WingSpan = s_.StationSpan[kTipSlot];
-  CopyTipToSlotN(s_);
+Planform ReadWingPlanform(const SheetAccess& sheet) {
+  return ReadPlanform(sheet, Grid::WingPlanform, Entry::WingCount);
 }
 
-void Calculation::ReadTailplanePlanform() {
-  constexpr Grid kTail = Grid::TailPlanform;
-  ZeroStations(s_);
-  // The one reading of the tail lever in a run; the later steps use LeverArm.
-  s_.LeverArm = Store(ReadLenientReal(sheet_.EntryText(Entry::LeverArm)));
-  if (s_.LeverArm == 0) {
-    s_.SurfaceMode = 1;
-    return;
-  }
-  s_.SurfaceMode = 0;
-  s_.TrapezoidCount = ReadCount(sheet_, Entry::TailCount, kMaxTailTrapezoids);
-  s_.StationSpan[kTipSlot] = ReadCell(sheet_, kTail, kSpanColumn, kTipRow);
-  s_.StationSpan[1] = ReadCell(sheet_, kTail, kSpanColumn, kKink1Row);
-  s_.StationChord[0] = ReadCell(sheet_, kTail, kChordColumn, kRootRow);
-  s_.StationChord[kTipSlot] = ReadCell(sheet_, kTail, kChordColumn, kTipRow);
-  s_.StationChord[1] = ReadCell(sheet_, kTail, kChordColumn, kKink1Row);
-  s_.StationSweep[kTipSlot] = ReadCell(sheet_, kTail, kSweepColumn, kTipRow);
-  s_.StationSweep[1] = ReadCell(sheet_, kTail, kSweepColumn, kKink1Row);
-  s_.TailSpan = s_.StationSpan[kTipSlot];
-  CopyTipToSlotN(s_);
+Planform ReadTailplanePlanform(const SheetAccess& sheet) {
+  return ReadPlanform(sheet, Grid::TailPlanform, Entry::TailCount);
 }
 
-}  // namespace trimmora
+// The one reading of the tail lever in a run; the later steps use the value.
+float ReadLeverArm(const SheetAccess& sheet) { return Store(ReadLenientReal(sheet.EntryText(Entry::LeverArm))); }
+
+void CheckStationSpans(const Planform& planform) {
+  const int n = planform.count;
+  for (int k = 1; k <= n; ++k) Store(Div(Ext{static_cast<Ext>(n)}, planform.span[k]));
+}
+
+}  // namespace trimmora::steps

@@ -1,16 +1,28 @@
-// One lifting surface as stations 0 (root) to N (tip); slots 1 to N-1 are the
-// kinks from the root outwards. Lengths in mm; spans across both halves.
+// One lifting surface as the calculation reads it: stations 0 (root) to N
+// (tip), slots 1 to N-1 the kinks from the root outwards. Lengths in mm,
+// spans across both halves, every value stored as float.
 #pragma once
+
+#include <cstdint>
+
+#include "calc/sheet_layout.h"
 
 namespace trimmora {
 
-constexpr int kPlanformSlots = 5;
-constexpr int kMaxWingTrapezoids = 4;
-constexpr int kMaxTailTrapezoids = 2;
+inline constexpr int kMaxWingTrapezoids = MaxTrapezoids(Grid::WingPlanform);
+inline constexpr int kMaxTailTrapezoids = MaxTrapezoids(Grid::TailPlanform);
+// A station for each trapezoid of the widest surface, and its root.
+inline constexpr int kPlanformSlots = kMaxWingTrapezoids + 1;
+// The tip is read into the last slot and copied to slot N.
+inline constexpr int kTipSlot = kPlanformSlots - 1;
 
-// The Planform itself is held in CalcState (TrapezoidCount, StationSpan,
-// StationChord, StationSweep): wing and tailplane are read one after the
-// other into the same slots, and the geometry step consumes each before the
-// next reading overwrites it.
+struct Planform {
+  std::int32_t count = 0;  // N, the trapezoid count
+  float span[kPlanformSlots] = {};
+  float chord[kPlanformSlots] = {};
+  float sweep[kPlanformSlots] = {};
+  // The span of the surface: the tip's station span.
+  float TipSpan() const { return span[kTipSlot]; }
+};
 
 }  // namespace trimmora

@@ -10,6 +10,61 @@ std::string StationName(int row) {
   return "Knick" + std::to_string(row - kTipRow);
 }
 
+std::string CountTooLargeMessage(Grid planform) {
+  return "Anzahl der Trapeze max. " + std::to_string(MaxTrapezoids(planform));
+}
+
+const char* PlanformColumnHeading(int col) {
+  switch (col) {
+    case kSpanColumn:
+      return "Spannweite";
+    case kChordColumn:
+      return "Profiltiefe";
+    case kSweepColumn:
+      return "Pfeilung";
+  }
+  return "";
+}
+
+const char* GeometryRowHeading(int row) {
+  switch (row) {
+    case kAreaRow:
+      return "Fläche";
+    case kMacRow:
+      return "Mittl. Flächentiefe";
+    case kAspectRatioRow:
+      return "Streckung";
+    case kNeutralPointRow:
+      return "Neutralpunkt";
+  }
+  return "";
+}
+
+const char* GeometryUnit(int row) {
+  switch (row) {
+    case kAreaRow:
+      return "dm²";
+    case kMacRow:
+    case kNeutralPointRow:
+      return "mm";
+  }
+  return "";  // the aspect ratio has none
+}
+
+const char* CgTableRowHeading(int row) {
+  switch (row) {
+    case 0:
+      return "ca";
+    case kSpRow:
+      return "SP";
+    case kEwdRow:
+      return "EWD";
+    case kStabiRow:
+      return "Stabi";
+  }
+  return "";
+}
+
 std::string CaHeading(int col) { return FormatFixed(col / 10.0L, 0, 1); }
 
 namespace {
@@ -17,31 +72,25 @@ namespace {
 std::vector<FixedCell> MakeFreshSheetCells() {
   std::vector<FixedCell> cells;
   for (const Grid grid : kPlanformGrids) {
-    cells.push_back({grid, kSpanColumn, 0, "Spannweite"});
-    cells.push_back({grid, kChordColumn, 0, "Profiltiefe"});
-    cells.push_back({grid, kSweepColumn, 0, "Pfeilung"});
+    for (int col = kSpanColumn; col <= kSweepColumn; ++col) cells.push_back({grid, col, 0, PlanformColumnHeading(col)});
     for (int row = kRootRow; row <= LastStationRow(grid); ++row) cells.push_back({grid, 0, row, StationName(row)});
     // The root's span is 0 by definition and its leading edge the origin.
     cells.push_back({grid, kSpanColumn, kRootRow, "-----"});
     cells.push_back({grid, kSweepColumn, kRootRow, "0", true});
   }
   const Grid g = Grid::Geometry;
-  cells.push_back({g, kWingColumn, 0, "Flügel"});
-  cells.push_back({g, kTailColumn, 0, "Höhenleitwerk"});
-  cells.push_back({g, 0, kAreaRow, "Fläche"});
-  cells.push_back({g, 0, kMacRow, "Mittl. Flächentiefe"});
-  cells.push_back({g, 0, kAspectRatioRow, "Streckung"});
-  cells.push_back({g, 0, kNeutralPointRow, "Neutralpunkt"});
+  cells.push_back({g, kWingColumn, 0, SurfaceName(false)});
+  cells.push_back({g, kTailColumn, 0, SurfaceName(true)});
+  for (int row = kAreaRow; row <= kNeutralPointRow; ++row) cells.push_back({g, 0, row, GeometryRowHeading(row)});
   constexpr int kUnitColumn = 1;
-  cells.push_back({g, kUnitColumn, kAreaRow, "dm²"});
-  cells.push_back({g, kUnitColumn, kMacRow, "mm"});
-  cells.push_back({g, kUnitColumn, kNeutralPointRow, "mm"});
+  for (int row = kAreaRow; row <= kNeutralPointRow; ++row) {
+    // The aspect ratio's unit cell stays empty, as every other cell.
+    if (*GeometryUnit(row) != '\0') cells.push_back({g, kUnitColumn, row, GeometryUnit(row)});
+  }
   const Grid t = Grid::CgTable;
-  cells.push_back({t, 0, 0, "ca"});
+  cells.push_back({t, 0, 0, CgTableRowHeading(0)});
   for (int col = 1; col <= kCaColumns; ++col) cells.push_back({t, col, 0, CaHeading(col)});
-  cells.push_back({t, 0, kSpRow, "SP"});
-  cells.push_back({t, 0, kEwdRow, "EWD"});
-  cells.push_back({t, 0, kStabiRow, "Stabi"});
+  for (int row = kSpRow; row <= kStabiRow; ++row) cells.push_back({t, 0, row, CgTableRowHeading(row)});
   return cells;
 }
 

@@ -1,7 +1,10 @@
 // The sheets as a freshly started program shows them: the size of each
 // table, its headings, the station names, the fixed texts of the root row,
-// which kink rows a trapezoid count shows, and what "Neu" empties. The window,
-// MemorySheet, the model file and the printed page take these from here.
+// the captions of the result side, the count rule (which kink rows a
+// trapezoid count shows, and the largest count), and what "Neu" empties.
+// Each is written here once; the window, its font fitting, MemorySheet, the
+// calculation, the model file, the printed page and the companion take them
+// from here.
 #pragma once
 
 #include <string>
@@ -35,12 +38,55 @@ constexpr GridSize SizeOf(Grid grid) {
 // the tailplane.
 constexpr int LastStationRow(Grid grid) { return SizeOf(grid).rows - 1; }
 
+// The count rule. A surface of N trapezoids has a root, a tip and N - 1
+// kinks; its table shows the root and tip rows and the kink rows in use
+// (count 1 none, count 2 Knick1, ...). The largest count uses every station
+// row of the table: 4 for the wing, 2 for the tailplane.
+constexpr int MaxTrapezoids(Grid planform) { return LastStationRow(planform) - 1; }
+constexpr bool StationRowShown(int count, int row) { return row <= count + 1; }
+// The message for a count that is missing or below 1, and for one above
+// MaxTrapezoids ("Anzahl der Trapeze max. 4").
+inline constexpr const char* kCountTooSmallMessage = "Anzahl der Trapeze min. 1";
+std::string CountTooLargeMessage(Grid planform);
+
 // "Wurzel", "Endrippe", "Knick1" ... for the rows 1, 2, 3 ... of a planform
 // table.
 std::string StationName(int row);
 
+// "Flügel" or "Höhenleitwerk": the geometry table's column headings, and the
+// headings of the window's input sections and of the printed page.
+constexpr const char* SurfaceName(bool tailplane) { return tailplane ? "Höhenleitwerk" : "Flügel"; }
+
+// The headings of the planform tables' columns 1 to 3: "Spannweite",
+// "Profiltiefe", "Pfeilung".
+const char* PlanformColumnHeading(int col);
+
+// The geometry table's row headings ("Fläche", "Mittl. Flächentiefe",
+// "Streckung", "Neutralpunkt") and the units beside them ("dm²", "mm", "",
+// "mm"), rows 1 to 4.
+const char* GeometryRowHeading(int row);
+const char* GeometryUnit(int row);
+
+// The row headings of the table over ca: "ca" (row 0), "SP", "EWD", "Stabi".
+const char* CgTableRowHeading(int row);
+
 // The heading of column `col` (1 to 12) of the table over ca: "0.1" to "1.2".
 std::string CaHeading(int col);
+
+// The captions of the result side beside its tables, which the companion
+// and the printed page repeat.
+inline constexpr const char* kResultsCaption = "Ergebnisse";
+inline constexpr const char* kGeometryCaption = "Geometrische Werte";
+inline constexpr const char* kNpBlockCaption = "Neutralpunkt und Schwerpunkt des Modells";
+inline constexpr const char* kPositionNote = "Lage an der Wurzelrippe ab Nase gemessen in Millimeter";
+inline constexpr const char* kNpColumnCaption = "Neutralpkt.";
+// The rows of the neutral point block, in the order of kNpLabels.
+inline constexpr const char* kNpEstimateCaptions[3] = {"nach Schenk", "nach Altenkirch", "nach Russow"};
+inline constexpr const char* kCgTableCaption = "Schwerpunkt (Druckpunkt), Einstellwinkeldifferenz, Stabilitätsmass";
+inline constexpr const char* kCgTableRangeNote = "(gerechnet für Auftriebsbeiwerte von 0,1 bis 1,2)";
+inline constexpr const char* kCgTableUnitsNote = "Dimensionen: SP in [mm], EWD in  [Grad], Stabi in [%]";
+inline constexpr const char* kHighlightNote =
+    "Im unterlegten Bereich sollte der bevorzugte Einsatzbereich des Modells liegen";
 
 // One text of a fresh sheet's tables.
 struct FixedCell {
@@ -68,11 +114,6 @@ struct CellPlace {
 // The cells a calculation run writes: the values of both surfaces in the
 // geometry table and rows 1 to 3 of the table over ca.
 const std::vector<CellPlace>& ResultCells();
-
-// Whether a row of a planform table shows for a trapezoid count: the root
-// and tip rows for any count of at least 1, and the kink rows in use
-// (count 1 none, count 2 Knick1, ...).
-constexpr bool StationRowShown(int count, int row) { return row <= count + 1; }
 
 // "Neu": empties every entry, every cell of the planform tables (the root
 // row's fixed texts too) and the result values of both result tables, takes

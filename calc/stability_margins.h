@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <type_traits>
 
 #include "common/fixed_format.h"
 
@@ -42,12 +43,19 @@ inline constexpr MarginRange PreferredMargins(bool flying_wing) {
 inline constexpr const char* kUnstableWords = "instabil";
 inline constexpr const char* kBarelyStableWords = "kaum stabil";
 
-// The CG position for a margin of `percent` % of the mean chord `mac` ahead
-// of the neutral point `np`, in mm with one decimal, as the result sheet and
-// the printed page show it.
-inline std::string CgPositionText(long double np, int percent, long double mac) {
-  return FormatFixed(np - percent / 100.0L * mac, 6, 1);
+// The CG position for a margin of `percent` % of the wing's mean chord `mac`
+// ahead of the neutral point `np`, in mm behind the wing root leading edge:
+// the one formula of every CG position in the program. The caller names the
+// precision: the result sheet and the printed page evaluate it in long
+// double from stored floats, the lattice and the drawing in double.
+template <class Real>
+constexpr Real CgForMargin(std::type_identity_t<Real> np, int percent, std::type_identity_t<Real> mac) {
+  return np - percent / Real{100} * mac;
 }
+
+// A CG position as the result sheet and the printed page show it: mm with one
+// decimal, from the extended value without storing it first.
+inline std::string CgPositionText(long double position) { return FormatFixed(position, 6, 1); }
 
 // "8%".
 inline std::string PercentText(int percent) { return std::to_string(percent) + "%"; }

@@ -1,27 +1,34 @@
-// Area, aspect ratio, mean aerodynamic chord and neutral point of the surface
-// in work, from integrals that are exact for chords and leading edges varying
-// linearly within each panel. Each formula is written in the order in which
-// it is evaluated; Store() marks where a value is rounded to float.
-#include "calc/calculation_run.h"
+// Area, aspect ratio, mean aerodynamic chord and neutral point of one
+// surface, from integrals that are exact for chords and leading edges
+// varying linearly within each panel. Each formula is written in the order
+// in which it is evaluated; Store() marks where a value is rounded to float.
+#include "calc/calculation_steps.h"
 #include "common/fixed_format.h"
 #include "common/float_ops.h"
 
-namespace trimmora {
+namespace trimmora::steps {
 
 namespace {
+
+// The steps of each panel j (1 to N) between stations j - 1 and j, as stored.
+struct PanelSteps {
+  float chord[kPlanformSlots] = {};  // dc
+  float span[kPlanformSlots] = {};   // dy
+  float sweep[kPlanformSlots] = {};  // dx
+};
 
 // Panel j as the integrals see it: the values at its inner station and its
 // steps, in extended precision. The slopes m = dc / dy and p = dx / dy are
 // computed anew at each use, as they are not stored.
 struct Panel {
-  Panel(const CalcState& s, int j)
-      : c0(s.StationChord[j - 1]),
-        y0(s.StationSpan[j - 1]),
-        y1(s.StationSpan[j]),
-        dc(s.PanelChordStep[j]),
-        dy(s.PanelSpanStep[j]),
-        x0(s.StationSweep[j - 1]),
-        dx(s.PanelSweepStep[j]) {}
+  Panel(const Planform& s, const PanelSteps& d, int j)
+      : c0(s.chord[j - 1]),
+        y0(s.span[j - 1]),
+        y1(s.span[j]),
+        dc(d.chord[j]),
+        dy(d.span[j]),
+        x0(s.sweep[j - 1]),
+        dx(d.sweep[j]) {}
   Ext m() const { return Div(dc, dy); }
   Ext p() const { return Div(dx, dy); }
   // The running sum of an integral plus this panel's share, with the
@@ -35,84 +42,78 @@ struct Panel {
   Ext c0, y0, y1, dc, dy, x0, dx;
 };
 
+void WriteColumn(const SurfaceResult& s, int col, SheetAccess& sheet) {
+  const float values[] = {s.area, s.mac, s.aspect_ratio, s.neutral_point};
+  for (int row = kAreaRow; row <= kNeutralPointRow; ++row) {
+    sheet.SetResultCell(Grid::Geometry, col, row, FormatFixed(values[row - kAreaRow], 6, 2));
+  }
+}
+
 }  // namespace
 
-void Calculation::ComputeSurfaceGeometry() {
-  CalcState& s = s_;
-  const int n = s.TrapezoidCount;
-  const bool wing = s.SurfaceMode == 1;
+void ComputeSurfaceGeometry(const Planform& s, SurfaceResult& out, SurfaceTrace* trace) {
+  const int n = s.count;
+  out = SurfaceResult{};
 
-  s.AreaMm2 = 0;
-  s.MacIntegral = 0;
-  s.NpIntegral = 0;
-  float& area = wing ? s.WingArea : s.TailArea;
-  float& aspect = wing ? s.WingAspectRatio : s.TailAspectRatio;
-  float& mac = wing ? s.WingMac : s.TailMac;
-  float& np = wing ? s.WingNp : s.TailNp;
-  area = aspect = mac = np = 0;
-
-  const float* chord = s.StationChord;
-  const float* sweep = s.StationSweep;
-  const float* span = s.StationSpan;
-
+  PanelSteps d;
+  float chord_sum[kPlanformSlots] = {};
   for (int j = 1; j <= n; ++j) {
-    s.PanelChordStep[j] = Store(Ext{chord[j]} - chord[j - 1]);
-    s.PanelSweepStep[j] = Store(Ext{sweep[j]} - sweep[j - 1]);
-    s.PanelSpanStep[j] = Store(Ext{span[j]} - span[j - 1]);
-    s.PanelChordSum[j] = Store(Ext{chord[j]} + chord[j - 1]);
+    d.chord[j] = Store(Ext{s.chord[j]} - s.chord[j - 1]);
+    d.sweep[j] = Store(Ext{s.sweep[j]} - s.sweep[j - 1]);
+    d.span[j] = Store(Ext{s.span[j]} - s.span[j - 1]);
+    chord_sum[j] = Store(Ext{s.chord[j]} + s.chord[j - 1]);
   }
 
+  float area_mm2 = 0;
+  for (int j = 1; j <= n; ++j) area_mm2 = Store(Ext{chord_sum[j]} * d.span[j] / 2 + area_mm2);
+  if (trace) trace->area_mm2 = area_mm2;
+
+  out.aspect_ratio = Store(Div(Ext{s.span[n]} * s.span[n], area_mm2));
+  out.area = Store(Ext{area_mm2} / 10000);
+
+  float mac_integral = 0;
   for (int j = 1; j <= n; ++j) {
-    s.AreaMm2 = Store(Ext{s.PanelChordSum[j]} * s.PanelSpanStep[j] / 2 + s.AreaMm2);
+    const Panel q(s, d, j);
+    const float a = Store(q.c0 * q.c0 + (q.m() * q.y0) * (q.m() * q.y0 - 2 * q.c0));
+    const float b = Store(Div(4 * q.dc, q.dy) * (q.c0 - q.m() * q.y0));
+    const float c = Store(Div(q.dc * q.dc * 4, q.dy * q.dy));
+    mac_integral = Store(q.AddHalfIntegral(a, mac_integral, b, c));
   }
+  if (trace) trace->mac_integral = mac_integral;
 
-  aspect = Store(Div(Ext{span[n]} * span[n], s.AreaMm2));
-  area = Store(Ext{s.AreaMm2} / 10000);
+  out.mac = Store(Div(2 * Ext{mac_integral}, area_mm2));
 
+  float np_integral = 0;
   for (int j = 1; j <= n; ++j) {
-    const Panel q(s, j);
-    s.PanelMacTermA[j] = Store(q.c0 * q.c0 + (q.m() * q.y0) * (q.m() * q.y0 - 2 * q.c0));
-    s.PanelMacTermB[j] = Store(Div(4 * q.dc, q.dy) * (q.c0 - q.m() * q.y0));
-    s.PanelMacTermC[j] = Store(Div(q.dc * q.dc * 4, q.dy * q.dy));
-    s.MacIntegral = Store(q.AddHalfIntegral(s.PanelMacTermA[j], s.MacIntegral, s.PanelMacTermB[j], s.PanelMacTermC[j]));
+    const Panel q(s, d, j);
+    // The quarter-chord line of the panel, offset and twice its slope.
+    const float line_offset = Store((q.x0 - q.p() * q.y0) + q.c0 / 4 - q.m() * (q.y0 / 4));
+    const float line_slope = Store(Div(2 * q.dx, q.dy) + q.m() / 2);
+    const Ext offset = line_offset;
+    const Ext slope = line_slope;
+    const float a = Store((q.c0 - q.m() * q.y0) * offset);
+    const float b = Store((q.c0 - q.m() * q.y0) * slope + Div(2 * offset * q.dc, q.dy));
+    const float c = Store(Div(2 * slope * q.dc, q.dy));
+    np_integral = Store(q.AddHalfIntegral(a, np_integral, b, c));
   }
+  if (trace) trace->np_integral = np_integral;
 
-  mac = Store(Div(2 * Ext{s.MacIntegral}, s.AreaMm2));
-
-  for (int j = 1; j <= n; ++j) {
-    const Panel q(s, j);
-    s.PanelNpLineOffset[j] = Store((q.x0 - q.p() * q.y0) + q.c0 / 4 - q.m() * (q.y0 / 4));
-    s.PanelNpLineSlope[j] = Store(Div(2 * q.dx, q.dy) + q.m() / 2);
-    const Ext offset = s.PanelNpLineOffset[j];
-    const Ext slope = s.PanelNpLineSlope[j];
-    s.PanelNpTermA[j] = Store((q.c0 - q.m() * q.y0) * offset);
-    s.PanelNpTermB[j] = Store((q.c0 - q.m() * q.y0) * slope + Div(2 * offset * q.dc, q.dy));
-    s.PanelNpTermC[j] = Store(Div(2 * slope * q.dc, q.dy));
-    s.NpIntegral = Store(q.AddHalfIntegral(s.PanelNpTermA[j], s.NpIntegral, s.PanelNpTermB[j], s.PanelNpTermC[j]));
-  }
-
-  np = Store(Div(2 * Ext{s.NpIntegral}, s.AreaMm2));
+  out.neutral_point = Store(Div(2 * Ext{np_integral}, area_mm2));
 }
 
-void Calculation::WriteWingGeometry() {
-  const float values[] = {s_.WingArea, s_.WingMac, s_.WingAspectRatio, s_.WingNp};
-  for (int row = kAreaRow; row <= kNeutralPointRow; ++row) {
-    sheet_.SetResultCell(Grid::Geometry, kWingColumn, row, FormatFixed(values[row - kAreaRow], 6, 2));
-  }
-}
+void WriteWingGeometry(const CalcResult& result, SheetAccess& sheet) { WriteColumn(result.wing, kWingColumn, sheet); }
 
-void Calculation::WriteTailplaneGeometry() {
-  if (s_.LeverArm > 0) {
-    const float values[] = {s_.TailArea, s_.TailMac, s_.TailAspectRatio, s_.TailNp};
-    for (int row = kAreaRow; row <= kNeutralPointRow; ++row) {
-      sheet_.SetResultCell(Grid::Geometry, kTailColumn, row, FormatFixed(values[row - kAreaRow], 6, 2));
-    }
-    const Ext relative = Div(Ext{s_.TailArea}, s_.WingArea) * 100;
-    sheet_.SetLabel(ResultLabel::RelativeTailArea, "Relative Fläche HLW = " + FormatFixed(relative, 4, 1) + "%");
+void WriteTailplaneGeometry(CalcResult& result, SheetAccess& sheet) {
+  if (!result.IsFlyingWing()) {
+    WriteColumn(result.tailplane, kTailColumn, sheet);
+    const Ext relative = Div(Ext{result.tailplane.area}, result.wing.area) * 100;
+    result.relative_tail_area = relative;
+    sheet.SetLabel(ResultLabel::RelativeTailArea, "Relative Fläche HLW = " + FormatFixed(relative, 4, 1) + "%");
   } else {
-    for (int row = kAreaRow; row <= kNeutralPointRow; ++row) sheet_.SetResultCell(Grid::Geometry, kTailColumn, row, "");
-    sheet_.SetLabel(ResultLabel::RelativeTailArea, "");
+    for (int row = kAreaRow; row <= kNeutralPointRow; ++row) sheet.SetResultCell(Grid::Geometry, kTailColumn, row, "");
+    result.relative_tail_area.reset();
+    sheet.SetLabel(ResultLabel::RelativeTailArea, "");
   }
 }
 
-}  // namespace trimmora
+}  // namespace trimmora::steps

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "calc/sheet_layout.h"
 #include "cli/commands.h"
 #include "cli/model_run.h"
 #include "common/utf8_text.h"
@@ -44,7 +45,7 @@ nlohmann::ordered_json RunJson(const ModelRun& run) {
   // Keys in the order in which people read them.
   nlohmann::ordered_json out;
   out["open_error"] = OptionalText(run.open_error);
-  out["message"] = OptionalText(run.message);
+  out["message"] = OptionalText(run.result.message);
   out["wing"] = SurfaceJson(s, kWingColumn);
   out["tailplane"] = SurfaceJson(s, kTailColumn);
   out["relative_tail_area"] = s.Label(ResultLabel::RelativeTailArea);
@@ -68,30 +69,28 @@ void PrintHuman(const ModelRun& run, const std::string& path) {
   const MemorySheet& s = run.sheet;
   std::printf("Modellname: %s  (%s)\n", s.EntryText(Entry::ModelName).c_str(), path.c_str());
   if (run.open_error) std::printf("Fehler beim Öffnen: %s\n", run.open_error->c_str());
-  if (run.message) std::printf("Meldung: %s\n", run.message->c_str());
-  std::printf("\nErgebnisse\n\n%s %14s %14s\n", PadRight("Geometrische Werte", 27).c_str(), "Flügel",
-              "Höhenleitwerk");
-  const char* names[] = {"Fläche", "Mittl. Flächentiefe", "Streckung", "Neutralpunkt"};
-  const char* units[] = {"dm²", "mm", "", "mm"};
+  if (run.result.message) std::printf("Meldung: %s\n", run.result.message->c_str());
+  std::printf("\n%s\n\n%s %14s %14s\n", kResultsCaption, PadRight(kGeometryCaption, 27).c_str(), SurfaceName(false),
+              SurfaceName(true));
   for (int r = kAreaRow; r <= kNeutralPointRow; ++r) {
-    std::printf("  %s %s %12s %14s\n", PadRight(names[r - kAreaRow], 20).c_str(),
-                PadRight(units[r - kAreaRow], 4).c_str(), s.Cell(Grid::Geometry, kWingColumn, r).c_str(),
+    std::printf("  %s %s %12s %14s\n", PadRight(GeometryRowHeading(r), 20).c_str(),
+                PadRight(GeometryUnit(r), 4).c_str(), s.Cell(Grid::Geometry, kWingColumn, r).c_str(),
                 s.Cell(Grid::Geometry, kTailColumn, r).c_str());
   }
   const std::string relative = s.Label(ResultLabel::RelativeTailArea);
   if (!relative.empty()) std::printf("  %s\n", relative.c_str());
-  std::printf("\nNeutralpunkt und Schwerpunkt des Modells %s\n", s.Label(ResultLabel::FlyingWingFlag).c_str());
-  std::printf("  Lage an der Wurzelrippe ab Nase gemessen in Millimeter\n");
-  std::printf("  %s %s %s %s\n", PadRight("", 16).c_str(), PadRight("Neutralpkt.", 12).c_str(),
+  std::printf("\n%s %s\n", kNpBlockCaption, s.Label(ResultLabel::FlyingWingFlag).c_str());
+  std::printf("  %s\n", kPositionNote);
+  std::printf("  %s %s %s %s\n", PadRight("", 16).c_str(), PadRight(kNpColumnCaption, 12).c_str(),
               PadRight(s.Label(ResultLabel::CgFirstHeading), 18).c_str(),
               s.Label(ResultLabel::CgSecondHeading).c_str());
-  const char* methods[] = {"nach Schenk", "nach Altenkirch", "nach Russow"};
   for (int i = 0; i < 3; ++i) {
-    std::printf("  %s %s %s %s\n", PadRight(methods[i], 16).c_str(), PadRight(s.Label(kNpLabels[i]), 12).c_str(),
+    std::printf("  %s %s %s %s\n", PadRight(kNpEstimateCaptions[i], 16).c_str(),
+                PadRight(s.Label(kNpLabels[i]), 12).c_str(),
                 PadRight(s.Label(kCgFirstLabels[i]), 18).c_str(), s.Label(kCgSecondLabels[i]).c_str());
   }
-  std::printf("\nSchwerpunkt (Druckpunkt), Einstellwinkeldifferenz, Stabilitätsmass\n");
-  std::printf("  (gerechnet für Auftriebsbeiwerte von 0,1 bis 1,2)\n  %-6s", "ca");
+  std::printf("\n%s\n", kCgTableCaption);
+  std::printf("  %s\n  %-6s", kCgTableRangeNote, CgTableRowHeading(0));
   const auto h = s.CgHighlight();
   const auto print_row = [&](int r) {
     for (int c = 1; c <= kCaColumns; ++c) {
@@ -101,13 +100,12 @@ void PrintHuman(const ModelRun& run, const std::string& path) {
     std::printf("\n");
   };
   print_row(0);
-  const char* rows[] = {"SP", "EWD", "Stabi"};
   for (int r = kSpRow; r <= kStabiRow; ++r) {
-    std::printf("  %-6s", rows[r - kSpRow]);
+    std::printf("  %-6s", CgTableRowHeading(r));
     print_row(r);
   }
-  std::printf("  Dimensionen: SP in [mm], EWD in  [Grad], Stabi in [%%]\n");
-  if (h) std::printf("  [ ] Im unterlegten Bereich sollte der bevorzugte Einsatzbereich des Modells liegen\n");
+  std::printf("  %s\n", kCgTableUnitsNote);
+  if (h) std::printf("  [ ] %s\n", kHighlightNote);
 }
 
 }  // namespace
@@ -123,7 +121,7 @@ int RunCalc(const Args& args) {
   } else {
     PrintHuman(*run, path);
   }
-  return run->open_error || run->message ? 1 : 0;
+  return run->open_error || run->result.message ? 1 : 0;
 }
 
 }  // namespace trimmora::cli

@@ -20,9 +20,7 @@ void LoadAndRun(const std::string& path, ModelRun& run) {
   } catch (const std::exception& e) {
     run.open_error = ErrorBoxText(e);
   }
-  const std::size_t before = run.sheet.Messages().size();
-  Calculation(run.state, run.sheet).Run();
-  if (run.sheet.Messages().size() > before) run.message = run.sheet.Messages().back();
+  run.result = RunCalculation(run.sheet, run.result);
 }
 
 }  // namespace trimmora::cli

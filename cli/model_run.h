@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "calc/calc_state.h"
+#include "calc/calc_result.h"
 #include "calc/memory_sheet.h"
 #include "calc/model_setup.h"
 
@@ -14,9 +14,9 @@ namespace trimmora::cli {
 struct ModelRun {
   MemorySheet sheet;
   ModelSetup setup;  // values beyond the sheet; defaults for a ".dam" file
-  CalcState state;
+  // The run's numbers; result.message is the message the run showed.
+  CalcResult result;
   std::optional<std::string> open_error;  // error-box text of the loading
-  std::optional<std::string> message;     // message the run showed
 };
 
 // Loads a model file of either kind (".dam" or ".trimmora"). Loading errors

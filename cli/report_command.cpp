@@ -28,18 +28,18 @@ int RunReport(const Args& args) {
   auto run = std::make_unique<ModelRun>();
   LoadAndRun(parsed.model, *run);
   if (run->open_error) std::fprintf(stderr, "Fehler beim Öffnen: %s\n", run->open_error->c_str());
-  if (run->message) std::fprintf(stderr, "Meldung: %s\n", run->message->c_str());
+  if (run->result.message) std::fprintf(stderr, "Meldung: %s\n", run->result.message->c_str());
 
   // Fonts and the PDF writer need a GUI application; without a display the
   // offscreen platform serves.
   const auto app = StartHeadlessGui();
   try {
-    WriteReportPdf(parsed.output, run->sheet, run->state);
+    WriteReportPdf(parsed.output, run->sheet, run->result);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "Bericht nicht geschrieben: %s\n", ErrorBoxText(e).c_str());
     return 1;
   }
-  return run->open_error || run->message ? 1 : 0;
+  return run->open_error || run->result.message ? 1 : 0;
 }
 
 #else

@@ -12,6 +12,7 @@
 
 #include "aero/lattice_analysis.h"
 #include "calc/model_planform.h"
+#include "calc/sheet_layout.h"
 #include "cli/commands.h"
 #include "cli/model_run.h"
 #include "common/number_reading.h"
@@ -92,13 +93,13 @@ Json SizeJson(const aero::LatticeSize& size) { return {size.strips_per_half, siz
 
 // The calculation's own estimates; none where its run stopped with a message.
 Json EstimatesJson(const VlmRun& v) {
-  const CalcState& s = v.run->state;
-  const bool ran = !v.run->message;
+  const CalcResult& r = v.run->result;
+  const bool ran = !r.message;
   const auto estimate = [&](float value, bool exists) { return ran && exists ? Json(StoredValue(value)) : Json(); };
-  return {{"wing", estimate(s.WingNp, true)},
-          {"schenk", estimate(s.NpSchenk, !v.flying_wing)},
-          {"altenkirch", estimate(s.NpAltenkirch, !v.flying_wing)},
-          {"russow", estimate(s.NpRussow, !v.flying_wing)}};
+  return {{"wing", estimate(r.wing.neutral_point, true)},
+          {"schenk", estimate(r.NeutralPoint(NpEstimate::Schenk), !v.flying_wing)},
+          {"altenkirch", estimate(r.NeutralPoint(NpEstimate::Altenkirch), !v.flying_wing)},
+          {"russow", estimate(r.NeutralPoint(NpEstimate::Russow), !v.flying_wing)}};
 }
 
 Json VlmJson(const VlmRun& v) {
@@ -146,7 +147,8 @@ void PrintHuman(const VlmRun& v, const std::string& path) {
   if (a.tailplane) std::printf(", Abwindgradient %.3f", a.model.downwash_gradient);
   std::printf("\n\nNeutralpunkt des Modells, an der Wurzelrippe ab Nase in Millimeter\n");
   const Json e = EstimatesJson(v);
-  std::printf("  %-16s %-16s %-16s %s\n", "Wirbelgitter", "nach Schenk", "nach Altenkirch", "nach Russow");
+  std::printf("  %-16s %-16s %-16s %s\n", "Wirbelgitter", kNpEstimateCaptions[0], kNpEstimateCaptions[1],
+              kNpEstimateCaptions[2]);
   std::printf("  %-16.1f %-16s %-16s %s\n", a.model.neutral_point, Position(e["schenk"]).c_str(),
               Position(e["altenkirch"]).c_str(), Position(e["russow"]).c_str());
   if (v.flying_wing) std::printf("  Nurflügel: Neutralpunkt nach der Tabelle %s\n", Position(e["wing"]).c_str());

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "calc/calc_state.h"
 #include "calc/calculation_run.h"
 #include "calc/memory_sheet.h"
 #include "common/errors.h"
@@ -17,11 +16,12 @@ namespace {
 
 using namespace trimmora;
 
-void Run(CalcState& state, MemorySheet& sheet) {
+void Run(CalcResult& result, MemorySheet& sheet) {
   const std::size_t before = sheet.Messages().size();
-  Calculation(state, sheet).Run();
+  result = RunCalculation(sheet, result);
   const auto& messages = sheet.Messages();
   FUZZ_CHECK(messages.size() <= before + 1, "%zu messages in one run", messages.size() - before);
+  FUZZ_CHECK(result.message.has_value() == (messages.size() > before), "message of the result and the sheet differ");
   if (messages.size() > before) {
     FUZZ_CHECK(messages.back() == "Anzahl der Trapeze min. 1" || messages.back() == "Fehler bei den Eingabewerten!",
                "message '%s'", messages.back().c_str());
@@ -55,8 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                static_cast<int>(grid));
   }
 
-  CalcState state;
-  Run(state, sheet);
+  CalcResult result;
+  Run(result, sheet);
   const std::vector<std::string> first = sheet.ResultTexts();
   for (const std::string& text : first) {
     FUZZ_CHECK(text.find("NAN") == std::string::npos && text.find("INF") == std::string::npos, "'%s' shown",
@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(1 <= h->first && h->first <= h->second && h->second <= 12, "highlight %d..%d", h->first, h->second);
   }
   // A second press on "Rechnen" with the same inputs shows the same texts.
-  Run(state, sheet);
+  Run(result, sheet);
   FUZZ_CHECK(sheet.ResultTexts() == first, "second run differs");
   FUZZ_CHECK(sheet.FixedTexts() == fixed, "a heading changed");
   return 0;

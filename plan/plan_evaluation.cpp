@@ -20,12 +20,11 @@ PlanEvaluation EvaluatePlan(const InputSheetAccess& entries, double tail_height)
   PlanInputs inputs;
   inputs.model = std::move(*reading.model);
 
-  CalcState state;
-  Calculation(state, *copy).Run();
-  if (copy->Messages().empty()) {
-    inputs.sheet = SheetResultsFromRun(state, inputs.model.IsFlyingWing());
+  const CalcResult result = RunCalculation(*copy);
+  if (!result.message) {
+    inputs.sheet = SheetResultsFromRun(result, inputs.model.IsFlyingWing());
   } else {
-    out.run_message = copy->Messages().back();
+    out.run_message = *result.message;
   }
 
   aero::LatticeOptions options;

@@ -7,14 +7,16 @@
 
 namespace trimmora::plan {
 
-SheetResults SheetResultsFromRun(const CalcState& state, bool flying_wing) {
+SheetResults SheetResultsFromRun(const CalcResult& result, bool flying_wing) {
   SheetResults r;
-  r.wing_np = state.WingNp;
-  r.wing_mac = state.WingMac;
+  r.wing_np = result.wing.neutral_point;
+  r.wing_mac = result.wing.mac;
   if (flying_wing) {
-    r.neutral_points = {{"Flügel", state.WingNp}};
+    r.neutral_points = {{"Flügel", result.wing.neutral_point}};
   } else {
-    r.neutral_points = {{"Schenk", state.NpSchenk}, {"Altenkirch", state.NpAltenkirch}, {"Russow", state.NpRussow}};
+    r.neutral_points = {{"Schenk", result.NeutralPoint(NpEstimate::Schenk)},
+                        {"Altenkirch", result.NeutralPoint(NpEstimate::Altenkirch)},
+                        {"Russow", result.NeutralPoint(NpEstimate::Russow)}};
   }
   return r;
 }
@@ -25,7 +27,7 @@ std::vector<CgWarning> CheckSheetCgs(const SheetResults& sheet, const aero::Mode
   if (!(sheet.wing_mac > 0)) return warnings;
   for (const SheetNeutralPoint& np : sheet.neutral_points) {
     for (const int margin : CgMargins(flying_wing)) {
-      const double cg = np.position - margin / 100.0 * sheet.wing_mac;
+      const double cg = CgForMargin<double>(np.position, margin, sheet.wing_mac);
       const double lattice_margin = (lattice.neutral_point - cg) / sheet.wing_mac * 100;
       if (lattice_margin < margin / 2.0) warnings.push_back({np.method, margin, cg, lattice_margin});
     }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "aero/lattice_analysis.h"
-#include "calc/calc_state.h"
+#include "calc/calc_result.h"
 #include "calc/model_planform.h"
 
 namespace trimmora::plan {
@@ -29,7 +29,7 @@ struct SheetResults {
 };
 
 // The sheet's numbers after a successful calculation run.
-SheetResults SheetResultsFromRun(const CalcState& state, bool flying_wing);
+SheetResults SheetResultsFromRun(const CalcResult& result, bool flying_wing);
 
 // A CG position of the sheet that the lattice finds less than half its
 // margin ahead of its neutral point, or behind it.

@@ -57,11 +57,11 @@ bool HasUsablePrinter(const QPrinter& printer) {
   return HasDefaultPrinter();
 }
 
-void PrintResultReport(QPrinter& printer, const SheetTexts& sheets, const CalcState& state) {
+void PrintResultReport(QPrinter& printer, const SheetTexts& sheets, const CalcResult& result) {
   RequireGuiApplication();
   if (!HasUsablePrinter(printer)) throw MessageError(kNoDefaultPrinterMessage);
   // The page is built before the job begins: a job is never left half open.
-  const std::vector<ReportText> page = BuildResultPrintout(sheets, state);
+  const std::vector<ReportText> page = BuildResultPrintout(sheets, result);
   printer.setPageOrientation(QPageLayout::Portrait);
   printer.setDocName(QString());
   QPainter painter;
@@ -70,10 +70,10 @@ void PrintResultReport(QPrinter& printer, const SheetTexts& sheets, const CalcSt
   painter.end();
 }
 
-void WriteReportPdf(const std::string& path, const SheetTexts& sheets, const CalcState& state,
+void WriteReportPdf(const std::string& path, const SheetTexts& sheets, const CalcResult& result,
                     const ChunkWriter& writer) {
   RequireGuiApplication();
-  const QByteArray bytes = PdfPage(BuildResultPrintout(sheets, state));
+  const QByteArray bytes = PdfPage(BuildResultPrintout(sheets, result));
   SaveFileSafely(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), writer);
 }
 

@@ -15,7 +15,7 @@
 
 #include <string>
 
-#include "calc/calc_state.h"
+#include "calc/calc_result.h"
 #include "calc/sheet_access.h"
 #include "common/safe_save.h"
 
@@ -42,14 +42,14 @@ bool HasUsablePrinter(const QPrinter& printer);
 // MessageError with kNoDefaultPrinterMessage when HasUsablePrinter is false
 // and with kPrinterUnavailableMessage when the printer refuses the job;
 // nothing is printed then. Needs a QGuiApplication.
-void PrintResultReport(QPrinter& printer, const SheetTexts& sheets, const CalcState& state);
+void PrintResultReport(QPrinter& printer, const SheetTexts& sheets, const CalcResult& result);
 
 // The same page as a one-page A4 portrait PDF without margins, so the report
 // coordinates are page coordinates. The page is made in memory first and
 // saved with SaveFileSafely when it is complete, so a failed write leaves an
 // existing file as it was. `writer` is for tests. Throws FileError when the
 // file cannot be written, MessageError when no QGuiApplication exists.
-void WriteReportPdf(const std::string& path, const SheetTexts& sheets, const CalcState& state,
+void WriteReportPdf(const std::string& path, const SheetTexts& sheets, const CalcResult& result,
                     const ChunkWriter& writer = {});
 
 }  // namespace trimmora

@@ -1,5 +1,7 @@
 #include "report/result_printout.h"
 
+#include <algorithm>
+
 #include "calc/sheet_layout.h"
 #include "calc/stability_margins.h"
 #include "common/fixed_format.h"
@@ -40,9 +42,11 @@ class PageBuilder {
 // all its station rows (hidden ones included) and the geometric values.
 void AddPlanform(PageBuilder& page, const SheetTexts& sheets, int first_line, Grid grid, Entry count) {
   page.Body(first_line, kLeft, "Anzahl der Trapeze: " + sheets.EntryText(count));
-  page.Body(first_line + 1, kPlanformX[0], "Spannweite ");
-  page.Body(first_line + 1, kPlanformX[1], "Profiltiefe");
-  page.Body(first_line + 1, kPlanformX[2], "Pfeilung");
+  // The headings of the window's table; the page's first one ends in a blank.
+  for (int col = kSpanColumn; col <= kSweepColumn; ++col) {
+    const std::string heading = PlanformColumnHeading(col);
+    page.Body(first_line + 1, kPlanformX[col - kSpanColumn], col == kSpanColumn ? heading + " " : heading);
+  }
   for (int row = kRootRow; row <= LastStationRow(grid); ++row) {
     const int line = first_line + 1 + row;
     page.Body(line, kLeft, StationName(row));
@@ -55,10 +59,13 @@ void AddPlanform(PageBuilder& page, const SheetTexts& sheets, int first_line, Gr
 void AddCommonPart(PageBuilder& page, const SheetTexts& sheets) {
   page.Add(0, kLeft, ReportFont::Title, FirstChars(sheets.EntryText(Entry::ModelName), kReportNameChars));
 
-  page.Add(3, kLeft, ReportFont::Heading, "Flügel");
+  page.Add(3, kLeft, ReportFont::Heading, SurfaceName(false));
   AddPlanform(page, sheets, 4, Grid::WingPlanform, Entry::WingCount);
-  const char* const geometry[4] = {"Fläche [dm²]", "Mittl. Flächentiefe [mm]", "Streckung []",
-                                   "Neutralpunkt [mm]"};
+  // "Fläche [dm²]": the geometry table's row headings with their units.
+  std::string geometry[4];
+  for (int row = kAreaRow; row <= kNeutralPointRow; ++row) {
+    geometry[row - kAreaRow] = std::string(GeometryRowHeading(row)) + " [" + GeometryUnit(row) + "]";
+  }
   // Beside the wing's geometry stand the airfoil values and the lever distance.
   const char* const input_labels[4] = {"Profil", "Momentenbeiwert", "Nullauftriebswinkel", "Hebelarm F-->HLW"};
   const Entry inputs[4] = {Entry::AirfoilName, Entry::Cm0, Entry::ZeroLiftAngle, Entry::LeverArm};
@@ -70,7 +77,7 @@ void AddCommonPart(PageBuilder& page, const SheetTexts& sheets) {
     page.Body(line, kInputValueX, sheets.EntryText(inputs[row - kAreaRow]));
   }
 
-  page.Add(17, kLeft, ReportFont::Heading, "Höhenleitwerk");
+  page.Add(17, kLeft, ReportFont::Heading, SurfaceName(true));
   AddPlanform(page, sheets, 18, Grid::TailPlanform, Entry::TailCount);
   for (int row = kAreaRow; row <= kNeutralPointRow; ++row) {
     const int line = 23 + row;
@@ -79,12 +86,16 @@ void AddCommonPart(PageBuilder& page, const SheetTexts& sheets) {
   }
 }
 
-void AddNeutralPointBlock(PageBuilder& page, const CalcState& s, bool normal_model) {
-  const Ext wing_np = s.WingNp;
-  const Ext wing_mac = s.WingMac;
-  const Ext np_russow = s.NpRussow;
-  const Ext methods[3] = {normal_model ? Ext(s.NpSchenk) : wing_np,
-                          normal_model ? Ext(s.NpAltenkirch) : wing_np, normal_model ? np_russow : wing_np};
+// The page computes its CG positions from the stored numbers as they stand,
+// which after a run that stopped early need not be those of the labels.
+void AddNeutralPointBlock(PageBuilder& page, const CalcResult& r, bool normal_model) {
+  const Ext wing_np = r.wing.neutral_point;
+  const Ext wing_mac = r.wing.mac;
+  const Ext np_russow = r.NeutralPoint(NpEstimate::Russow);
+  Ext methods[3];
+  for (const NpEstimate estimate : kNpEstimates) {
+    methods[static_cast<int>(estimate)] = normal_model ? Ext(r.NeutralPoint(estimate)) : wing_np;
+  }
   // Both CG positions of the normal model come from the neutral point after
   // Russow, whichever row they stand in.
   const auto& normal = kTailedModelMargins;
@@ -92,9 +103,9 @@ void AddNeutralPointBlock(PageBuilder& page, const CalcState& s, bool normal_mod
   std::string normal_cg[2], wing_cg[2];
   for (int i = 0; i < 2; ++i) {
     if (normal_model) {
-      normal_cg[i] = CgPositionText(np_russow, normal[i], wing_mac);
+      normal_cg[i] = CgPositionText(CgForMargin<Ext>(np_russow, normal[i], wing_mac));
     } else {
-      wing_cg[i] = CgPositionText(wing_np, wing[i], wing_mac);
+      wing_cg[i] = CgPositionText(CgForMargin<Ext>(wing_np, wing[i], wing_mac));
     }
   }
 
@@ -102,12 +113,13 @@ void AddNeutralPointBlock(PageBuilder& page, const CalcState& s, bool normal_mod
   page.Add(29, kNormalLabelX, ReportFont::Heading, "Vordere und hintere Schwerpunktlage");
   page.Body(30, kLeft, "(Lage an der Wurzelrippe ab Nase gemessen)");
 
-  page.Body(31, kLeft, "nach Schenk");
+  page.Body(31, kLeft, kNpEstimateCaptions[0]);
   page.Body(31, kMethodValueX, FormatFixed(methods[0], 6, 2));
   page.Body(31, kNormalLabelX, "Normalmodell");
   page.Body(31, kWingLabelX, "Nurflügel");
 
-  const char* const method_names[2] = {"nach Altenkirch", "nach Rußow"};
+  // The rows of the window's block; the page spells Rußow with ß.
+  const char* const method_names[2] = {kNpEstimateCaptions[1], "nach Rußow"};
   for (int i = 0; i < 2; ++i) {
     const int line = 32 + i;
     page.Body(line, kLeft, method_names[i]);
@@ -119,24 +131,38 @@ void AddNeutralPointBlock(PageBuilder& page, const CalcState& s, bool normal_mod
   }
 }
 
+// "ca            0,1     0,2 ...": the table's headings of six columns from
+// `first_col` with a decimal comma, the first at character 14, the others
+// 8 characters apart.
+std::string CaHeadingLine(int first_col) {
+  std::string line = CgTableRowHeading(0);
+  line.resize(14, ' ');
+  for (int col = first_col; col < first_col + 6; ++col) {
+    if (col > first_col) line += "     ";
+    std::string heading = CaHeading(col);
+    std::replace(heading.begin(), heading.end(), '.', ',');
+    line += heading;
+  }
+  return line;
+}
+
 // Six columns of the table over ca under one heading line of lift
-// coefficients.
-void AddCgTableBlock(PageBuilder& page, const SheetTexts& sheets, int heading_line, int first_col,
-                     const char* heading) {
-  page.Body(heading_line, kLeft, heading);
-  const char* const rows[3] = {"SP [mm]", "EWD [°]", "Stabi [%]"};
+// coefficients; the rows with their units.
+void AddCgTableBlock(PageBuilder& page, const SheetTexts& sheets, int heading_line, int first_col) {
+  page.Body(heading_line, kLeft, CaHeadingLine(first_col));
+  const char* const units[3] = {"mm", "°", "%"};
   for (int row = kSpRow; row <= kStabiRow; ++row) {
     const int line = heading_line + row;
-    page.Body(line, kLeft, rows[row - kSpRow]);
+    page.Body(line, kLeft, std::string(CgTableRowHeading(row)) + " [" + units[row - kSpRow] + "]");
     for (int i = 0; i < 6; ++i) page.Body(line, kCaColumnX[i], sheets.CellText(Grid::CgTable, first_col + i, row));
   }
 }
 
 void AddNormalModelClosing(PageBuilder& page, const SheetTexts& sheets) {
-  page.Add(35, kLeft, ReportFont::Heading, "Schwerpunkt (Druckpunkt), Einstellwinkeldifferenz, Stabilitätsmass");
-  page.Body(36, kLeft, "(gerechnet für Auftriebsbeiwerte von 0,1 bis 1,2)");
-  AddCgTableBlock(page, sheets, 38, 1, "ca            0,1     0,2     0,3     0,4     0,5     0,6");
-  AddCgTableBlock(page, sheets, 43, 7, "ca            0,7     0,8     0,9     1,0     1,1     1,2");
+  page.Add(35, kLeft, ReportFont::Heading, kCgTableCaption);
+  page.Body(36, kLeft, kCgTableRangeNote);
+  AddCgTableBlock(page, sheets, 38, 1);
+  AddCgTableBlock(page, sheets, 43, 7);
   page.Body(48, kLeft, "Das Modell sollte auf einen SP und die dazu gehörige EWD eingestellt");
   const auto& m = kTailedModelMargins;
   page.Body(49, kLeft, "werden, so dass das Stabilitätsmass zwischen " + PercentText(m[0]) + " (Hangflug) und");
@@ -168,15 +194,15 @@ double ReportTextWidth(const ReportText& text) {
   return static_cast<double>(Utf8Length(text.text)) * ReportFontSettingOf(text.font).height * kReportAdvancePerHeight;
 }
 
-bool IsNormalModelReport(const CalcState& state) { return state.LeverArm > 0; }
+bool IsNormalModelReport(const CalcResult& result) { return !result.IsFlyingWing(); }
 
-std::vector<ReportText> BuildResultPrintout(const SheetTexts& sheets, const CalcState& state) {
+std::vector<ReportText> BuildResultPrintout(const SheetTexts& sheets, const CalcResult& result) {
   std::vector<ReportText> texts;
   texts.reserve(160);
   PageBuilder page(texts);
-  const bool normal_model = IsNormalModelReport(state);
+  const bool normal_model = IsNormalModelReport(result);
   AddCommonPart(page, sheets);
-  AddNeutralPointBlock(page, state, normal_model);
+  AddNeutralPointBlock(page, result, normal_model);
   if (normal_model) {
     AddNormalModelClosing(page, sheets);
   } else {

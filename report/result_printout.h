@@ -1,13 +1,13 @@
 // The printed result report as data: every text of the one portrait page with
 // its place and font, built from the sheets as they stand and from the
-// numbers the last calculation run left in CalcState. No drawing happens
-// here; report/page_painter.h puts the list on paper or into a PDF.
+// numbers of the last calculation run's result. No drawing happens here;
+// report/page_painter.h puts the list on paper or into a PDF.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "calc/calc_state.h"
+#include "calc/calc_result.h"
 #include "calc/sheet_access.h"
 
 namespace trimmora {
@@ -57,15 +57,15 @@ struct ReportText {
 // The width of a text on the page in 0.1 mm.
 double ReportTextWidth(const ReportText& text);
 
-// Which of the two pages is printed. The variant follows LeverArm of the last
-// calculation run, never the current text of the lever entry: a lever distance above 0
-// gives the normal model with tailplane, 0 or less (also before any run) the
-// flying wing.
-bool IsNormalModelReport(const CalcState& state);
+// Which of the two pages is printed. The variant follows the tail lever of
+// the last calculation run, never the current text of the lever entry: a
+// lever distance above 0 gives the normal model with tailplane, 0 or less
+// (also before any run) the flying wing.
+bool IsNormalModelReport(const CalcResult& result);
 
 // The whole page in drawing order: the common part with inputs and geometry,
 // the neutral point block, then the closing part of the variant. Within a
 // line the texts run from left to right.
-std::vector<ReportText> BuildResultPrintout(const SheetTexts& sheets, const CalcState& state);
+std::vector<ReportText> BuildResultPrintout(const SheetTexts& sheets, const CalcResult& result);
 
 }  // namespace trimmora

@@ -14,9 +14,8 @@ namespace {
 // The table over ca of a calculation run on `sheet`; none where it stopped
 // with a message or left the table empty (a flying wing).
 std::optional<SheetCaTable> SheetTableOf(MemorySheet& sheet) {
-  CalcState state;
-  Calculation(state, sheet).Run();
-  if (!sheet.Messages().empty() || !(state.LeverArm > 0)) return std::nullopt;
+  const CalcResult result = RunCalculation(sheet);
+  if (result.message || result.IsFlyingWing()) return std::nullopt;
   SheetCaTable t;
   for (int c = 1; c <= kCaColumns; ++c) {
     t.sp[c - 1] = sheet.Cell(Grid::CgTable, c, kSpRow);

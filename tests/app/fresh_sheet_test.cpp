@@ -92,7 +92,7 @@ class FreshSheetTest : public QObject {
     ScriptedPrompts prompts;
     TForm1 form(prompts);
     MemorySheet sheet;
-    CalcState state;
+    CalcResult result;
     ExpectSame(form, sheet, QStringLiteral("fresh"));
 
     Trigger(form, "Neu1");
@@ -110,7 +110,7 @@ class FreshSheetTest : public QObject {
 
       QTest::mousePress(form.Button1(), Qt::LeftButton);
       QTest::mouseRelease(form.Button1(), Qt::LeftButton);
-      Calculation(state, sheet).Run();
+      result = RunCalculation(sheet, result);
       QVERIFY(sheet.Messages().empty());
       ExpectSame(form, sheet, name + " calculated");
     }

@@ -109,26 +109,29 @@ TEST(ModelNeutralPoint, SchenkRangesAtTheirBounds) {
 
 TEST(ModelNeutralPoint, IntermediateValuesOfTheSchenkMethod) {
   ModelRun r;
+  CalcTrace t;
   EnterWorkedExample(r.sheet);
-  Press(r);
-  EXPECT_FLOAT_EQ(r.state.NpDistance, 780.0f);
-  EXPECT_FLOAT_EQ(r.state.SchenkLeverRatio, 0.78f);
-  EXPECT_NEAR(r.state.SchenkDownwashK, 2.0464f, 1e-6);
-  EXPECT_EQ(r.state.SchenkSpanFactor, 1.0f);
+  Press(r, t);
+  EXPECT_FLOAT_EQ(t.np_distance, 780.0f);
+  EXPECT_FLOAT_EQ(t.schenk.lever_ratio, 0.78f);
+  EXPECT_NEAR(t.schenk.downwash_k, 2.0464f, 1e-6);
+  EXPECT_EQ(t.schenk.span_factor, 1.0f);
 
   ModelRun wide_tail;
+  CalcTrace wide_tail_trace;
   EnterWorkedExample(wide_tail.sheet);
   wide_tail.sheet.SetInputCell(Grid::TailPlanform, 1, 2, "2500");
-  Press(wide_tail);
-  EXPECT_FLOAT_EQ(wide_tail.state.SchenkSpanFactor, 2000.0f / 2500.0f);
+  Press(wide_tail, wide_tail_trace);
+  EXPECT_FLOAT_EQ(wide_tail_trace.schenk.span_factor, 2000.0f / 2500.0f);
 
   ModelRun r220, r219;
+  CalcTrace t220, t219;
   EnterWorkedExample(r220.sheet, "220");
   EnterWorkedExample(r219.sheet, "219");
-  Press(r220);
-  Press(r219);
-  EXPECT_NEAR(r220.state.SchenkDownwashK, 4.5f, 1e-5);
-  EXPECT_FLOAT_EQ(r219.state.SchenkDownwashK, 1.65f);
+  Press(r220, t220);
+  Press(r219, t219);
+  EXPECT_NEAR(t220.schenk.downwash_k, 4.5f, 1e-5);
+  EXPECT_FLOAT_EQ(t219.schenk.downwash_k, 1.65f);
 }
 
 TEST(CgTable, FullExampleLabelsTableAndHighlight) {
@@ -330,27 +333,26 @@ TEST(CalculationRun, FailureLeavesThePreviousResultsInPlace) {
 
 TEST(PlanformReading, LenientCellsAndTipCopiedToSlotN) {
   ModelRun r;
+  CalcTrace t;
   EnterTwoTrapezoidWing(r.sheet);
   r.sheet.SetInputCell(Grid::WingPlanform, 1, 4, "1.2.3");
   r.sheet.SetEntryText(Entry::TailCount, "1");
-  CalcState& s = r.state;
-  Calculation calc(s, r.sheet);
-  calc.ReadWingPlanform();
-  EXPECT_EQ(s.TrapezoidCount, 2);
-  EXPECT_EQ(s.StationSpan[1], 1200.0f);
-  EXPECT_EQ(s.StationSpan[2], 2400.0f);  // the tip, copied to slot N
-  EXPECT_EQ(s.StationSpan[4], 2400.0f);
-  EXPECT_EQ(s.StationSpan[3], 0.0f);
-  EXPECT_EQ(s.StationChord[0], 220.0f);
-  EXPECT_EQ(s.StationSweep[2], 50.0f);
-  EXPECT_EQ(s.WingSpan, 2400.0f);
-  EXPECT_EQ(s.SurfaceMode, 1);
+  Press(r, t);
+  const Planform& wing = t.wing.planform;
+  EXPECT_EQ(wing.count, 2);
+  EXPECT_EQ(wing.span[1], 1200.0f);
+  EXPECT_EQ(wing.span[2], 2400.0f);  // the tip, copied to slot N
+  EXPECT_EQ(wing.span[4], 2400.0f);
+  EXPECT_EQ(wing.span[3], 0.0f);
+  EXPECT_EQ(wing.chord[0], 220.0f);
+  EXPECT_EQ(wing.sweep[2], 50.0f);
+  EXPECT_EQ(wing.TipSpan(), 2400.0f);
 
   // "1.2.3" in a span cell counts as 12 mm.
   SetPlanform(r.sheet, Grid::WingPlanform, "4", "220", {"2400", "140", "50"},
               {{"1200", "200", "10"}, {"1.2.3", "180", "20"}, {"2000", "160", "40"}});
-  calc.ReadWingPlanform();
-  EXPECT_EQ(s.StationSpan[2], 12.0f);
+  Press(r, t);
+  EXPECT_EQ(t.wing.planform.span[2], 12.0f);
 }
 
 // The stored floats of the four-trapezoid example, bit for bit. Evaluating
@@ -359,28 +361,31 @@ TEST(PlanformReading, LenientCellsAndTipCopiedToSlotN) {
 TEST(CalculationRun, StoredValuesOfTheFourTrapezoidExampleBitForBit) {
   MemorySheet sheet;
   LoadModelFile(sheet, std::string(TRIMMORA_EXAMPLES) + "/thermik4.dam");
-  CalcState s;
-  Calculation(s, sheet).Run();
+  CalcTrace t;
+  const CalcResult s = RunCalculation(sheet, {}, &t);
   ASSERT_TRUE(sheet.Messages().empty());
-  EXPECT_EQ(s.WingArea, 0x1.1c147ap+6f);
-  EXPECT_EQ(s.WingMac, 0x1.ad2cf4p+7f);
-  EXPECT_EQ(s.WingNp, 0x1.f81352p+5f);
-  EXPECT_EQ(s.WingAspectRatio, 0x1.046f06p+4f);
-  EXPECT_EQ(s.TailArea, 0x1.0147aep+3f);
-  EXPECT_EQ(s.TailMac, 0x1.fcec0ap+6f);
-  EXPECT_EQ(s.TailNp, 0x1.43d8f2p+5f);
-  EXPECT_EQ(s.MacIntegral, 0x1.382caap+22f);
-  EXPECT_EQ(s.NpIntegral, 0x1.8d4c56p+20f);
-  EXPECT_EQ(s.SchenkDownwashK, 0x1.4031d6p+1f);
-  EXPECT_EQ(s.SchenkDownwashFactor, 0x1.73d94ep-1f);
-  EXPECT_EQ(s.AltenkirchTailTerm, -0x1.c89de6p+0f);
-  EXPECT_EQ(s.RussowDownwashFactor, 0x1.5c7824p-1f);
-  EXPECT_EQ(s.NpSchenk, 0x1.d6427p+6f);
-  EXPECT_EQ(s.NpAltenkirch, 0x1.d1df9ap+6f);
-  EXPECT_EQ(s.NpRussow, 0x1.c0c202p+6f);
-  EXPECT_EQ(s.TableSp, 0x1.1981fep+6f);
-  EXPECT_EQ(s.TableEwd, 0x1.822db4p+2f);
-  EXPECT_EQ(s.TableStabi, 0x1.37c2b8p+4f);
+  EXPECT_EQ(s.wing.area, 0x1.1c147ap+6f);
+  EXPECT_EQ(s.wing.mac, 0x1.ad2cf4p+7f);
+  EXPECT_EQ(s.wing.neutral_point, 0x1.f81352p+5f);
+  EXPECT_EQ(s.wing.aspect_ratio, 0x1.046f06p+4f);
+  EXPECT_EQ(s.tailplane.area, 0x1.0147aep+3f);
+  EXPECT_EQ(s.tailplane.mac, 0x1.fcec0ap+6f);
+  EXPECT_EQ(s.tailplane.neutral_point, 0x1.43d8f2p+5f);
+  // The integrals of the surface computed last, the tailplane.
+  EXPECT_EQ(t.tailplane.mac_integral, 0x1.382caap+22f);
+  EXPECT_EQ(t.tailplane.np_integral, 0x1.8d4c56p+20f);
+  EXPECT_EQ(t.schenk.downwash_k, 0x1.4031d6p+1f);
+  EXPECT_EQ(t.schenk.downwash_factor, 0x1.73d94ep-1f);
+  EXPECT_EQ(t.altenkirch.tail_term, -0x1.c89de6p+0f);
+  EXPECT_EQ(t.russow.downwash_factor, 0x1.5c7824p-1f);
+  EXPECT_EQ(s.NeutralPoint(NpEstimate::Schenk), 0x1.d6427p+6f);
+  EXPECT_EQ(s.NeutralPoint(NpEstimate::Altenkirch), 0x1.d1df9ap+6f);
+  EXPECT_EQ(s.NeutralPoint(NpEstimate::Russow), 0x1.c0c202p+6f);
+  // The table's values of the column computed last, ca = 1.2.
+  ASSERT_TRUE(s.table.columns.back().has_value());
+  EXPECT_EQ(s.table.columns.back()->sp, 0x1.1981fep+6f);
+  EXPECT_EQ(s.table.columns.back()->ewd, 0x1.822db4p+2f);
+  EXPECT_EQ(s.table.columns.back()->stabi, 0x1.37c2b8p+4f);
 }
 
 }  // namespace

@@ -33,17 +33,17 @@ class PdfSave : public ::testing::Test {
     ASSERT_TRUE(dir_.isValid());
     target_ = dir_.filePath(QStringLiteral("bericht.pdf"));
     // The old report: the page of a freshly started program.
-    WriteReportPdf(target_.toStdString(), MemorySheet{}, CalcState{});
+    WriteReportPdf(target_.toStdString(), MemorySheet{}, CalcResult{});
     old_bytes_ = ReadPdf(target_);
     ASSERT_TRUE(old_bytes_.startsWith("%PDF"));
     EnterWorkedExample(sheet_);
-    Press(state_, sheet_);
+    Press(result_, sheet_);
   }
 
   // The box text of a failed save, or "" when it succeeded.
   std::string SaveError(const ChunkWriter& writer = {}) {
     try {
-      WriteReportPdf(target_.toStdString(), sheet_, state_, writer);
+      WriteReportPdf(target_.toStdString(), sheet_, result_, writer);
     } catch (const TrimmoraError& e) {
       return ErrorBoxText(e);
     }
@@ -58,7 +58,7 @@ class PdfSave : public ::testing::Test {
   QString target_;
   QByteArray old_bytes_;
   MemorySheet sheet_;
-  CalcState state_;
+  CalcResult result_;
 };
 
 TEST_F(PdfSave, WriteFailingPartWayKeepsTheOldPdf) {

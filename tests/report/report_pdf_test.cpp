@@ -209,15 +209,15 @@ TEST_F(ReportPdf, NormalModelAndFlyingWingStandAtTheirPlaces) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MemorySheet s;
-    CalcState state;
+    CalcResult result;
     c.enter(s);
-    Press(state, s);
+    Press(result, s);
     ASSERT_TRUE(s.Messages().empty());
-    ASSERT_EQ(IsNormalModelReport(state), c.normal);
+    ASSERT_EQ(IsNormalModelReport(result), c.normal);
     const QString pdf = Path(c.name);
-    WriteReportPdf(pdf.toStdString(), s, state);
+    WriteReportPdf(pdf.toStdString(), s, result);
     ExpectOnePortraitA4(pdf);
-    ExpectPageMatches(ReadWords(pdf), ExpectedWords(BuildResultPrintout(s, state)));
+    ExpectPageMatches(ReadWords(pdf), ExpectedWords(BuildResultPrintout(s, result)));
     EXPECT_EQ(PdfFonts(pdf), (std::set<std::string>{"LiberationMono", "LiberationMono-Bold"}));
   }
 }
@@ -228,7 +228,7 @@ TEST_F(ReportPdf, CutModelNameOnAWidePage) {
   MemorySheet s;
   s.SetEntryText(Entry::ModelName,
                  "Großsegler ASW 28 Maßstab 1:3,5 mit Wölbklappen, Höhenleitwerk neu überarbeitet 2001");
-  const std::vector<ReportText> page = BuildResultPrintout(s, CalcState{});
+  const std::vector<ReportText> page = BuildResultPrintout(s, CalcResult{});
   ASSERT_EQ(page.front().text, "Großsegler ASW 28 Maßstab 1:3,5 mit Wölbklappen, Höhenleitwerk neu ü");
   const QString pdf = Path("wide.pdf");
   {
@@ -248,9 +248,9 @@ TEST_F(ReportPdf, CutModelNameOnAWidePage) {
 
 TEST_F(ReportPdf, PrintJobOnAPdfPrinterIsOnePortraitPageInThePrintableArea) {
   MemorySheet s;
-  CalcState state;
+  CalcResult result;
   EnterWorkedExample(s);
-  Press(state, s);
+  Press(result, s);
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   const QString pdf = Path("job.pdf");
@@ -260,14 +260,14 @@ TEST_F(ReportPdf, PrintJobOnAPdfPrinterIsOnePortraitPageInThePrintableArea) {
   printer.setPageMargins(QMarginsF(7, 9, 7, 9), QPageLayout::Millimeter);
   printer.setDocName(QStringLiteral("alter Name"));
   ASSERT_TRUE(HasUsablePrinter(printer));
-  PrintResultReport(printer, s, state);
+  PrintResultReport(printer, s, result);
   EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
   EXPECT_TRUE(printer.docName().isEmpty());
   ExpectOnePortraitA4(pdf);
   const std::string info = PdfInfo(pdf);
   EXPECT_NE(info.find("Title:           \n"), std::string::npos) << info;
   const QRectF area = printer.pageLayout().paintRect(QPageLayout::Millimeter);
-  ExpectPageMatches(ReadWords(pdf), ExpectedWords(BuildResultPrintout(s, state), area.left(), area.top()));
+  ExpectPageMatches(ReadWords(pdf), ExpectedWords(BuildResultPrintout(s, result), area.left(), area.top()));
 }
 
 TEST_F(ReportPdf, WithoutAPrinterNothingIsPrinted) {
@@ -277,7 +277,7 @@ TEST_F(ReportPdf, WithoutAPrinterNothingIsPrinted) {
   printer.setOutputFileName(QString());
   EXPECT_FALSE(HasUsablePrinter(printer));
   try {
-    PrintResultReport(printer, s, CalcState{});
+    PrintResultReport(printer, s, CalcResult{});
     ADD_FAILURE() << "printed without a printer";
   } catch (const MessageError& e) {
     EXPECT_EQ(ErrorBoxText(e), "Zur Zeit ist kein Standard-Drucker gewählt.");
@@ -287,7 +287,7 @@ TEST_F(ReportPdf, WithoutAPrinterNothingIsPrinted) {
 TEST_F(ReportPdf, UnwritablePdfFileGivesAFileError) {
   MemorySheet s;
   try {
-    WriteReportPdf(dir_.path().toStdString(), s, CalcState{});  // a folder
+    WriteReportPdf(dir_.path().toStdString(), s, CalcResult{});  // a folder
     ADD_FAILURE() << "wrote onto a folder";
   } catch (const TrimmoraError& e) {
     EXPECT_EQ(ErrorBoxText(e), "Dateizugriff verweigert.");
@@ -305,7 +305,7 @@ TEST(ReportPainter, DrawsOpaqueOnWhiteOnAnImage) {
   MemorySheet s;
   {
     QPainter painter(&image);
-    PaintReportPage(painter, BuildResultPrintout(s, CalcState{}));
+    PaintReportPage(painter, BuildResultPrintout(s, CalcResult{}));
   }
   auto pixel = [&](double x_mm, double y_mm) {
     return image.pixel(qRound(x_mm / 25.4 * dpi), qRound(y_mm / 25.4 * dpi));
@@ -344,7 +344,7 @@ TEST_F(ReportCommand, WritesThePageOfTheLoadedAndCalculatedModelHeadless) {
     ExpectOnePortraitA4(pdf);
     cli::ModelRun run;
     cli::LoadAndRun(model.toStdString(), run);
-    ExpectPageMatches(ReadWords(pdf), ExpectedWords(BuildResultPrintout(run.sheet, run.state)));
+    ExpectPageMatches(ReadWords(pdf), ExpectedWords(BuildResultPrintout(run.sheet, run.result)));
   }
 }
 

@@ -81,14 +81,14 @@ TEST(ResultPrintout, EverySheetTextIsPrintedOnceAndNothingOverlaps) {
   const MemorySheet marked = MarkedSheet();
   for (const bool normal_model : {true, false}) {
     SCOPED_TRACE(normal_model ? "normal model" : "flying wing");
-    CalcState state;
+    CalcResult result;
     MemorySheet example;
     EnterWorkedExample(example, normal_model ? "800" : "0");
-    Press(state, example);
-    ASSERT_EQ(IsNormalModelReport(state), normal_model);
-    const std::vector<ReportText> page = BuildResultPrintout(marked, state);
+    Press(result, example);
+    ASSERT_EQ(IsNormalModelReport(result), normal_model);
+    const std::vector<ReportText> page = BuildResultPrintout(marked, result);
     ExpectSoundLayout(page);
-    ExpectSoundLayout(BuildResultPrintout(example, state));
+    ExpectSoundLayout(BuildResultPrintout(example, result));
     for (const Entry entry : kAllEntries) {
       const std::string text = marked.EntryText(entry);
       const bool count = entry == Entry::WingCount || entry == Entry::TailCount;
@@ -113,12 +113,12 @@ TEST(ResultPrintout, EverySheetTextIsPrintedOnceAndNothingOverlaps) {
 // of the layout shows here as a difference to review.
 TEST(ResultPrintout, WorkedExamplePageSnapshot) {
   MemorySheet s;
-  CalcState state;
+  CalcResult result;
   EnterWorkedExample(s);
-  Press(state, s);
+  Press(result, s);
   ASSERT_TRUE(s.Messages().empty());
   std::string layout;
-  for (const ReportText& t : BuildResultPrintout(s, state)) {
+  for (const ReportText& t : BuildResultPrintout(s, result)) {
     char head[32];
     std::snprintf(head, sizeof head, "%2d %4d %c |", t.line, t.x, "THB"[static_cast<int>(t.font)]);
     layout += head + t.text + "|\n";
@@ -132,11 +132,11 @@ TEST(ResultPrintout, WorkedExamplePageSnapshot) {
 
 TEST(ResultPrintout, NormalModelPage) {
   MemorySheet s;
-  CalcState state;
+  CalcResult result;
   EnterWorkedExample(s);
-  Press(state, s);
+  Press(result, s);
   ASSERT_TRUE(s.Messages().empty());
-  const std::vector<ReportText> page = BuildResultPrintout(s, state);
+  const std::vector<ReportText> page = BuildResultPrintout(s, result);
   // The model neutral points with two decimals; both CG positions come from
   // Russow's neutral point, as the window's labels show them.
   EXPECT_EQ(At(page, 31, 600).text, "121.98");
@@ -152,11 +152,11 @@ TEST(ResultPrintout, NormalModelPage) {
 
 TEST(ResultPrintout, FlyingWingPage) {
   MemorySheet s;
-  CalcState state;
+  CalcResult result;
   EnterWorkedExample(s, "0");
-  Press(state, s);
+  Press(result, s);
   ASSERT_TRUE(s.Messages().empty());
-  const std::vector<ReportText> page = BuildResultPrintout(s, state);
+  const std::vector<ReportText> page = BuildResultPrintout(s, result);
   for (int line = 31; line <= 33; ++line) EXPECT_EQ(At(page, line, 600).text, " 50.00");
   EXPECT_EQ(At(page, 32, 1380).text, s.Label(ResultLabel::CgFirstSchenk));
   EXPECT_EQ(At(page, 33, 1380).text, s.Label(ResultLabel::CgSecondSchenk));
@@ -168,12 +168,12 @@ TEST(ResultPrintout, FlyingWingPage) {
 
 TEST(ResultPrintout, SweptFlyingWingAndNegativeLeverArm) {
   MemorySheet s;
-  CalcState state;
+  CalcResult result;
   EnterSweptFlyingWing(s);
-  Press(state, s);
+  Press(result, s);
   ASSERT_TRUE(s.Messages().empty());
-  std::vector<ReportText> page = BuildResultPrintout(s, state);
-  EXPECT_FALSE(IsNormalModelReport(state));
+  std::vector<ReportText> page = BuildResultPrintout(s, result);
+  EXPECT_FALSE(IsNormalModelReport(result));
   EXPECT_EQ(page.back().line, 37);
   EXPECT_EQ(At(page, 31, 600).text, s.Label(ResultLabel::NpSchenk));
   EXPECT_EQ(At(page, 32, 600).text, s.Label(ResultLabel::NpSchenk));
@@ -182,7 +182,7 @@ TEST(ResultPrintout, SweptFlyingWingAndNegativeLeverArm) {
 
   // A lever distance below 0 prints the flying wing too.
   MemorySheet n;
-  CalcState negative;
+  CalcResult negative;
   EnterWorkedExample(n);
   n.SetEntryText(Entry::LeverArm, "-100");
   Press(negative, n);
@@ -192,8 +192,8 @@ TEST(ResultPrintout, SweptFlyingWingAndNegativeLeverArm) {
 
 TEST(ResultPrintout, BeforeAnyRun) {
   MemorySheet s;
-  const CalcState state;
-  const std::vector<ReportText> page = BuildResultPrintout(s, state);
+  const CalcResult result;
+  const std::vector<ReportText> page = BuildResultPrintout(s, result);
   for (int line = 31; line <= 33; ++line) EXPECT_EQ(At(page, line, 600).text, "  0.00");
   EXPECT_EQ(At(page, 32, 1380).text, "   0.0");
   ExpectSoundLayout(page);
@@ -206,12 +206,12 @@ TEST(ResultPrintout, BeforeAnyRun) {
 
 TEST(ResultPrintout, AfterNeuTheCopiedTextsAreEmptyButTheNumbersStay) {
   MemorySheet s;
-  CalcState state;
+  CalcResult result;
   EnterWorkedExample(s);
-  Press(state, s);
-  const std::vector<ReportText> before = BuildResultPrintout(s, state);
+  Press(result, s);
+  const std::vector<ReportText> before = BuildResultPrintout(s, result);
   EmptySheetsForNewModel(s, s);
-  const std::vector<ReportText> page = BuildResultPrintout(s, state);
+  const std::vector<ReportText> page = BuildResultPrintout(s, result);
   ASSERT_EQ(page.size(), before.size());
   for (int line = 6; line <= 10; ++line) {
     for (int x : {460, 740, 1040}) EXPECT_EQ(At(page, line, x).text, "") << line << " " << x;
@@ -235,12 +235,12 @@ TEST(ResultPrintout, AfterNeuTheCopiedTextsAreEmptyButTheNumbersStay) {
 
 TEST(ResultPrintout, VariantFollowsTheLastRunNotEdit3) {
   MemorySheet s;
-  CalcState state;
+  CalcResult result;
   EnterWorkedExample(s);
-  Press(state, s);
-  const std::vector<ReportText> before = BuildResultPrintout(s, state);
+  Press(result, s);
+  const std::vector<ReportText> before = BuildResultPrintout(s, result);
   s.SetEntryText(Entry::LeverArm, "0");
-  std::vector<ReportText> page = BuildResultPrintout(s, state);
+  std::vector<ReportText> page = BuildResultPrintout(s, result);
   EXPECT_EQ(At(page, 15, 1510).text, "0");
   ASSERT_EQ(page.size(), before.size());
   for (std::size_t i = 0; i < page.size(); ++i) {
@@ -249,7 +249,7 @@ TEST(ResultPrintout, VariantFollowsTheLastRunNotEdit3) {
   }
 
   MemorySheet w;
-  CalcState wing;
+  CalcResult wing;
   EnterWorkedExample(w);
   w.SetEntryText(Entry::LeverArm, "0");
   Press(wing, w);
@@ -262,7 +262,7 @@ TEST(ResultPrintout, VariantFollowsTheLastRunNotEdit3) {
 
 TEST(ResultPrintout, RowsBeyondTheCountsStillPrint) {
   MemorySheet s;
-  CalcState state;
+  CalcResult result;
   EnterWorkedExample(s);
   // Typed into rows that the count of 1 hides.
   s.SetInputCell(Grid::WingPlanform, 1, 4, "1500");
@@ -271,8 +271,8 @@ TEST(ResultPrintout, RowsBeyondTheCountsStillPrint) {
   s.SetRowVisible(Grid::WingPlanform, 4, false);
   s.SetRowVisible(Grid::WingPlanform, 5, false);
   s.SetRowVisible(Grid::TailPlanform, 3, false);
-  Press(state, s);
-  const std::vector<ReportText> page = BuildResultPrintout(s, state);
+  Press(result, s);
+  const std::vector<ReportText> page = BuildResultPrintout(s, result);
   EXPECT_EQ(At(page, 9, 200).text, "Knick2");
   EXPECT_EQ(At(page, 9, 460).text, "1500");
   EXPECT_EQ(At(page, 10, 740).text, "90");
@@ -296,7 +296,7 @@ TEST(ResultPrintout, ModelNameIsCutTo68Characters) {
   for (const Case& c : cases) {
     MemorySheet s;
     s.SetEntryText(Entry::ModelName, c.name);
-    const std::vector<ReportText> page = BuildResultPrintout(s, CalcState{});
+    const std::vector<ReportText> page = BuildResultPrintout(s, CalcResult{});
     EXPECT_EQ(page.front().text, c.printed) << c.name;
     EXPECT_EQ(page.front().font, ReportFont::Title);
   }

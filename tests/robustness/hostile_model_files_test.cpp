@@ -52,8 +52,8 @@ bool WingColumnOnly(const MemorySheet& s) {
 // inside the table.
 void ExpectDescribedState(const ModelRun& run) {
   EXPECT_EQ(run.sheet.FixedTexts(), MemorySheet().FixedTexts());
-  if (run.message) {
-    EXPECT_TRUE(*run.message == kInputError || *run.message == kCountMissing) << *run.message;
+  if (run.result.message) {
+    EXPECT_TRUE(*run.result.message == kInputError || *run.result.message == kCountMissing) << *run.result.message;
   }
   for (const std::string& text : run.sheet.ResultTexts()) {
     EXPECT_EQ(text.find("NAN"), std::string::npos) << text;
@@ -94,7 +94,7 @@ class HostileModelFiles : public ::testing::Test {
 TEST_F(HostileModelFiles, TheGliderItselfCalculates) {
   const ModelRun run = Open("modell.dam", Join(GliderLines()));
   EXPECT_FALSE(run.open_error);
-  EXPECT_FALSE(run.message);
+  EXPECT_FALSE(run.result.message);
   EXPECT_FALSE(run.sheet.Cell(Grid::CgTable, 12, 3).empty());
 }
 
@@ -109,7 +109,7 @@ TEST_F(HostileModelFiles, FolderMissingAndUnreadableFiles) {
     const ModelRun run = OpenPath(path);
     EXPECT_EQ(run.open_error, path.ends_with("fehlt.dam") ? "Datei nicht gefunden." : "Dateizugriff verweigert.");
     // Nothing was loaded: the run meets the empty counts of a fresh window.
-    EXPECT_EQ(run.message, kCountMissing);
+    EXPECT_EQ(run.result.message, kCountMissing);
     EXPECT_TRUE(ResultsEmpty(run.sheet));
     for (const Entry entry : kAllEntries) EXPECT_EQ(run.sheet.EntryText(entry), "");
   }
@@ -121,7 +121,8 @@ TEST_F(HostileModelFiles, FolderMissingAndUnreadableFiles) {
   const auto result = RunUnprivileged([&] {
     ModelRun run;
     cli::LoadAndRun(locked, run);
-    return run.open_error.value_or("-") + "|" + run.message.value_or("-") + "|" + run.sheet.EntryText(Entry::ModelName);
+    return run.open_error.value_or("-") + "|" + run.result.message.value_or("-") + "|" +
+           run.sheet.EntryText(Entry::ModelName);
   });
   if (!result) GTEST_SKIP() << "root could not be given up to test an unreadable file";
   EXPECT_EQ(*result, "Dateizugriff verweigert.|Anzahl der Trapeze min. 1|");
@@ -143,7 +144,7 @@ TEST_F(HostileModelFiles, BinaryGarbage) {
   const ModelRun run = Open("muell.dam", one_line);
   EXPECT_EQ(run.sheet.EntryText(Entry::ModelName), one_line);
   EXPECT_EQ(run.open_error, "'' ist kein gültiger Integerwert.");
-  EXPECT_EQ(run.message, kCountMissing);
+  EXPECT_EQ(run.result.message, kCountMissing);
 }
 
 TEST_F(HostileModelFiles, LinesOfAMillionCharacters) {
@@ -152,20 +153,20 @@ TEST_F(HostileModelFiles, LinesOfAMillionCharacters) {
     const ModelRun run = Open("lang.dam", million);
     EXPECT_EQ(run.sheet.EntryText(Entry::ModelName), million);
     EXPECT_EQ(run.open_error, "'' ist kein gültiger Integerwert.");
-    EXPECT_EQ(run.message, kCountMissing);
+    EXPECT_EQ(run.result.message, kCountMissing);
     EXPECT_TRUE(ResultsEmpty(run.sheet));
   }
   {
     // A span of a million digits is too large for single precision.
     const ModelRun run = OpenGliderWith(3, million);
     EXPECT_FALSE(run.open_error);
-    EXPECT_EQ(run.message, kInputError);
+    EXPECT_EQ(run.result.message, kInputError);
     EXPECT_TRUE(ResultsEmpty(run.sheet));
   }
   {
     const ModelRun run = OpenGliderWith(2, million);
     EXPECT_EQ(run.open_error, "'" + million.substr(0, 80) + "…' ist kein gültiger Integerwert.");
-    EXPECT_EQ(run.message, kInputError);
+    EXPECT_EQ(run.result.message, kInputError);
     EXPECT_TRUE(ResultsEmpty(run.sheet));
   }
 }
@@ -174,14 +175,14 @@ TEST_F(HostileModelFiles, NulBytes) {
   {
     const ModelRun run = OpenGliderWith(2, "2\0"s);
     EXPECT_EQ(run.open_error, "'2?' ist kein gültiger Integerwert.");
-    EXPECT_EQ(run.message, kInputError);
+    EXPECT_EQ(run.result.message, kInputError);
     EXPECT_TRUE(ResultsEmpty(run.sheet));
   }
   {
     const ModelRun run = Open("nul.dam", std::string(1000, '\0'));
     EXPECT_EQ(run.sheet.EntryText(Entry::ModelName), std::string(1000, '\0'));
     EXPECT_EQ(run.open_error, "'' ist kein gültiger Integerwert.");
-    EXPECT_EQ(run.message, kCountMissing);
+    EXPECT_EQ(run.result.message, kCountMissing);
   }
   {
     // A NUL after the digits of a cell ends its reading there, as any other
@@ -192,7 +193,7 @@ TEST_F(HostileModelFiles, NulBytes) {
     const ModelRun run = Open("nul.dam", Join(lines));
     const ModelRun clean = Open("sauber.dam", Join(GliderLines()));
     EXPECT_FALSE(run.open_error);
-    EXPECT_FALSE(run.message);
+    EXPECT_FALSE(run.result.message);
     EXPECT_EQ(run.sheet.EntryText(Entry::ModelName), "Hos\0tile"s);
     EXPECT_EQ(run.sheet.ResultTexts(), clean.sheet.ResultTexts());
   }
@@ -209,14 +210,14 @@ TEST_F(HostileModelFiles, ExtremeNumbersInEveryField) {
     EXPECT_FALSE(all.open_error);
     // Beyond single precision, or so small that every span is 0: the run
     // stops while reading or checking the wing, before anything is written.
-    EXPECT_EQ(all.message, kInputError);
+    EXPECT_EQ(all.result.message, kInputError);
     EXPECT_TRUE(ResultsEmpty(all.sheet));
 
     for (int line : numeric_lines) {
       SCOPED_TRACE(line);
       const ModelRun one = OpenGliderWith(line, value);
       EXPECT_FALSE(one.open_error);
-      if (!one.message) {
+      if (!one.result.message) {
         EXPECT_FALSE(one.sheet.Cell(Grid::Geometry, 2, 1).empty());
       }
     }
@@ -229,7 +230,7 @@ TEST_F(HostileModelFiles, CountsBeyondThirtyTwoBits) {
     {
       const ModelRun run = OpenGliderWith(2, count);
       EXPECT_EQ(run.open_error, "'" + count + "' ist kein gültiger Integerwert.");
-      EXPECT_EQ(run.message, kInputError);
+      EXPECT_EQ(run.result.message, kInputError);
       EXPECT_TRUE(ResultsEmpty(run.sheet));
       // The step stopped at the wing count: no row of either table changed.
       for (int row = 0; row <= 5; ++row) EXPECT_TRUE(run.sheet.RowVisible(Grid::WingPlanform, row));
@@ -238,7 +239,7 @@ TEST_F(HostileModelFiles, CountsBeyondThirtyTwoBits) {
     {
       const ModelRun run = OpenGliderWith(17, count);
       EXPECT_EQ(run.open_error, "'" + count + "' ist kein gültiger Integerwert.");
-      EXPECT_EQ(run.message, kInputError);
+      EXPECT_EQ(run.result.message, kInputError);
       // The wing was calculated before the tailplane count failed.
       EXPECT_TRUE(WingColumnOnly(run.sheet));
       EXPECT_FALSE(run.sheet.RowVisible(Grid::WingPlanform, 4));
@@ -251,7 +252,7 @@ TEST_F(HostileModelFiles, CountsBeyondThirtyTwoBits) {
     SCOPED_TRACE(count);
     const ModelRun run = OpenGliderWith(2, count);
     EXPECT_FALSE(run.open_error);
-    EXPECT_EQ(run.message, kInputError);
+    EXPECT_EQ(run.result.message, kInputError);
     EXPECT_TRUE(ResultsEmpty(run.sheet));
     const bool negative = count[0] == '-';
     EXPECT_EQ(run.sheet.RowVisible(Grid::WingPlanform, 2), !negative);

@@ -40,9 +40,12 @@ void EnterTwoTrapezoidWing(InputSheetAccess& sheet);
 // A swept flying wing of two trapezoids.
 void EnterSweptFlyingWing(InputSheetAccess& sheet);
 
-// One press on "Rechnen".
-inline void Press(CalcState& state, SheetAccess& sheet) { Calculation(state, sheet).Run(); }
-inline void Press(ModelRun& run) { Press(run.state, run.sheet); }
+// One press on "Rechnen": a run that starts from the result of the press
+// before, as the window's does.
+inline void Press(CalcResult& result, SheetAccess& sheet) { result = RunCalculation(sheet, result); }
+inline void Press(ModelRun& run) { Press(run.result, run.sheet); }
+// The same, keeping the run's intermediate values.
+inline void Press(ModelRun& run, CalcTrace& trace) { run.result = RunCalculation(run.sheet, run.result, &trace); }
 
 // The last message a sheet showed, "" without one.
 inline std::string LastMessage(const MemorySheet& sheet) {
