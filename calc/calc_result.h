@@ -30,6 +30,7 @@ struct SurfaceResult {
   float mac = 0;   // mm
   float aspect_ratio = 0;
   float neutral_point = 0;  // mm behind the root leading edge of this surface
+  bool operator==(const SurfaceResult&) const = default;
 };
 
 // The three estimates of the model's neutral point, in the order the result
@@ -47,12 +48,14 @@ struct CgRow {
   // leading edge. Never stored as float: the sheet formats them from the
   // extended precision they are computed in.
   std::array<Ext, 2> position{};
+  bool operator==(const CgRow&) const = default;
 };
 
 // The neutral point block as the last run that reached it wrote it.
 struct CgBlock {
   std::array<int, 2> margins{};  // per cent of the wing's mean chord; CgMargins()
   std::vector<CgRow> rows;       // Schenk, Altenkirch, Russow; or the flying wing's one row
+  bool operator==(const CgBlock&) const = default;
 };
 
 // One column of the table over ca.
@@ -61,6 +64,7 @@ struct CaColumn {
   float sp = 0;     // CG at which the airfoil's moment is balanced, mm behind the wing root leading edge
   float ewd = 0;    // decalage, degrees
   float stabi = 0;  // stability margin, per cent of the wing's mean chord
+  bool operator==(const CaColumn&) const = default;
 };
 
 struct CgTableResult {
@@ -68,6 +72,7 @@ struct CgTableResult {
   std::array<std::optional<CaColumn>, kCaColumns> columns;
   // First and last highlighted column (1 to 12): the preferred range.
   std::optional<std::pair<int, int>> highlight;
+  bool operator==(const CgTableResult&) const = default;
 };
 
 struct CalcResult {
@@ -90,6 +95,7 @@ struct CalcResult {
   // when the run went through.
   std::optional<std::string> message;
 
+  bool operator==(const CalcResult&) const = default;
   bool IsFlyingWing() const { return !(lever_arm > 0); }
   float NeutralPoint(NpEstimate estimate) const { return neutral_points[static_cast<int>(estimate)]; }
 };

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "calc/stability_margins.h"
+#include "common/fixed_format.h"
 #include "modelfile/model_file.h"
 #include "tests/support/worked_example.h"
 
@@ -386,6 +388,102 @@ TEST(CalculationRun, StoredValuesOfTheFourTrapezoidExampleBitForBit) {
   EXPECT_EQ(s.table.columns.back()->sp, 0x1.1981fep+6f);
   EXPECT_EQ(s.table.columns.back()->ewd, 0x1.822db4p+2f);
   EXPECT_EQ(s.table.columns.back()->stabi, 0x1.37c2b8p+4f);
+}
+
+// What the printed page, the drawing and the companion read of a run is what
+// its sheet shows: each text is the result's number as the sheet formats it,
+// and each CG position lies its margin of the wing's mean chord ahead of its
+// neutral point.
+TEST(CalculationResult, HoldsTheNumbersTheSheetShows) {
+  for (const char* name : {"rechteck.dam", "zweitrapez.dam", "thermik4.dam", "nurfluegel.dam"}) {
+    SCOPED_TRACE(name);
+    MemorySheet s;
+    LoadModelFile(s, std::string(TRIMMORA_EXAMPLES) + "/" + name);
+    const CalcResult r = RunCalculation(s);
+    ASSERT_FALSE(r.message);
+    const bool flying_wing = r.IsFlyingWing();
+    const auto texts = [](const SurfaceResult& x) {
+      return Texts{FormatFixed(x.area, 6, 2), FormatFixed(x.mac, 6, 2), FormatFixed(x.aspect_ratio, 6, 2),
+                   FormatFixed(x.neutral_point, 6, 2)};
+    };
+    EXPECT_EQ(Column(s, Grid::Geometry, kWingColumn, kAreaRow, kNeutralPointRow), texts(r.wing));
+    if (flying_wing) {
+      EXPECT_FALSE(r.relative_tail_area);
+    } else {
+      EXPECT_EQ(Column(s, Grid::Geometry, kTailColumn, kAreaRow, kNeutralPointRow), texts(r.tailplane));
+      ASSERT_TRUE(r.relative_tail_area);
+      EXPECT_EQ(s.Label(ResultLabel::RelativeTailArea),
+                "Relative Fläche HLW = " + FormatFixed(*r.relative_tail_area, 4, 1) + "%");
+    }
+
+    EXPECT_EQ(r.cg.margins, CgMargins(flying_wing));
+    ASSERT_EQ(r.cg.rows.size(), flying_wing ? 1u : 3u);
+    for (std::size_t i = 0; i < r.cg.rows.size(); ++i) {
+      const CgRow& row = r.cg.rows[i];
+      if (flying_wing) {
+        EXPECT_EQ(row.estimate, std::nullopt);
+        EXPECT_EQ(row.neutral_point, r.wing.neutral_point);
+      } else {
+        EXPECT_EQ(row.estimate, kNpEstimates[i]);
+        EXPECT_EQ(row.neutral_point, r.NeutralPoint(kNpEstimates[i]));
+      }
+      EXPECT_EQ(s.Label(kNpLabels[i]), FormatFixed(row.neutral_point, 6, flying_wing ? 2 : 1));
+      EXPECT_EQ(s.Label(kCgFirstLabels[i]), CgPositionText(row.position[0]));
+      EXPECT_EQ(s.Label(kCgSecondLabels[i]), CgPositionText(row.position[1]));
+      for (int k = 0; k < 2; ++k) {
+        EXPECT_NEAR(static_cast<double>((row.neutral_point - row.position[k]) / r.wing.mac * 100), r.cg.margins[k],
+                    1e-9);
+      }
+    }
+
+    for (int c = 1; c <= kCaColumns; ++c) {
+      const std::optional<CaColumn>& col = r.table.columns[c - 1];
+      if (flying_wing) {
+        EXPECT_FALSE(col) << c;
+        continue;
+      }
+      ASSERT_TRUE(col) << c;
+      EXPECT_EQ(s.Cell(Grid::CgTable, c, 0), FormatFixed(col->ca, 0, 1));
+      EXPECT_EQ(Column(s, Grid::CgTable, c, kSpRow, kStabiRow),
+                (Texts{FormatFixed(col->sp, 6, 2), FormatFixed(col->ewd, 6, 2), FormatFixed(col->stabi, 6, 2)}));
+    }
+    EXPECT_EQ(r.table.highlight, s.CgHighlight());
+  }
+}
+
+// A run that stops keeps, as the sheet keeps their texts, what it did not
+// reach from the run before; the message says that it stopped.
+TEST(CalculationResult, StoppedRunKeepsWhatItDidNotReach) {
+  ModelRun r;
+  EnterWorkedExample(r.sheet);
+  Press(r);
+  const CalcResult first = r.result;
+  ASSERT_FALSE(first.message);
+
+  // Neutral points at zero distance: Schenk and Altenkirch are computed,
+  // Russow faults; the block beside them and the table stay.
+  r.sheet.SetEntryText(Entry::LeverArm, "20");
+  Press(r);
+  EXPECT_EQ(r.result.message, "Fehler bei den Eingabewerten!");
+  EXPECT_EQ(r.result.lever_arm, 20.0f);
+  EXPECT_EQ(r.result.NeutralPoint(NpEstimate::Schenk), 50.0f);
+  EXPECT_EQ(r.result.NeutralPoint(NpEstimate::Altenkirch), 50.0f);
+  EXPECT_EQ(r.result.NeutralPoint(NpEstimate::Russow), first.NeutralPoint(NpEstimate::Russow));
+  EXPECT_EQ(r.result.cg, first.cg);
+  EXPECT_EQ(r.result.table, first.table);
+  const CalcResult stopped = r.result;
+
+  // A missing count stops the run before anything: only the message is new.
+  r.sheet.SetEntryText(Entry::WingCount, "");
+  Press(r);
+  CalcResult expected = stopped;
+  expected.message = "Anzahl der Trapeze min. 1";
+  EXPECT_TRUE(r.result == expected);
+
+  // The next run that goes through has no message.
+  EnterWorkedExample(r.sheet);
+  Press(r);
+  EXPECT_TRUE(r.result == first);
 }
 
 }  // namespace
