@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calc/model_setup_limits.h"
+#include "calc/sheet_layout.h"
 #include "calc/stability_margins.h"
 #include "common/fixed_format.h"
 
@@ -93,12 +94,13 @@ const char* MethodName(Method method) {
   switch (method) {
     case Method::Lattice:
       return "Wirbelgitter";
+    // The rows of the result sheet's neutral point block.
     case Method::Schenk:
-      return "nach Schenk";
+      return kNpEstimateCaptions[0];
     case Method::Altenkirch:
-      return "nach Altenkirch";
+      return kNpEstimateCaptions[1];
     case Method::Russow:
-      return "nach Russow";
+      return kNpEstimateCaptions[2];
     case Method::Wing:
       return "Flügel";
   }

@@ -214,7 +214,7 @@ bool WingStationInUse(std::string_view count_text, int row) {
   } catch (const ConversionError&) {
     return true;
   }
-  return StationRowShown(std::clamp(count, 0, LastStationRow(Grid::WingPlanform) - 1), row);
+  return StationRowShown(std::clamp(count, 0, MaxTrapezoids(Grid::WingPlanform)), row);
 }
 
 std::string NativeModelText(const std::vector<std::string>& sheet, const ModelSetup& given) {

@@ -1,8 +1,8 @@
 // Each text, size and rule of the sheets is written once, in
 // calc/sheet_layout.h. For one of each kind, every consumer shows what the
 // layout says: the window, its font fitting, the printed page, the model
-// file, the calculation and the companion. A change of that one line
-// reaches them all.
+// files, the calculation, the weighing and the companion. A change of that
+// one line reaches them all.
 #include "calc/sheet_layout.h"
 
 #include <QLabel>
@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "app/window_layout.h"
+#include "balance/weighing.h"
 #include "calc/calculation_run.h"
 #include "calc/model_planform.h"
 #include "modelfile/model_file.h"
+#include "modelfile/native_model_file.h"
 #include "report/result_printout.h"
 #include "tests/app/window_fixture.h"
 #include "tests/companion_process.h"
@@ -92,6 +94,7 @@ class SheetLayoutTest : public QObject, public WindowFixture {
     const app::Samples samples = app::FontSamples(app::FontRole::Window);
     QVERIFY(std::any_of(samples.begin(), samples.end(), [&](const auto& s) { return caption == s.first; }));
     QCOMPARE(Q(PageText(BuildResultPrintout(MemorySheet(), CalcResult()), 32)), caption);
+    QCOMPARE(QString::fromUtf8(balance::MethodName(balance::Method::Altenkirch)), caption);
     QVERIFY(Contains(RunCli("calc " + testing::Example("rechteck.dam")).out, "\n  " + caption.toStdString()));
   }
 
@@ -104,6 +107,12 @@ class SheetLayoutTest : public QObject, public WindowFixture {
     TypeCount(Grid::WingPlanform, 3);
     QCOMPARE(Q(Form().Sheet().CellText(Grid::WingPlanform, 0, kKink2Row)), Q(name));
     QCOMPARE(Q(PageText(BuildResultPrintout(MemorySheet(), CalcResult()), 5 + kKink2Row)), Q(name));
+    // The native model file names the station of its values.
+    ModelSetup setup;
+    setup.wing_stations[kKink2Row].twist = -1.5;
+    const std::string native = NativeModelText(ModelLines(3), setup);
+    QVERIFY(Contains(native, "\"station\": \"" + name + "\""));
+    QCOMPARE(ParseNativeModel(native).setup.wing_stations.count(kKink2Row), std::size_t{1});
 
     // Knick2 (the second kink of three trapezoids) lies inside Knick1.
     testing::TempDir dir;
