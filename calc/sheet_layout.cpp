@@ -65,6 +65,11 @@ const char* CgTableRowHeading(int row) {
   return "";
 }
 
+std::string CgTableRowLabel(int row) {
+  const char* unit = row == kSpRow ? "mm" : row == kEwdRow ? "°" : "%";
+  return std::string(CgTableRowHeading(row)) + " [" + unit + "]";
+}
+
 std::string CaHeading(int col) { return FormatFixed(col / 10.0L, 0, 1); }
 
 namespace {

@@ -69,6 +69,9 @@ const char* GeometryUnit(int row);
 
 // The row headings of the table over ca: "ca" (row 0), "SP", "EWD", "Stabi".
 const char* CgTableRowHeading(int row);
+// The same with their units, as the printed pages and the trim's tables
+// write them beside their rows: "SP [mm]", "EWD [°]", "Stabi [%]".
+std::string CgTableRowLabel(int row);
 
 // The heading of column `col` (1 to 12) of the table over ca: "0.1" to "1.2".
 std::string CaHeading(int col);

@@ -150,10 +150,9 @@ std::string CaHeadingLine(int first_col) {
 // coefficients; the rows with their units.
 void AddCgTableBlock(PageBuilder& page, const SheetTexts& sheets, int heading_line, int first_col) {
   page.Body(heading_line, kLeft, CaHeadingLine(first_col));
-  const char* const units[3] = {"mm", "°", "%"};
   for (int row = kSpRow; row <= kStabiRow; ++row) {
     const int line = heading_line + row;
-    page.Body(line, kLeft, std::string(CgTableRowHeading(row)) + " [" + units[row - kSpRow] + "]");
+    page.Body(line, kLeft, CgTableRowLabel(row));
     for (int i = 0; i < 6; ++i) page.Body(line, kCaColumnX[i], sheets.CellText(Grid::CgTable, first_col + i, row));
   }
 }

@@ -52,7 +52,8 @@ TextTable LatticeTable(const aero::TrimAnalysis& a, bool flying_wing) {
   TextTable t;
   t.title = flying_wing ? kFlyingWingLatticeTableTitle : kLatticeTableTitle;
   t.header = CaHeader();
-  std::vector<std::string> alpha{"Anstellwinkel [°]"}, cg{"SP [mm]"}, ewd{"EWD [°]"}, margin{"Stabi [%]"};
+  std::vector<std::string> alpha{"Anstellwinkel [°]"}, cg{CgTableRowLabel(kSpRow)}, ewd{CgTableRowLabel(kEwdRow)},
+      margin{CgTableRowLabel(kStabiRow)};
   for (const aero::TrimColumn& c : a.table) {
     alpha.push_back(Fixed(c.alpha, 2));
     cg.push_back(Fixed(c.cg, 2));
@@ -72,7 +73,7 @@ TextTable SheetTable(const SheetCaTable& s) {
   TextTable t;
   t.title = "Ergebnisblatt (Handformeln): Schwerpunkt, EWD, Stabilitätsmaß";
   t.header = CaHeader();
-  std::vector<std::string> cg{"SP [mm]"}, ewd{"EWD [°]"}, margin{"Stabi [%]"};
+  std::vector<std::string> cg{CgTableRowLabel(kSpRow)}, ewd{CgTableRowLabel(kEwdRow)}, margin{CgTableRowLabel(kStabiRow)};
   for (int c = 1; c <= kCaColumns; ++c) {
     cg.push_back(Trimmed(s.sp[c - 1]));
     ewd.push_back(Trimmed(s.ewd[c - 1]));
