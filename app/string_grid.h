@@ -8,7 +8,9 @@
 
 #include <QLineEdit>
 #include <QTableWidget>
-#include <functional>
+#include <vector>
+
+#include "app/char_filters.h"
 
 namespace trimmora::app {
 
@@ -88,9 +90,7 @@ class StringGrid : public QTableWidget {
   // Sees each typed character (Backspace 8, Enter 13 and control characters
   // included) before the cell editor does; may replace it or set it to a
   // null QChar to discard it. May open or close the editor.
-  std::function<void(QChar&)> OnKeyPress;
-  // Runs when the focus leaves the table for another control of the window.
-  std::function<void()> OnExit;
+  void SetCharFilter(CharFilter filter) { char_filter_ = std::move(filter); }
 
   // Whether the focus is on the table or its editor.
   bool HasFocusInside() const;
@@ -99,6 +99,10 @@ class StringGrid : public QTableWidget {
 
   // Key handling shared by the table and its editor; true when used.
   bool HandleKey(QKeyEvent* event);
+
+ signals:
+  // The focus left the table for another control of the window.
+  void FocusLeft();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -127,6 +131,7 @@ class StringGrid : public QTableWidget {
   int SizingBorderAt(const QPoint& pos) const;
   void RestoreCursor();
 
+  CharFilter char_filter_;
   int fixed_cols_;
   int fixed_rows_;
   GridRect selection_;
