@@ -150,7 +150,7 @@ void StringGrid::SetSelection(const GridRect& rect) {
     selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     selection_ = GridRect{};
   } else {
-    selectionModel()->setCurrentIndex(model()->index(rect.Bottom, rect.Right), QItemSelectionModel::NoUpdate);
+    selectionModel()->setCurrentIndex(model()->index(rect.bottom, rect.right), QItemSelectionModel::NoUpdate);
     selection_ = rect;
   }
   setting_selection_ = false;

@@ -16,13 +16,13 @@ namespace trimmora::app {
 
 // A block of cells; all four sides -1 means none.
 struct GridRect {
-  int Left = -1;
-  int Top = -1;
-  int Right = -1;
-  int Bottom = -1;
-  bool IsNone() const { return Left < 0 || Top < 0 || Right < 0 || Bottom < 0; }
+  int left = -1;
+  int top = -1;
+  int right = -1;
+  int bottom = -1;
+  bool IsNone() const { return left < 0 || top < 0 || right < 0 || bottom < 0; }
   bool Contains(int col, int row) const {
-    return !IsNone() && col >= Left && col <= Right && row >= Top && row <= Bottom;
+    return !IsNone() && col >= left && col <= right && row >= top && row <= bottom;
   }
   friend bool operator==(const GridRect&, const GridRect&) = default;
 };

@@ -19,8 +19,8 @@ namespace trimmora::app {
 // Controls stand at their layout position plus the inner border of the
 // client area.
 constexpr int kBorder = 5;
-// The contents reach to the right edge of StringGrid4 and the bottom of the
-// separator bar.
+// The contents reach to the right edge of the table over ca and the bottom
+// of the separator bar.
 constexpr int kContentsWidth = 1001 + 2 * kBorder;
 constexpr int kContentsHeight = 481 + 2 * kBorder;
 // The client area below the menu bar at the window's outer size of 1021 × 597.

@@ -66,7 +66,7 @@ class FreshSheetTest : public QObject {
     const auto highlight = sheet.CgHighlight();
     const app::GridRect shown = window.Controls().Table(Grid::CgTable)->Selection();
     QCOMPARE(shown.IsNone(), !highlight.has_value());
-    if (highlight) QCOMPARE((std::pair{shown.Left, shown.Right}), *highlight);
+    if (highlight) QCOMPARE((std::pair{shown.left, shown.right}), *highlight);
   }
 
  private slots:

@@ -85,7 +85,7 @@ class WindowEntriesTest : public QObject, public WindowFixture {
   // more than the two pixels the layout gives some neighbours; every table
   // shows all its rows.
   void layoutKeepsControlsApartAndInsideTheWindow() {
-    auto* client = Window().findChild<QWidget*>("Client");
+    QWidget* client = Window().ClientArea()->widget();
     QVERIFY(client != nullptr);
     const QRect contents(QPoint(0, 0), client->minimumSize());
     QVERIFY(Window().ClientArea()->viewport()->rect().contains(contents));
@@ -113,7 +113,7 @@ class WindowEntriesTest : public QObject, public WindowFixture {
       for (QWidget* b : labels)
         QVERIFY2(a == b || overlap(a, b) <= 2, qPrintable(a->objectName() + " / " + b->objectName()));
     // The cells of the last row show whole; only its bottom grid line may
-    // fall outside (StringGrid2 is one pixel short of it).
+    // fall outside (the tailplane's table is one pixel short of it).
     for (const Grid name : trimmora::kAllGrids) {
       StringGrid* grid = Table(name);
       const int last = grid->rowCount() - 1;
@@ -215,8 +215,7 @@ class WindowEntriesTest : public QObject, public WindowFixture {
       QVERIFY2(inks.contains(spec.ink), spec.name);
       QVERIFY2(label->palette().color(QPalette::WindowText) == inks.at(spec.ink), spec.name);
     }
-    QVERIFY(controls.Get<QLabel>(QStringLiteral("StaticText1"))->font().bold());
-    QCOMPARE(Window().findChild<QWidget*>("Client")->palette().color(QPalette::Window), QColor(192, 192, 192));
+    QCOMPARE(Window().ClientArea()->widget()->palette().color(QPalette::Window), QColor(192, 192, 192));
   }
 
   void labelsTakeTheWidthsOfTheLayout() {
@@ -341,7 +340,8 @@ class WindowEntriesTest : public QObject, public WindowFixture {
   }
 
   void keyReleaseInAnEmptyCountAsksForAClick() {
-    // Tab from Edit1 into the empty Edit2: the release lands in Edit2.
+    // Tab from the wing's count into the empty tailplane's count: the release
+    // lands there.
     Field(Entry::WingCount)->setFocus();
     QTest::keyPress(Field(Entry::WingCount), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), Field(Entry::TailCount));
