@@ -39,7 +39,8 @@ std::string_view Stem(std::string_view name) {
 // a file that starts with its coordinates gets the file's name.
 std::string DatFoilName(const std::string& bytes, std::string_view stem) {
   TextLineReader reader(bytes);
-  const std::string_view first = Trimmed(reader.ReadLine());
+  const std::string line = reader.ReadLine();
+  const std::string_view first = Trimmed(line);
   if (first.empty() || std::isdigit(static_cast<unsigned char>(first.front())) || first.front() == '-' ||
       first.front() == '+' || first.front() == '.') {
     return std::string(stem);
