@@ -53,7 +53,7 @@ QLabel* PlaceLabel(QWidget* parent, const char* name, int x, int y, const QStrin
 
 }  // namespace
 
-TAboutBox1::TAboutBox1(QWidget* parent) : QDialog(parent) {
+AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("AboutBox1"));
   setWindowTitle(QStringLiteral("Info"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -102,10 +102,11 @@ TAboutBox1::TAboutBox1(QWidget* parent) : QDialog(parent) {
   ok_button_->setGeometry(111, 180, 75, 25);
   ok_button_->setDefault(true);
   ok_button_->setAutoDefault(true);
-  connect(ok_button_, &QPushButton::clicked, this, &TAboutBox1::OKButtonClick);
+  // OK only hides the box; "Info" shows it again as it was.
+  connect(ok_button_, &QPushButton::clicked, this, &QWidget::hide);
 }
 
-void TAboutBox1::ShowBox() {
+void AboutBox::ShowBox() {
   if (!placed_) {
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
       const QRect area = screen->availableGeometry();
@@ -118,7 +119,5 @@ void TAboutBox1::ShowBox() {
   activateWindow();
   ok_button_->setFocus();
 }
-
-void TAboutBox1::OKButtonClick() { hide(); }
 
 }  // namespace trimmora::app

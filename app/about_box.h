@@ -9,16 +9,15 @@ class QPushButton;
 
 namespace trimmora::app {
 
-class TAboutBox1 : public QDialog {
+class AboutBox : public QDialog {
   Q_OBJECT
  public:
-  explicit TAboutBox1(QWidget* parent = nullptr);
+  explicit AboutBox(QWidget* parent = nullptr);
 
   // Shows the box, or brings it to the front when it is shown already.
   void ShowBox();
-  void OKButtonClick();
 
-  QPushButton* OKButton() const { return ok_button_; }
+  QPushButton* OkButton() const { return ok_button_; }
 
  private:
   QPushButton* ok_button_ = nullptr;

@@ -62,8 +62,8 @@ QString EntryText(const std::optional<double>& value) {
 
 }  // namespace
 
-BalanceWindow::BalanceWindow(EntriesSource entries, ModelSetupStore& store, QWidget* parent)
-    : QWidget(parent, Qt::Window), entries_(std::move(entries)), store_(store) {
+BalanceWindow::BalanceWindow(const InputSheetAccess& entries, ModelSetupStore& store, QWidget* parent)
+    : QWidget(parent, Qt::Window), entries_(entries), store_(store) {
   setObjectName(QStringLiteral("BalanceWindow"));
   setWindowTitle(QStringLiteral("Auswiegen"));
   setAccessibleName(QStringLiteral("Auswiegen"));
@@ -172,7 +172,7 @@ void BalanceWindow::Refresh() {
   pending_->stop();
   stale_ = false;
   points_tail_height_ = store_.Setup().TailHeightOrDefault();
-  points_ = balance::NeutralPointsOf(entries_(), points_tail_height_);
+  points_ = balance::NeutralPointsOf(entries_, points_tail_height_);
   ShowWeighing();
 }
 

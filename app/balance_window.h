@@ -9,7 +9,6 @@
 #include <QString>
 #include <QWidget>
 #include <array>
-#include <functional>
 
 #include "balance/model_neutral_points.h"
 #include "balance/weighing.h"
@@ -31,10 +30,9 @@ class BalanceWindow : public QWidget {
   // The entries, in the order of the window.
   enum Field { FrontPosition, FrontMass, RearPosition, RearMass, Target, BallastPosition, kFieldCount };
 
-  // Returns the input sheet as it stands.
-  using EntriesSource = std::function<const InputSheetAccess&()>;
-
-  BalanceWindow(EntriesSource entries, ModelSetupStore& store, QWidget* parent = nullptr);
+  // A window of its own (a tool window of `parent`, its owner). It reads
+  // `entries` as they stand whenever it takes the neutral points.
+  BalanceWindow(const InputSheetAccess& entries, ModelSetupStore& store, QWidget* parent = nullptr);
   ~BalanceWindow() override;
 
   QLineEdit* Input(Field field) const { return fields_[field]; }
@@ -49,8 +47,8 @@ class BalanceWindow : public QWidget {
   void ShowRaised();
 
  public slots:
-  // The main window calls this on every edit of the input sheet; the
-  // neutral points follow once the typing pauses.
+  // On every edit of the input sheet; the neutral points follow once the
+  // typing pauses.
   void EntriesChanged();
   // Takes the neutral points from the entries as they stand, at once.
   void Refresh();
@@ -68,7 +66,7 @@ class BalanceWindow : public QWidget {
   void StoreChanged();
   void ShowWeighing();
 
-  EntriesSource entries_;
+  const InputSheetAccess& entries_;
   ModelSetupStore& store_;
   std::array<QLineEdit*, kFieldCount> fields_{};
   QLabel* mass_ = nullptr;

@@ -4,8 +4,12 @@
 #pragma once
 
 #include <QChar>
+#include <functional>
 
 namespace trimmora::app {
+
+// A filter of typed characters, as the fields and tables take one.
+using CharFilter = std::function<void(QChar& key)>;
 
 // Planform cells: Backspace, digits, "," and "."; "," becomes ".".
 void PlanformCharFilter(QChar& key);

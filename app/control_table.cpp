@@ -1,5 +1,6 @@
 #include "app/control_table.h"
 
+#include <QAction>
 #include <QLabel>
 #include <stdexcept>
 
@@ -31,6 +32,8 @@ QLabel* ControlTable::Label(ResultLabel label) const { return qobject_cast<QLabe
 MouseDownButton* ControlTable::Button(WindowButton button) const {
   return qobject_cast<MouseDownButton*>(ByRole(button));
 }
+
+QAction* ControlTable::Action(MenuCommand command) const { return qobject_cast<QAction*>(ByRole(command)); }
 
 void ControlTable::Missing(const QString& name) {
   throw std::out_of_range("no control named " + name.toStdString());

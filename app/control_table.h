@@ -1,7 +1,7 @@
 // The controls of the window by name: the Qt object name every control and
-// menu item carries, and the role of the fields of the sheets and of the
-// buttons. Built once from the layout; everything else finds its widgets
-// here.
+// menu item carries, and what it is to the program (a field of the sheets, a
+// button, a menu command). Built once from the layout; everything else finds
+// its widgets here by what they are.
 #pragma once
 
 #include <QObject>
@@ -11,6 +11,7 @@
 
 #include "calc/sheet_names.h"
 
+class QAction;
 class QLabel;
 
 namespace trimmora::app {
@@ -19,12 +20,29 @@ class EditField;
 class MouseDownButton;
 class StringGrid;
 
-// The two buttons of the window.
+// The two buttons of the window: "Rechnen" and "Profildatei".
 enum class WindowButton { Run, AirfoilFile };
 
+// The commands of the menu.
+enum class MenuCommand {
+  New,
+  Open,
+  Save,
+  SaveAs,
+  Export,
+  Print,
+  PrinterSetup,
+  Exit,
+  PlanView,
+  BalanceView,
+  About,
+  Help
+};
+
 // What a control is to the program besides its object name: a field of the
-// sheets (an entry, a table, a result label) or one of the buttons.
-using ControlRole = std::variant<std::monostate, Entry, Grid, ResultLabel, WindowButton>;
+// sheets (an entry, a table, a result label), one of the buttons or a
+// command of the menu.
+using ControlRole = std::variant<std::monostate, Entry, Grid, ResultLabel, WindowButton, MenuCommand>;
 
 class ControlTable {
  public:
@@ -46,6 +64,7 @@ class ControlTable {
   StringGrid* Table(Grid grid) const;
   QLabel* Label(ResultLabel label) const;
   MouseDownButton* Button(WindowButton button) const;
+  QAction* Action(MenuCommand command) const;
 
  private:
   QObject* ByRole(ControlRole role) const;

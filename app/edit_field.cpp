@@ -49,14 +49,14 @@ EditField::EditField(QWidget* parent) : QLineEdit(parent) {
 
 void EditField::keyPressEvent(QKeyEvent* event) {
   const QString chars = TypedChars(event);
-  if (chars.isEmpty() || !OnKeyPress) {
+  if (chars.isEmpty() || !char_filter_) {
     QLineEdit::keyPressEvent(event);
     return;
   }
   QString passed;
   for (QChar ch : chars) {
     QChar key = ch;
-    OnKeyPress(key);
+    char_filter_(key);
     if (!key.isNull()) passed += key;
   }
   event->accept();
@@ -71,22 +71,22 @@ void EditField::keyPressEvent(QKeyEvent* event) {
 
 void EditField::keyReleaseEvent(QKeyEvent* event) {
   QLineEdit::keyReleaseEvent(event);
-  if (!event->isAutoRepeat() && OnKeyUp) OnKeyUp();
+  if (!event->isAutoRepeat()) emit KeyReleased();
 }
 
 void EditField::mousePressEvent(QMouseEvent* event) {
   QLineEdit::mousePressEvent(event);
-  if (OnMouseDown) OnMouseDown();
+  emit MousePressed();
 }
 
 void EditField::mouseMoveEvent(QMouseEvent* event) {
   QLineEdit::mouseMoveEvent(event);
-  if (OnMouseMove) OnMouseMove();
+  emit MouseMoved();
 }
 
 void EditField::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
-  if (OnEnter) OnEnter();
+  emit FocusEntered();
 }
 
 void EditField::paintEvent(QPaintEvent* event) {

@@ -1,9 +1,10 @@
-// A single-line entry field of the window with the sunken two-pixel border
-// and the hooks the entry rules hang on.
+// A single-line entry field of the window with the sunken two-pixel border,
+// a filter for typed characters and the signals the entry rules hang on.
 #pragma once
 
 #include <QLineEdit>
-#include <functional>
+
+#include "app/char_filters.h"
 
 class QPainter;
 
@@ -14,11 +15,14 @@ class EditField : public QLineEdit {
  public:
   explicit EditField(QWidget* parent = nullptr);
 
-  std::function<void(QChar&)> OnKeyPress;  // character typed, before insertion
-  std::function<void()> OnKeyUp;           // any key released
-  std::function<void()> OnMouseDown;       // any mouse button pressed
-  std::function<void()> OnEnter;           // focus entered
-  std::function<void()> OnMouseMove;       // mouse moved over the field
+  // Sees each typed character before it is inserted.
+  void SetCharFilter(CharFilter filter) { char_filter_ = std::move(filter); }
+
+ signals:
+  void KeyReleased();   // any key released
+  void MousePressed();  // any mouse button pressed
+  void FocusEntered();
+  void MouseMoved();  // the mouse moved over the field
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -27,6 +31,9 @@ class EditField : public QLineEdit {
   void mouseMoveEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  CharFilter char_filter_;
 };
 
 // Draws the sunken two-pixel border of entry fields and tables.

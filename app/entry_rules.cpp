@@ -1,5 +1,7 @@
 #include "app/entry_rules.h"
 
+#include <QApplication>
+
 #include "app/char_filters.h"
 #include "app/control_table.h"
 #include "app/edit_field.h"
@@ -19,35 +21,41 @@ void EntryRules::ConnectFields() {
   EditField* wing_count = controls_.Edit(Entry::WingCount);
   EditField* tail_count = controls_.Edit(Entry::TailCount);
   EditField* lever_arm = controls_.Edit(Entry::LeverArm);
-  wing_count->OnKeyUp = [this] { RunGuarded(prompts_, [this] { ApplyWingCount(); }); };
-  tail_count->OnKeyUp = [this] { RunGuarded(prompts_, [this] { ApplyTailCount(); }); };
+  connect(wing_count, &EditField::KeyReleased, this, [this] { RunGuarded(prompts_, [this] { ApplyWingCount(); }); });
+  connect(tail_count, &EditField::KeyReleased, this, [this] { RunGuarded(prompts_, [this] { ApplyTailCount(); }); });
   // A mouse press empties the counts and the lever arm, so that a new value
   // is typed from scratch.
-  for (EditField* edit : {wing_count, tail_count, lever_arm}) edit->OnMouseDown = [edit] { edit->clear(); };
-  lever_arm->OnKeyPress = SignedNumberCharFilter;
-  lever_arm->OnEnter = [lever_arm] { SetWindowColour(lever_arm); };
-  lever_arm->OnMouseMove = [lever_arm] { SetWindowColour(lever_arm); };
+  for (EditField* edit : {wing_count, tail_count, lever_arm}) {
+    connect(edit, &EditField::MousePressed, edit, &QLineEdit::clear);
+  }
+  lever_arm->SetCharFilter(SignedNumberCharFilter);
+  connect(lever_arm, &EditField::FocusEntered, lever_arm, [lever_arm] { SetWindowColour(lever_arm); });
+  connect(lever_arm, &EditField::MouseMoved, lever_arm, [lever_arm] { SetWindowColour(lever_arm); });
   for (Entry entry : {Entry::AirfoilName, Entry::Cm0, Entry::ZeroLiftAngle}) {
     EditField* edit = controls_.Edit(entry);
-    edit->OnEnter = [edit] { SetWindowColour(edit); };
-    edit->OnMouseDown = [edit] { SetWindowColour(edit); };
+    connect(edit, &EditField::FocusEntered, edit, [edit] { SetWindowColour(edit); });
+    connect(edit, &EditField::MousePressed, edit, [edit] { SetWindowColour(edit); });
   }
-  controls_.Edit(Entry::Cm0)->OnKeyPress = SignedNumberCharFilter;
-  controls_.Edit(Entry::ZeroLiftAngle)->OnKeyPress = SignedNumberCharFilter;
-  controls_.Edit(Entry::ModelName)->OnKeyPress = ModelNameCharFilter;
+  controls_.Edit(Entry::Cm0)->SetCharFilter(SignedNumberCharFilter);
+  controls_.Edit(Entry::ZeroLiftAngle)->SetCharFilter(SignedNumberCharFilter);
+  controls_.Edit(Entry::ModelName)->SetCharFilter(ModelNameCharFilter);
 }
 
 void EntryRules::ConnectTables() {
-  for (Grid name : {Grid::WingPlanform, Grid::TailPlanform}) {
+  for (Grid name : kPlanformGrids) {
     StringGrid* grid = controls_.Table(name);
-    grid->OnKeyPress = [grid](QChar& key) { PlanformKeyPress(grid, key); };
+    grid->SetCharFilter([grid](QChar& key) { PlanformKeyPress(grid, key); });
     // The root span cell "-----" is never typed over.
     grid->SetCellLocked(kSpanColumn, kRootRow, true);
   }
-  for (Grid name : {Grid::WingPlanform, Grid::TailPlanform, Grid::Geometry, Grid::CgTable}) {
+  for (Grid name : kAllGrids) {
     StringGrid* grid = controls_.Table(name);
-    grid->OnExit = [grid] { grid->SetSelection(GridRect{}); };
+    connect(grid, &StringGrid::FocusLeft, grid, [grid] { grid->SetSelection(GridRect{}); });
   }
+  // A table hears when the focus leaves it for another control.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    for (Grid grid : kAllGrids) controls_.Table(grid)->FocusChanged(old, now);
+  });
 }
 
 void EntryRules::ApplyWingCount() {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QChar>
+#include <QObject>
 
 #include "calc/sheet_names.h"
 
@@ -16,7 +17,9 @@ class EditField;
 class StringGrid;
 class UiPrompts;
 
-class EntryRules {
+// A QObject so that the connections to the controls go with it.
+class EntryRules : public QObject {
+  Q_OBJECT
  public:
   EntryRules(const ControlTable& controls, UiPrompts& prompts) : controls_(controls), prompts_(prompts) {}
 

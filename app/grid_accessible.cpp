@@ -121,8 +121,8 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
     QList<QAccessibleInterface*> cells;
     const GridRect block = Grid()->Selection();
     if (block.IsNone()) return cells;
-    for (int row = block.Top; row <= block.Bottom; ++row)
-      for (int col = block.Left; col <= block.Right; ++col)
+    for (int row = block.top; row <= block.bottom; ++row)
+      for (int col = block.left; col <= block.right; ++col)
         if (!IsHeading(Grid(), row, col)) cells << Cell(row, col);
     return cells;
   }

@@ -15,13 +15,13 @@ int main(int argc, char** argv) {
   trimmora::app::TrimmoraApplication app(argc, argv);
   trimmora::app::QtUiPrompts prompts;
   app.SetPrompts(&prompts);
-  trimmora::app::TForm1 form(prompts);
-  prompts.SetOwner(&form);
-  form.ShowCentred();
+  trimmora::app::MainWindow window(prompts);
+  prompts.SetOwner(&window);
+  window.ShowCentred();
   // A model named on the command line opens as "Öffnen" would, once the
   // window is up.
   if (!line.model_file.isEmpty()) {
-    QTimer::singleShot(0, &form, [&form, &line] { form.OpenModelFile(line.model_file); });
+    QTimer::singleShot(0, &window, [&window, &line] { window.OpenModelFile(line.model_file); });
   }
   return app.exec();
 }

@@ -4,10 +4,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDropEvent>
-#include <QMimeData>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <QScrollArea>
 
@@ -25,85 +24,50 @@
 
 namespace trimmora::app {
 
-TForm1::TForm1(UiPrompts& prompts, QWidget* parent)
+MainWindow::MainWindow(UiPrompts& prompts, QWidget* parent)
     : QMainWindow(parent), prompts_(prompts), sheet_(controls_, prompts), rules_(controls_, prompts) {
-  setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Schwerpunkt und Einstellwinkel berechnen"));
-  setCentralWidget(BuildClientArea());
-  BuildMenu(this, controls_, [this](MenuCommand command) { commands_->Run(command); });
+  BuildWindow(this, controls_);
   rules_.Connect();
   SetUpTables(controls_);
   commands_ = std::make_unique<WindowCommands>(*this, sheet_, result_, dialogs_, prompts_, setup_);
-  ConnectButtons();
+  ConnectCommands();
+  // Every edit of the input sheet, for the windows that follow it.
+  for (const Entry entry : kAllEntries) {
+    connect(controls_.Edit(entry), &QLineEdit::textChanged, this, &MainWindow::EntriesChanged);
+  }
+  for (const Grid grid : kPlanformGrids) {
+    connect(controls_.Table(grid), &QTableWidget::itemChanged, this, &MainWindow::EntriesChanged);
+  }
   setAcceptDrops(true);
   qApp->installEventFilter(this);
   resize(kClientWidth, menuBar()->sizeHint().height() + kClientHeight);
 }
 
-TForm1::~TForm1() {
-  // The controls go before the rooms they call do: focus changes on the way
-  // must not reach them any more.
-  qApp->removeEventFilter(this);
-  disconnect(focus_connection_);
-  // The windows "Grundriss" and "Auswiegen" read the entries through the
-  // commands: they go before them.
-  delete commands_->PlanView();
-  delete commands_->BalanceView();
-  delete takeCentralWidget();
-}
+MainWindow::~MainWindow() = default;
 
-QWidget* TForm1::BuildClientArea() {
-  client_area_ = new QScrollArea(this);
-  client_area_->setObjectName(QStringLiteral("ClientArea"));
-  client_area_->setFrameShape(QFrame::NoFrame);
-  client_area_->setWidgetResizable(true);
-  auto* client = new QWidget;
-  client->setObjectName(QStringLiteral("Client"));
-  client->setMinimumSize(kContentsWidth, kContentsHeight);
-  QPalette pal = client->palette();
-  pal.setColor(QPalette::Window, QColor(192, 192, 192));
-  pal.setColor(QPalette::WindowText, Qt::black);
-  pal.setColor(QPalette::Button, ButtonFaceColor());
-  pal.setColor(QPalette::Base, Qt::white);
-  pal.setColor(QPalette::Text, Qt::black);
-  client->setPalette(pal);
-  client->setAutoFillBackground(true);
-  client_area_->setWidget(client);
-  client_area_->viewport()->setPalette(pal);
-  BuildControls(client, WindowFonts(), controls_);
-  return client_area_;
-}
-
-void TForm1::ConnectButtons() {
-  // A table hears when the focus leaves it for another control.
-  focus_connection_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-    using trimmora::Grid;
-    for (Grid grid : {Grid::WingPlanform, Grid::TailPlanform, Grid::Geometry, Grid::CgTable})
-      controls_.Table(grid)->FocusChanged(old, now);
-  });
-  // The windows "Grundriss" and "Auswiegen" follow every change of the
-  // entries.
-  const auto entries_changed = [this] {
-    if (PlanWindow* plan = commands_->PlanView()) plan->EntriesChanged();
-    if (BalanceWindow* balance = commands_->BalanceView()) balance->EntriesChanged();
-  };
-  for (const Entry entry : kAllEntries) connect(controls_.Edit(entry), &QLineEdit::textChanged, this, entries_changed);
-  for (const trimmora::Grid grid : kPlanformGrids) {
-    connect(controls_.Table(grid), &QTableWidget::itemChanged, this, entries_changed);
+void MainWindow::ConnectCommands() {
+  WindowCommands* commands = commands_.get();
+  for (const MenuItemSpec& item : MenuLayout()) {
+    if (item.kind != MenuItemKind::Command) continue;
+    connect(controls_.Action(item.command), &QAction::triggered, commands,
+            [commands, command = item.command] { commands->Run(command); });
   }
-  Button1()->OnMouseDown = [this] { RunGuarded(prompts_, [this] { commands_->OnRun(); }); };
-  Button2()->OnMouseDown = [this] { RunGuarded(prompts_, [this] { commands_->OnAirfoilFile(); }); };
+  connect(controls_.Button(WindowButton::Run), &MouseDownButton::MouseDown, commands,
+          [this, commands] { RunGuarded(prompts_, [commands] { commands->Calculate(); }); });
+  connect(controls_.Button(WindowButton::AirfoilFile), &MouseDownButton::MouseDown, commands,
+          [this, commands] { RunGuarded(prompts_, [commands] { commands->ReadAirfoilFile(); }); });
 }
 
-EditField* TForm1::Edit(int n) const { return controls_.Get<EditField>(QStringLiteral("Edit%1").arg(n)); }
-StringGrid* TForm1::Grid(int n) const { return controls_.Get<StringGrid>(QStringLiteral("StringGrid%1").arg(n)); }
-QLabel* TForm1::Label(int n) const { return controls_.Get<QLabel>(QStringLiteral("Label%1").arg(n)); }
-MouseDownButton* TForm1::Button1() const { return controls_.Button(WindowButton::Run); }
-TAboutBox1* TForm1::AboutBox() const { return commands_->AboutBox(); }
-MouseDownButton* TForm1::Button2() const { return controls_.Button(WindowButton::AirfoilFile); }
-QAction* TForm1::MenuAction(const QString& name) const { return qobject_cast<QAction*>(controls_.Find(name)); }
+AboutBox* MainWindow::ShownAboutBox() const { return commands_->ShownAboutBox(); }
 
-void TForm1::ShowCentred() {
+PlanWindow* MainWindow::ShownPlanWindow() const { return plan_window_; }
+
+BalanceWindow* MainWindow::ShownBalanceWindow() const { return balance_window_; }
+
+QScrollArea* MainWindow::ClientArea() const { return qobject_cast<QScrollArea*>(centralWidget()); }
+
+void MainWindow::ShowCentred() {
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
     const QSize frame = frameGeometry().size();
@@ -112,18 +76,41 @@ void TForm1::ShowCentred() {
   show();
 }
 
-void TForm1::OpenModelFile(const QString& path) {
+void MainWindow::OpenModelFile(const QString& path) {
   RunGuarded(prompts_, [this, &path] { commands_->OpenFile(path); });
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::ShowPlanWindow() {
+  if (plan_window_ == nullptr) {
+    // The drawing reads the entries as they stand; it runs its own
+    // calculation on a copy, so the result side of this window changes only
+    // by "Rechnen".
+    plan_window_ = new PlanWindow(sheet_, prompts_, this, &setup_);
+    connect(this, &MainWindow::EntriesChanged, plan_window_, &PlanWindow::EntriesChanged);
+  }
+  plan_window_->show();
+  plan_window_->raise();
+  plan_window_->activateWindow();
+}
+
+void MainWindow::ShowBalanceWindow() {
+  if (balance_window_ == nullptr) {
+    // The weighing reads the entries as they stand and keeps its own values
+    // in the model's setup, so that they are saved with a ".trimmora" file.
+    balance_window_ = new BalanceWindow(sheet_, setup_, this);
+    connect(this, &MainWindow::EntriesChanged, balance_window_, &BalanceWindow::EntriesChanged);
+  }
+  balance_window_->ShowRaised();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
   // Closing the window ends the program, after the question about changed
   // entries; the About box goes with it.
   if (!commands_->MayDiscardEntries()) {
     event->ignore();
     return;
   }
-  if (TAboutBox1* box = commands_->AboutBox()) box->hide();
+  if (AboutBox* box = commands_->ShownAboutBox()) box->hide();
   event->accept();
 }
 
@@ -143,7 +130,7 @@ QString DraggedModelFile(const QMimeData* mime) {
 
 }  // namespace
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) return false;
   auto* widget = qobject_cast<QWidget*>(watched);

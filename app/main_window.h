@@ -2,37 +2,41 @@
 // controls from the layout and the menu, and joins the rooms that do the
 // work: the sheets on the widgets (WidgetSheet), the entry rules
 // (EntryRules), the commands (WindowCommands) and what the dialogs keep
-// (DialogState).
+// (DialogState). It owns the windows "Grundriss" and "Auswiegen" once they
+// are opened.
+//
+// Teardown needs no order: the rooms are members and go before the
+// widgets, and every call from a widget into a room runs through a Qt
+// connection made with the room as its context, which Qt removes when the
+// room goes.
 #pragma once
 
-#include <QLabel>
 #include <QMainWindow>
+#include <QPointer>
 #include <memory>
 
 #include "app/control_table.h"
 #include "app/dialog_state.h"
-#include "app/edit_field.h"
-#include "app/model_setup_store.h"
 #include "app/entry_rules.h"
-#include "app/mouse_down_button.h"
-#include "app/string_grid.h"
+#include "app/model_setup_store.h"
 #include "app/widget_sheet.h"
 #include "calc/calc_result.h"
 
-class QAction;
 class QScrollArea;
 
 namespace trimmora::app {
 
-class TAboutBox1;
+class AboutBox;
+class BalanceWindow;
+class PlanWindow;
 class UiPrompts;
 class WindowCommands;
 
-class TForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
-  explicit TForm1(UiPrompts& prompts, QWidget* parent = nullptr);
-  ~TForm1() override;
+  explicit MainWindow(UiPrompts& prompts, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   // Shows the window centred on the screen.
   void ShowCentred();
@@ -41,20 +45,23 @@ class TForm1 : public QMainWindow {
   // "Öffnen" would after its dialog; errors go to the error box.
   void OpenModelFile(const QString& path);
 
+  // "Ansicht" → "Grundriss…" and "Auswiegen…": make the window on first
+  // use and show and raise it.
+  void ShowPlanWindow();
+  void ShowBalanceWindow();
+
   // The sheets, as the core sees them.
   WidgetSheet& Sheet() { return sheet_; }
+  // Every control and menu item, by what it is to the program.
   const ControlTable& Controls() const { return controls_; }
 
-  // The controls by the numbers of their object names ("Edit1", ...).
-  EditField* Edit(int n) const;
-  StringGrid* Grid(int n) const;
-  QLabel* Label(int n) const;
-  MouseDownButton* Button1() const;
-  MouseDownButton* Button2() const;
-  QAction* MenuAction(const QString& name) const;
   // The About box once "Info" has shown it, else null.
-  TAboutBox1* AboutBox() const;
-  QScrollArea* ClientArea() const { return client_area_; }
+  AboutBox* ShownAboutBox() const;
+  // The windows "Grundriss" and "Auswiegen" once they have been opened,
+  // else null.
+  PlanWindow* ShownPlanWindow() const;
+  BalanceWindow* ShownBalanceWindow() const;
+  QScrollArea* ClientArea() const;
   // The result of the last press on "Rechnen" (numbers of a run that
   // stopped early included, see calc/calc_result.h); "Drucken" prints it.
   const CalcResult& LastResult() const { return result_; }
@@ -64,8 +71,13 @@ class TForm1 : public QMainWindow {
   QPrinter& Printer() { return dialogs_.Printer(); }
 
   // The model-file dialogs and the names they keep.
-  const FileDialogSettings& OpenDialog1() const { return dialogs_.OpenDialog1; }
-  const FileDialogSettings& SaveDialog1() const { return dialogs_.SaveDialog1; }
+  const FileDialogSettings& ModelOpenDialog() const { return dialogs_.model_open; }
+  const FileDialogSettings& ModelSaveDialog() const { return dialogs_.model_save; }
+
+ signals:
+  // An entry of the input sheet changed: a field or a cell of a planform
+  // table.
+  void EntriesChanged();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -74,8 +86,7 @@ class TForm1 : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QWidget* BuildClientArea();
-  void ConnectButtons();
+  void ConnectCommands();
 
   UiPrompts& prompts_;
   CalcResult result_;
@@ -84,9 +95,11 @@ class TForm1 : public QMainWindow {
   ControlTable controls_;
   WidgetSheet sheet_;
   EntryRules rules_;
-  QScrollArea* client_area_ = nullptr;
   std::unique_ptr<WindowCommands> commands_;
-  QMetaObject::Connection focus_connection_;
+  // Children of this window, which deletes them; the pointers clear
+  // themselves.
+  QPointer<PlanWindow> plan_window_;
+  QPointer<BalanceWindow> balance_window_;
 };
 
 }  // namespace trimmora::app

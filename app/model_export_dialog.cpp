@@ -15,7 +15,7 @@ namespace {
 const char* const kExtensions[] = {"avl", "xml"};
 
 QString ExtensionOf(const FileDialogSettings& dialog) {
-  return QLatin1String(dialog.FilterIndex == 2 ? kExtensions[1] : kExtensions[0]);
+  return QLatin1String(dialog.filter_index == 2 ? kExtensions[1] : kExtensions[0]);
 }
 
 std::string FolderOf(const QString& file) {
@@ -26,18 +26,18 @@ std::string FolderOf(const QString& file) {
 
 void ExportModelWithDialog(UiPrompts& prompts, FileDialogSettings& dialog, const InputSheetAccess& sheet,
                            const ModelSetup& setup, const QString& model_file, const QString& airfoil_file) {
-  dialog.Filter = QStringLiteral("AVL-Geometrie(*.avl)|*.avl|XFLR5-Flugzeug(*.xml)|*.xml");
+  dialog.filter = QStringLiteral("AVL-Geometrie(*.avl)|*.avl|XFLR5-Flugzeug(*.xml)|*.xml");
   // The extension follows the filter chosen, so the dialog appends none.
-  dialog.DefaultExt.clear();
-  if (dialog.FileName.isEmpty() && !model_file.isEmpty()) {
+  dialog.default_ext.clear();
+  if (dialog.file_name.isEmpty() && !model_file.isEmpty()) {
     const QFileInfo model(model_file);
-    dialog.FileName =
+    dialog.file_name =
         model.absolutePath() + QLatin1Char('/') + model.completeBaseName() + QLatin1Char('.') + ExtensionOf(dialog);
   }
   if (!prompts.GetSaveFileName(dialog)) return;
-  dialog.FileName = WithDefaultExtension(dialog.FileName, ExtensionOf(dialog));
+  dialog.file_name = WithDefaultExtension(dialog.file_name, ExtensionOf(dialog));
   exchange::ExportRequest request;
-  request.target = QFile::encodeName(dialog.FileName).toStdString();
+  request.target = QFile::encodeName(dialog.file_name).toStdString();
   if (!exchange::ExportFormatOf(request.target)) throw MessageError(exchange::kExportExtensionsText);
   for (const QString& file : {model_file, airfoil_file}) {
     if (!file.isEmpty()) request.airfoil_folders.push_back(FolderOf(file));

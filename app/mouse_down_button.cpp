@@ -20,7 +20,7 @@ void MouseDownButton::mousePressEvent(QMouseEvent* event) {
   } else {
     event->accept();
   }
-  if (OnMouseDown) OnMouseDown();
+  emit MouseDown();
   // A box shown by the handler may have taken the release.
   if (isDown() && !(QGuiApplication::mouseButtons() & Qt::LeftButton)) setDown(false);
 }

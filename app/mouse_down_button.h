@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QPushButton>
-#include <functional>
 
 namespace trimmora::app {
 
@@ -11,7 +10,10 @@ class MouseDownButton : public QPushButton {
   Q_OBJECT
  public:
   using QPushButton::QPushButton;
-  std::function<void()> OnMouseDown;
+
+ signals:
+  // Any mouse button went down on the button.
+  void MouseDown();
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;

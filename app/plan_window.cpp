@@ -1,15 +1,14 @@
 #include "app/plan_window.h"
 
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
-#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
@@ -21,16 +20,19 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/full_size_print_dialog.h"
 #include "app/model_setup_store.h"
-#include "app/output_module.h"
 #include "app/trim_panel.h"
+#include "app/ui_prompts.h"
 #include "calc/stability_margins.h"
 #include "common/errors.h"
 #include "common/fixed_format.h"
 #include "plan/plan_layout.h"
 #include "plan/surface_outline.h"
+#include "plan_qt/plan_export.h"
 #include "plan_qt/plan_format.h"
 #include "plan_qt/plan_painter.h"
+#include "plan_qt/trim_page_painter.h"
 
 namespace trimmora::app {
 
@@ -41,17 +43,6 @@ const char* const kSaveFilters[] = {"SVG-Grafik (*.svg)", "PNG-Bild (*.png)", "P
                                     "DXF-Zeichnung (*.dxf)"};
 
 QString Fixed(double value, int decimals) { return QString::fromStdString(FormatFixed(value, 0, decimals)); }
-
-std::optional<QString> AskSaveName(QWidget* parent, QString& filter) {
-  QStringList filters;
-  for (const char* f : kSaveFilters) filters << QString::fromUtf8(f);
-  const QString name = QFileDialog::getSaveFileName(parent, QStringLiteral("Speichern unter"), QString(),
-                                                    filters.join(QStringLiteral(";;")), &filter);
-  if (name.isEmpty()) return std::nullopt;
-  return name;
-}
-
-void ShowErrorBox(QWidget* parent, const QString& text) { QMessageBox::critical(parent, QStringLiteral("Fehler"), text); }
 
 // The extension of the filter chosen, when the name typed has none of the
 // four: "plan" saved with "PNG-Bild" becomes "plan.png".
@@ -121,9 +112,8 @@ void PlanCanvas::paintEvent(QPaintEvent*) {
   painter.drawText(rect().adjusted(24, 24, -24, -24), Qt::AlignCenter | Qt::TextWordWrap, message_);
 }
 
-PlanWindow::PlanWindow(EntriesSource entries, QWidget* parent, ModelSetupStore* store)
-    : QWidget(parent, Qt::Window), entries_(std::move(entries)), ask_save_name_(AskSaveName),
-      show_error_(ShowErrorBox) {
+PlanWindow::PlanWindow(const InputSheetAccess& entries, UiPrompts& prompts, QWidget* parent, ModelSetupStore* store)
+    : QWidget(parent, Qt::Window), entries_(entries), prompts_(prompts) {
   setWindowTitle(QStringLiteral("Grundriss"));
   setAccessibleName(QStringLiteral("Grundriss"));
   canvas_ = new PlanCanvas(this);
@@ -230,7 +220,7 @@ void PlanWindow::Refresh() {
     evaluation_ = {};
     evaluation_.problem = trim_->TailHeightProblem()->toStdString();
   } else {
-    evaluation_ = plan::EvaluatePlan(entries_(), *height);
+    evaluation_ = plan::EvaluatePlan(entries_, *height);
   }
   if (evaluation_.inputs) {
     canvas_->ShowPlan(*evaluation_.inputs);
@@ -240,7 +230,7 @@ void PlanWindow::Refresh() {
   save_->setEnabled(evaluation_.inputs.has_value());
   print_->setEnabled(evaluation_.inputs.has_value());
   print_full_size_->setEnabled(evaluation_.inputs.has_value());
-  trim_->Refresh(entries_());
+  trim_->Refresh(entries_);
   FillTable();
   const QString warning = WarningText();
   warning_->setText(warning);
@@ -308,8 +298,10 @@ void PlanWindow::FillTableRows() {
 
 void PlanWindow::SaveAs() {
   if (!evaluation_.inputs) return;
-  QString filter = QString::fromUtf8(kSaveFilters[0]);
-  const std::optional<QString> name = ask_save_name_(this, filter);
+  QStringList filters;
+  for (const char* f : kSaveFilters) filters << QString::fromUtf8(f);
+  QString filter = filters.front();
+  const std::optional<QString> name = prompts_.GetDrawingFileName(this, filters, filter);
   if (!name) return;
   SaveTo(WithExtension(*name, filter));
 }
@@ -319,39 +311,48 @@ void PlanWindow::SaveTo(const QString& path) {
   // the window happens to have.
   if (!evaluation_.inputs) return;
   try {
-    Output().SavePlan(path.toStdString(), plan::BuildPlanDrawing(*evaluation_.inputs), evaluation_.inputs->model.name,
-                      &trim_->Tables());
+    plan::SavePlanFile(path.toStdString(), plan::BuildPlanDrawing(*evaluation_.inputs), evaluation_.inputs->model.name,
+                       &trim_->Tables());
   } catch (const std::exception& e) {
-    show_error_(this, QString::fromStdString(ErrorBoxText(e)));
+    prompts_.ShowDrawingError(this, QString::fromStdString(ErrorBoxText(e)));
   }
 }
 
 void PlanWindow::Print() {
   if (!evaluation_.inputs) return;
-  try {
-    Output().PrintPlan(plan::BuildPlanDrawing(*evaluation_.inputs),
-                       QString::fromStdString(evaluation_.inputs->model.name), this, &trim_->Tables());
-  } catch (const std::exception& e) {
-    show_error_(this, QString::fromStdString(ErrorBoxText(e)));
+  const QString title = QString::fromStdString(evaluation_.inputs->model.name);
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageOrientation(QPageLayout::Landscape);
+  printer.setDocName(title);
+  QPrintDialog dialog(&printer, this);
+  dialog.setWindowTitle(QStringLiteral("Drucken"));
+  if (dialog.exec() != QDialog::Accepted) return;
+  QPainter painter;
+  if (!painter.begin(&printer)) {
+    prompts_.ShowDrawingError(this, QStringLiteral("Der Drucker lässt sich nicht öffnen."));
+    return;
   }
+  // The painter's origin is the top-left corner of the printable area.
+  const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+  const QRectF area(0, 0, page.width(), page.height());
+  plan::PaintPlan(painter, plan::BuildPlanDrawing(*evaluation_.inputs), area);
+  // The trim's tables on a second page.
+  if (!printer.newPage()) {
+    prompts_.ShowDrawingError(this, QStringLiteral("Der Drucker lässt sich nicht öffnen."));
+    return;
+  }
+  plan::PaintTrimPage(painter, trim_->Tables(), title, area);
 }
 
 void PlanWindow::PrintFullSize() {
   if (!evaluation_.inputs) return;
   try {
-    Output().PrintPlanFullSize(evaluation_.inputs->model, this);
+    QPrinter printer(QPrinter::HighResolution);
+    FullSizePrintDialog dialog(evaluation_.inputs->model, printer, this);
+    if (dialog.exec() == QDialog::Accepted) dialog.Print();
   } catch (const std::exception& e) {
-    show_error_(this, QString::fromStdString(ErrorBoxText(e)));
+    prompts_.ShowDrawingError(this, QString::fromStdString(ErrorBoxText(e)));
   }
-}
-
-PlanWindow* ShowPlanWindow(QWidget* owner, PlanWindow::EntriesSource entries, ModelSetupStore* store) {
-  static QPointer<PlanWindow> window;
-  if (window == nullptr) window = new PlanWindow(std::move(entries), owner, store);
-  window->show();
-  window->raise();
-  window->activateWindow();
-  return window;
 }
 
 }  // namespace trimmora::app

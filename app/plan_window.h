@@ -7,13 +7,12 @@
 
 #include <QString>
 #include <QWidget>
-#include <functional>
 #include <optional>
 
 #include "calc/sheet_access.h"
 #include "plan/plan_drawing.h"
-#include "plan/plan_inputs.h"
 #include "plan/plan_evaluation.h"
+#include "plan/plan_inputs.h"
 
 class QLabel;
 class QPushButton;
@@ -21,9 +20,6 @@ class QTableWidget;
 class QTimer;
 
 namespace trimmora::app {
-
-class ModelSetupStore;
-class TrimPanel;
 
 // The drawing, fitted to the widget, or the message why there is none.
 class PlanCanvas : public QWidget {
@@ -49,32 +45,28 @@ class PlanCanvas : public QWidget {
   QString message_;
 };
 
+class ModelSetupStore;
+class TrimPanel;
+class UiPrompts;
+
+// A window of its own (a tool window of `parent`, its owner). It reads
+// `entries` as they stand on every redraw, and asks its file dialog and shows
+// its errors through `prompts`. The trim's inputs are kept in `store` (the
+// main window's); without one the window keeps them itself.
 class PlanWindow : public QWidget {
   Q_OBJECT
  public:
-  // Returns the input sheet as it stands; called on every redraw.
-  using EntriesSource = std::function<const InputSheetAccess&()>;
-  // Asks for the name to save under; the filter chosen comes back in
-  // `filter`. None when the user cancels.
-  using SaveNameAsker = std::function<std::optional<QString>(QWidget* parent, QString& filter)>;
-  using ErrorShower = std::function<void(QWidget* parent, const QString& text)>;
-
-  // The trim's inputs are kept in `store` (the main window's); without one
-  // the window keeps them itself.
-  explicit PlanWindow(EntriesSource entries, QWidget* parent = nullptr, ModelSetupStore* store = nullptr);
+  PlanWindow(const InputSheetAccess& entries, UiPrompts& prompts, QWidget* parent = nullptr,
+             ModelSetupStore* store = nullptr);
   ~PlanWindow() override;
-
-  // Replace the file dialog and the error box (the tests answer them).
-  void SetSaveNameAsker(SaveNameAsker asker) { ask_save_name_ = std::move(asker); }
-  void SetErrorShower(ErrorShower shower) { show_error_ = std::move(shower); }
 
   const PlanCanvas& Canvas() const { return *canvas_; }
   QString WarningText() const;
   const std::optional<plan::PlanInputs>& Inputs() const { return evaluation_.inputs; }
 
  public slots:
-  // The main window calls this on every edit of the input sheet; the drawing
-  // follows shortly after, once the typing pauses.
+  // On every edit of the input sheet; the drawing follows shortly after,
+  // once the typing pauses.
   void EntriesChanged();
   // Redraws at once from the entries as they stand.
   void Refresh();
@@ -93,9 +85,8 @@ class PlanWindow : public QWidget {
   void SaveTo(const QString& path);
   std::optional<double> TailHeight() const;
 
-  EntriesSource entries_;
-  SaveNameAsker ask_save_name_;
-  ErrorShower show_error_;
+  const InputSheetAccess& entries_;
+  UiPrompts& prompts_;
   plan::PlanEvaluation evaluation_;
   PlanCanvas* canvas_ = nullptr;
   QTableWidget* table_ = nullptr;
@@ -108,9 +99,5 @@ class PlanWindow : public QWidget {
   QTimer* pending_ = nullptr;
   bool stale_ = true;
 };
-
-// "Ansicht" → "Grundriss…": creates the one window on first use (a tool
-// window of `owner`) and shows and raises it.
-PlanWindow* ShowPlanWindow(QWidget* owner, PlanWindow::EntriesSource entries, ModelSetupStore* store = nullptr);
 
 }  // namespace trimmora::app

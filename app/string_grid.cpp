@@ -150,7 +150,7 @@ void StringGrid::SetSelection(const GridRect& rect) {
     selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     selection_ = GridRect{};
   } else {
-    selectionModel()->setCurrentIndex(model()->index(rect.Bottom, rect.Right), QItemSelectionModel::NoUpdate);
+    selectionModel()->setCurrentIndex(model()->index(rect.bottom, rect.right), QItemSelectionModel::NoUpdate);
     selection_ = rect;
   }
   setting_selection_ = false;
@@ -248,7 +248,7 @@ void StringGrid::FocusChanged(QWidget* old, QWidget* now) {
   // another control of the same window leaves the table.
   if (!was_in || is_in || now == nullptr || now->window() != window()) return;
   HideEditor();
-  if (OnExit) OnExit();
+  emit FocusLeft();
 }
 
 int StringGrid::FirstDataRow() const {
@@ -328,7 +328,7 @@ void StringGrid::TypedCharacter(QKeyEvent* event, const QString& chars) {
     if (types && editor_ == nullptr) opened_now = ShowEditor();
     editor_opened_explicitly_ = false;
     QChar key = ch;
-    if (OnKeyPress) OnKeyPress(key);
+    if (char_filter_) char_filter_(key);
     if (key.isNull()) {
       // A discarded character leaves no trace, unless the key handler
       // itself opened the editor.

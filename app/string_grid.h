@@ -8,19 +8,21 @@
 
 #include <QLineEdit>
 #include <QTableWidget>
-#include <functional>
+#include <vector>
+
+#include "app/char_filters.h"
 
 namespace trimmora::app {
 
 // A block of cells; all four sides -1 means none.
 struct GridRect {
-  int Left = -1;
-  int Top = -1;
-  int Right = -1;
-  int Bottom = -1;
-  bool IsNone() const { return Left < 0 || Top < 0 || Right < 0 || Bottom < 0; }
+  int left = -1;
+  int top = -1;
+  int right = -1;
+  int bottom = -1;
+  bool IsNone() const { return left < 0 || top < 0 || right < 0 || bottom < 0; }
   bool Contains(int col, int row) const {
-    return !IsNone() && col >= Left && col <= Right && row >= Top && row <= Bottom;
+    return !IsNone() && col >= left && col <= right && row >= top && row <= bottom;
   }
   friend bool operator==(const GridRect&, const GridRect&) = default;
 };
@@ -88,9 +90,7 @@ class StringGrid : public QTableWidget {
   // Sees each typed character (Backspace 8, Enter 13 and control characters
   // included) before the cell editor does; may replace it or set it to a
   // null QChar to discard it. May open or close the editor.
-  std::function<void(QChar&)> OnKeyPress;
-  // Runs when the focus leaves the table for another control of the window.
-  std::function<void()> OnExit;
+  void SetCharFilter(CharFilter filter) { char_filter_ = std::move(filter); }
 
   // Whether the focus is on the table or its editor.
   bool HasFocusInside() const;
@@ -99,6 +99,10 @@ class StringGrid : public QTableWidget {
 
   // Key handling shared by the table and its editor; true when used.
   bool HandleKey(QKeyEvent* event);
+
+ signals:
+  // The focus left the table for another control of the window.
+  void FocusLeft();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -127,6 +131,7 @@ class StringGrid : public QTableWidget {
   int SizingBorderAt(const QPoint& pos) const;
   void RestoreCursor();
 
+  CharFilter char_filter_;
   int fixed_cols_;
   int fixed_rows_;
   GridRect selection_;

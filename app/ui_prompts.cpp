@@ -2,16 +2,18 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <exception>
 
-#include "app/output_module.h"
 #include "common/errors.h"
 
 namespace trimmora::app {
@@ -148,11 +150,11 @@ QFileDialog* MakeDialog(QWidget* owner, const FileDialogSettings& settings, cons
   dialog->setOption(QFileDialog::DontUseNativeDialog, true);
   dialog->setOption(QFileDialog::HideNameFilterDetails, true);
   dialog->setNameFilters(filters);
-  if (settings.FilterIndex >= 1 && settings.FilterIndex <= filters.size()) {
-    dialog->selectNameFilter(filters[settings.FilterIndex - 1]);
+  if (settings.filter_index >= 1 && settings.filter_index <= filters.size()) {
+    dialog->selectNameFilter(filters[settings.filter_index - 1]);
   }
-  if (!settings.FileName.isEmpty()) {
-    const QFileInfo info(settings.FileName);
+  if (!settings.file_name.isEmpty()) {
+    const QFileInfo info(settings.file_name);
     dialog->setDirectory(info.absolutePath());
     dialog->selectFile(info.fileName());
   }
@@ -175,7 +177,7 @@ void QtUiPrompts::ShowAirfoilWarning() {
 }
 
 bool QtUiPrompts::GetOpenFileName(FileDialogSettings& settings) {
-  const QStringList filters = QtNameFilters(settings.Filter);
+  const QStringList filters = QtNameFilters(settings.filter);
   QFileDialog* dialog = MakeDialog(owner_, settings, filters);
   // A typed name of a file that does not exist is accepted; opening it then
   // reports the missing file.
@@ -183,37 +185,50 @@ bool QtUiPrompts::GetOpenFileName(FileDialogSettings& settings) {
   dialog->setFileMode(QFileDialog::AnyFile);
   const bool ok = dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
   if (ok) {
-    settings.FileName = dialog->selectedFiles().constFirst();
+    settings.file_name = dialog->selectedFiles().constFirst();
     const int index = FilterIndexOf(filters, dialog->selectedNameFilter());
-    if (index >= 0) settings.FilterIndex = index + 1;
+    if (index >= 0) settings.filter_index = index + 1;
   }
   delete dialog;
   return ok;
 }
 
 bool QtUiPrompts::GetSaveFileName(FileDialogSettings& settings) {
-  const QStringList filters = QtNameFilters(settings.Filter);
+  const QStringList filters = QtNameFilters(settings.filter);
   QFileDialog* dialog = MakeDialog(owner_, settings, filters);
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setFileMode(QFileDialog::AnyFile);
   dialog->setOption(QFileDialog::DontConfirmOverwrite, true);
-  dialog->setDefaultSuffix(settings.DefaultExt);
+  dialog->setDefaultSuffix(settings.default_ext);
   // A name typed without extension gets the one of the kind picked.
   QObject::connect(dialog, &QFileDialog::filterSelected, dialog, [dialog, filters, settings](const QString& picked) {
     const int index = FilterIndexOf(filters, picked);
-    dialog->setDefaultSuffix(index >= 0 ? FilterExtension(settings.Filter, index + 1) : settings.DefaultExt);
+    dialog->setDefaultSuffix(index >= 0 ? FilterExtension(settings.filter, index + 1) : settings.default_ext);
   });
   const bool ok = dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
   if (ok) {
-    settings.FileName = dialog->selectedFiles().constFirst();
+    settings.file_name = dialog->selectedFiles().constFirst();
     const int index = FilterIndexOf(filters, dialog->selectedNameFilter());
-    if (index >= 0) settings.FilterIndex = index + 1;
+    if (index >= 0) settings.filter_index = index + 1;
   }
   delete dialog;
   return ok;
 }
 
-bool QtUiPrompts::PrinterSetup(QPrinter& printer) { return Output().ChoosePrinter(printer, owner_); }
+bool QtUiPrompts::PrinterSetup(QPrinter& printer) {
+  QPrintDialog dialog(&printer, owner_);
+  dialog.setWindowTitle(QStringLiteral("Drucker einstellen"));
+  dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+  // The dialog only chooses the printer; its accept button must not say
+  // "Drucken".
+  if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+    if (QPushButton* accept = buttons->button(QDialogButtonBox::Ok)) accept->setText(QStringLiteral("OK"));
+  }
+  return dialog.exec() == QDialog::Accepted;
+}
 
 DamSaveAnswer QtUiPrompts::AskSaveAsDam() {
   QMessageBox box(QMessageBox::Warning, QStringLiteral("Trimmora"),
@@ -251,6 +266,17 @@ SaveChangesAnswer QtUiPrompts::AskSaveChanges() {
   if (box.clickedButton() == save) return SaveChangesAnswer::Save;
   if (box.clickedButton() == discard) return SaveChangesAnswer::Discard;
   return SaveChangesAnswer::Cancel;
+}
+
+std::optional<QString> QtUiPrompts::GetDrawingFileName(QWidget* parent, const QStringList& filters, QString& filter) {
+  const QString name = QFileDialog::getSaveFileName(parent, QStringLiteral("Speichern unter"), QString(),
+                                                    filters.join(QStringLiteral(";;")), &filter);
+  if (name.isEmpty()) return std::nullopt;
+  return name;
+}
+
+void QtUiPrompts::ShowDrawingError(QWidget* parent, const QString& text) {
+  QMessageBox::critical(parent, QStringLiteral("Fehler"), text);
 }
 
 }  // namespace trimmora::app

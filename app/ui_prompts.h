@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class QPrinter;
 class QWidget;
@@ -13,13 +14,14 @@ class QWidget;
 namespace trimmora::app {
 
 // A file dialog that keeps its settings and its file name between uses, as
-// OpenDialog1, SaveDialog1 and OpenDialog2 do. The filter is written as pairs
-// of label and pattern separated by "|", the filter index counts from 1.
+// the dialogs for model files and airfoil files do. The filter is written as
+// pairs of label and pattern separated by "|", the filter index counts
+// from 1.
 struct FileDialogSettings {
-  QString Filter;
-  int FilterIndex = 1;
-  QString DefaultExt;  // appended when the chosen name has no extension
-  QString FileName;    // the name last confirmed (or set by a command)
+  QString filter;
+  int filter_index = 1;
+  QString default_ext;  // appended when the chosen name has no extension
+  QString file_name;    // the name last confirmed (or set by a command)
 };
 
 // The Qt name filters of a "label|pattern|label|pattern" filter: each entry
@@ -52,9 +54,9 @@ class UiPrompts {
   virtual void ShowError(const QString& text) = 0;
   // The airfoil warning: caption "Problem", warning icon, three lines.
   virtual void ShowAirfoilWarning() = 0;
-  // The file dialogs. On confirmation they update `dialog.FileName` and
-  // `dialog.FilterIndex` (the entry the user picked last) and return true; a
-  // cancel returns false and changes nothing.
+  // The file dialogs. On confirmation they update `dialog.file_name` and
+  // `dialog.filter_index` (the entry the user picked last) and return true;
+  // a cancel returns false and changes nothing.
   virtual bool GetOpenFileName(FileDialogSettings& dialog) = 0;
   virtual bool GetSaveFileName(FileDialogSettings& dialog) = 0;
   // The printer set-up dialog on the application's printer; false on cancel.
@@ -63,9 +65,16 @@ class UiPrompts {
   // "Abbrechen".
   virtual SaveChangesAnswer AskSaveChanges() = 0;
   // Before a model is saved as ".dam" that has twist, airfoils per station,
-  // a tail height or a target ca, which only the native file keeps. Stand-ins
-  // that never meet the question leave it at "Abbrechen".
-  virtual DamSaveAnswer AskSaveAsDam() { return DamSaveAnswer::Cancel; }
+  // a tail height or a target ca, which only the native file keeps.
+  virtual DamSaveAnswer AskSaveAsDam() = 0;
+
+  // The window "Grundriss": the name to save its drawing under, from a
+  // dialog over `parent` offering `filters` ("SVG-Grafik (*.svg)", ...);
+  // `filter` comes in as the one shown first and goes out as the one
+  // chosen. None when the user cancels.
+  virtual std::optional<QString> GetDrawingFileName(QWidget* parent, const QStringList& filters, QString& filter) = 0;
+  // Its error box: caption "Fehler", stop icon, over `parent`.
+  virtual void ShowDrawingError(QWidget* parent, const QString& text) = 0;
 };
 
 // Runs a handler of the window; an error it does not catch itself goes to
@@ -90,6 +99,8 @@ class QtUiPrompts : public UiPrompts {
   bool PrinterSetup(QPrinter& printer) override;
   SaveChangesAnswer AskSaveChanges() override;
   DamSaveAnswer AskSaveAsDam() override;
+  std::optional<QString> GetDrawingFileName(QWidget* parent, const QStringList& filters, QString& filter) override;
+  void ShowDrawingError(QWidget* parent, const QString& text) override;
 
  private:
   QWidget* owner_ = nullptr;

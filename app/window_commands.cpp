@@ -3,16 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMainWindow>
 
 #include "airfoil/airfoil_operation.h"
 #include "app/about_box.h"
-#include "app/balance_window.h"
 #include "app/dialog_state.h"
 #include "app/model_export_dialog.h"
 #include "app/model_setup_store.h"
-#include "app/output_module.h"
-#include "app/plan_window.h"
+#include "app/main_window.h"
 #include "app/ui_prompts.h"
 #include "app/widget_sheet.h"
 #include "calc/calculation_run.h"
@@ -20,6 +17,7 @@
 #include "common/errors.h"
 #include "modelfile/model_file.h"
 #include "modelfile/native_model_file.h"
+#include "report/print_job.h"
 
 namespace trimmora::app {
 
@@ -44,7 +42,7 @@ bool NeedsNativeFile(ModelSetup setup) {
 
 }  // namespace
 
-WindowCommands::WindowCommands(QMainWindow& window, WidgetSheet& sheet, CalcResult& result, DialogState& dialogs,
+WindowCommands::WindowCommands(MainWindow& window, WidgetSheet& sheet, CalcResult& result, DialogState& dialogs,
                                UiPrompts& prompts, ModelSetupStore& setup)
     : window_(window), sheet_(sheet), result_(result), dialogs_(dialogs), prompts_(prompts), setup_(setup) {
   MarkSaved();
@@ -83,8 +81,8 @@ bool WindowCommands::MayDiscardEntries() {
   // replaces the file of the model before it.
   try {
     if (current_file_.isEmpty()) return SaveWithDialog(KindToOffer());
-    if (current_file_ == dialogs_.OpenDialog1.FileName) return SaveToOpenedFile();
-    return SaveAs(current_file_, current_kind_).has_value();
+    if (current_file_ == dialogs_.model_open.file_name) return SaveToOpenedFile();
+    return SaveTo(current_file_, current_kind_).has_value();
   } catch (...) {
     ShowCurrentError(prompts_);
     return false;
@@ -95,59 +93,44 @@ void WindowCommands::Run(MenuCommand command) {
   RunGuarded(prompts_, [this, command] {
     switch (command) {
       case MenuCommand::New:
-        return OnNew();
+        return NewModel();
       case MenuCommand::Open:
-        return OnOpen();
+        return Open();
       case MenuCommand::Save:
-        return OnSave();
+        return Save();
       case MenuCommand::SaveAs:
-        return OnSaveAs();
+        return SaveAs();
       case MenuCommand::Export:
-        return OnExport();
+        return Export();
       case MenuCommand::Print:
-        return OnPrint();
+        return Print();
       case MenuCommand::PrinterSetup:
-        return OnPrinterSetup();
+        return SetUpPrinter();
       case MenuCommand::Exit:
-        return OnExit();
+        return Exit();
       case MenuCommand::PlanView:
-        return OnPlanView();
+        return window_.ShowPlanWindow();
       case MenuCommand::BalanceView:
-        return OnBalanceView();
+        return window_.ShowBalanceWindow();
       case MenuCommand::About:
-        return OnAbout();
+        return ShowAboutBox();
       case MenuCommand::Help:
-        return OnHelp();
+        return ShowHelp();
     }
   });
 }
 
-void WindowCommands::OnPlanView() {
-  // The drawing reads the entries as they stand; it runs its own calculation
-  // on a copy, so the result side of this window changes only by "Rechnen".
-  plan_window_ = ShowPlanWindow(&window_, [this]() -> const InputSheetAccess& { return sheet_; }, &setup_);
-}
+void WindowCommands::Calculate() { result_ = RunCalculation(sheet_, result_); }
 
-void WindowCommands::OnBalanceView() {
-  // The weighing reads the entries as they stand and keeps its own values in
-  // the model's setup, so that they are saved with a ".trimmora" file.
-  if (balance_window_ == nullptr) {
-    balance_window_ = new BalanceWindow([this]() -> const InputSheetAccess& { return sheet_; }, setup_, &window_);
-  }
-  balance_window_->ShowRaised();
-}
-
-void WindowCommands::OnRun() { result_ = RunCalculation(sheet_, result_); }
-
-void WindowCommands::OnAirfoilFile() {
-  FileDialogSettings& dialog = dialogs_.OpenDialog2;
-  dialog.Filter = QStringLiteral("Profildatei(*.dat)|*.dat|Profildatei(*.koo)|*.koo|Profildatei(*.pro)|*.pro");
-  dialog.FilterIndex = 2;
+void WindowCommands::ReadAirfoilFile() {
+  FileDialogSettings& dialog = dialogs_.airfoil_open;
+  dialog.filter = QStringLiteral("Profildatei(*.dat)|*.dat|Profildatei(*.koo)|*.koo|Profildatei(*.pro)|*.pro");
+  dialog.filter_index = 2;
   if (!prompts_.GetOpenFileName(dialog)) return;
-  AnalyseAirfoilFile(LocalPath(dialog.FileName), sheet_);
+  AnalyseAirfoilFile(LocalPath(dialog.file_name), sheet_);
 }
 
-void WindowCommands::OnNew() {
+void WindowCommands::NewModel() {
   if (!MayDiscardEntries()) return;
   // Empties the entries and the results; the headings, the fixed texts, the
   // CG columns and the shown rows stay.
@@ -159,24 +142,24 @@ void WindowCommands::OnNew() {
   MarkSaved();
 }
 
-void WindowCommands::OnOpen() {
+void WindowCommands::Open() {
   if (!MayDiscardEntries()) return;
-  FileDialogSettings& dialog = dialogs_.OpenDialog1;
-  dialog.Filter = kOpenFilter;
-  const QString before = dialog.FileName;
+  FileDialogSettings& dialog = dialogs_.model_open;
+  dialog.filter = kOpenFilter;
+  const QString before = dialog.file_name;
   if (!prompts_.GetOpenFileName(dialog)) return;
   LoadOpenedFile(before);
 }
 
 void WindowCommands::OpenFile(const QString& path) {
   if (!MayDiscardEntries()) return;
-  const QString before = dialogs_.OpenDialog1.FileName;
-  dialogs_.OpenDialog1.FileName = QFileInfo(path).absoluteFilePath();
+  const QString before = dialogs_.model_open.file_name;
+  dialogs_.model_open.file_name = QFileInfo(path).absoluteFilePath();
   LoadOpenedFile(before);
 }
 
 void WindowCommands::LoadOpenedFile(const QString& name_before) {
-  const QString path = dialogs_.OpenDialog1.FileName;
+  const QString path = dialogs_.model_open.file_name;
   LoadedModel loaded;
   const auto take = [&] {
     setup_.SetSetup(loaded.setup);
@@ -194,7 +177,7 @@ void WindowCommands::LoadOpenedFile(const QString& name_before) {
     // A native file refused as a whole: nothing was read, and "Speichern"
     // must not write over a file this program cannot read (a newer
     // version's, say). It keeps to the file it wrote to before.
-    dialogs_.OpenDialog1.FileName = name_before;
+    dialogs_.model_open.file_name = name_before;
     throw;
   } catch (...) {
     // The name is kept although the file did not open, as the open dialog
@@ -206,29 +189,29 @@ void WindowCommands::LoadOpenedFile(const QString& name_before) {
   take();
 }
 
-void WindowCommands::OnSave() {
+void WindowCommands::Save() {
   // "Speichern" writes to the file last opened, never to a name chosen in
   // "Speichern unter".
-  if (dialogs_.OpenDialog1.FileName.isEmpty()) {
-    dialogs_.SaveDialog1.FileName.clear();
+  if (dialogs_.model_open.file_name.isEmpty()) {
+    dialogs_.model_save.file_name.clear();
     return;
   }
   SaveToOpenedFile();
 }
 
 bool WindowCommands::SaveToOpenedFile() {
-  dialogs_.SaveDialog1.FileName = dialogs_.OpenDialog1.FileName;
-  const std::optional<QString> saved = SaveAs(dialogs_.OpenDialog1.FileName, opened_kind_);
+  dialogs_.model_save.file_name = dialogs_.model_open.file_name;
+  const std::optional<QString> saved = SaveTo(dialogs_.model_open.file_name, opened_kind_);
   if (!saved) return false;
   // Saved as ".trimmora" instead: that file is the model's own from now on.
-  if (*saved != dialogs_.OpenDialog1.FileName) {
-    dialogs_.OpenDialog1.FileName = *saved;
+  if (*saved != dialogs_.model_open.file_name) {
+    dialogs_.model_open.file_name = *saved;
     opened_kind_ = current_kind_;
   }
   return true;
 }
 
-void WindowCommands::OnSaveAs() { SaveWithDialog(KindToOffer()); }
+void WindowCommands::SaveAs() { SaveWithDialog(KindToOffer()); }
 
 ModelFileKind WindowCommands::KindToOffer() const {
   const bool native =
@@ -237,20 +220,20 @@ ModelFileKind WindowCommands::KindToOffer() const {
 }
 
 bool WindowCommands::SaveWithDialog(ModelFileKind picked) {
-  FileDialogSettings& dialog = dialogs_.SaveDialog1;
-  dialog.Filter = kSaveFilter;
-  dialog.FilterIndex = SaveFilterIndex(picked);
-  dialog.DefaultExt = FilterExtension(dialog.Filter, dialog.FilterIndex);
+  FileDialogSettings& dialog = dialogs_.model_save;
+  dialog.filter = kSaveFilter;
+  dialog.filter_index = SaveFilterIndex(picked);
+  dialog.default_ext = FilterExtension(dialog.filter, dialog.filter_index);
   if (!prompts_.GetSaveFileName(dialog)) return false;
   // The kind by the name's extension; a name without one gets that of the
   // kind picked in the dialog.
-  const QString ext = FilterExtension(dialog.Filter, dialog.FilterIndex);
-  dialog.FileName = WithDefaultExtension(dialog.FileName, ext.isEmpty() ? dialog.DefaultExt : ext);
-  const ModelFileKind kind = KindForName(LocalPath(dialog.FileName));
-  return SaveAs(dialog.FileName, kind).has_value();
+  const QString ext = FilterExtension(dialog.filter, dialog.filter_index);
+  dialog.file_name = WithDefaultExtension(dialog.file_name, ext.isEmpty() ? dialog.default_ext : ext);
+  const ModelFileKind kind = KindForName(LocalPath(dialog.file_name));
+  return SaveTo(dialog.file_name, kind).has_value();
 }
 
-std::optional<QString> WindowCommands::SaveAs(const QString& name, ModelFileKind kind) {
+std::optional<QString> WindowCommands::SaveTo(const QString& name, ModelFileKind kind) {
   if (kind == ModelFileKind::Dam && NeedsNativeFile(setup_.Setup())) {
     switch (prompts_.AskSaveAsDam()) {
       case DamSaveAnswer::Cancel:
@@ -261,7 +244,7 @@ std::optional<QString> WindowCommands::SaveAs(const QString& name, ModelFileKind
         // The same name with the native extension, in "Speichern unter"'s
         // dialog, so that the user sees where it goes.
         const QFileInfo info(name);
-        dialogs_.SaveDialog1.FileName = info.dir().filePath(info.completeBaseName() + QLatin1String(kNativeExtension));
+        dialogs_.model_save.file_name = info.dir().filePath(info.completeBaseName() + QLatin1String(kNativeExtension));
         if (!SaveWithDialog(ModelFileKind::Native)) return std::nullopt;
         return current_file_;
       }
@@ -274,23 +257,25 @@ std::optional<QString> WindowCommands::SaveAs(const QString& name, ModelFileKind
   return name;
 }
 
-void WindowCommands::OnExport() {
-  ExportModelWithDialog(prompts_, dialogs_.ExportDialog, sheet_, setup_.Setup(), current_file_,
-                        dialogs_.OpenDialog2.FileName);
+void WindowCommands::Export() {
+  ExportModelWithDialog(prompts_, dialogs_.model_export, sheet_, setup_.Setup(), current_file_,
+                        dialogs_.airfoil_open.file_name);
 }
 
 // The page checks the printer itself and reports a missing one.
-void WindowCommands::OnPrint() { Output().PrintReport(dialogs_.Printer(), sheet_, result_); }
+void WindowCommands::Print() { PrintResultReport(dialogs_.Printer(), sheet_, result_); }
 
-void WindowCommands::OnPrinterSetup() { prompts_.PrinterSetup(dialogs_.Printer()); }
+void WindowCommands::SetUpPrinter() { prompts_.PrinterSetup(dialogs_.Printer()); }
 
-void WindowCommands::OnExit() { window_.close(); }
+void WindowCommands::Exit() { window_.close(); }
 
-void WindowCommands::OnAbout() {
-  if (about_box_ == nullptr) about_box_ = new TAboutBox1(&window_);
+AboutBox* WindowCommands::ShownAboutBox() const { return about_box_; }
+
+void WindowCommands::ShowAboutBox() {
+  if (about_box_ == nullptr) about_box_ = new AboutBox(&window_);
   about_box_->ShowBox();
 }
 
-void WindowCommands::OnHelp() { prompts_.ShowMessage(QStringLiteral("Hilfe: Siehe ReadMe-Dokument")); }
+void WindowCommands::ShowHelp() { prompts_.ShowMessage(QStringLiteral("Hilfe: Siehe ReadMe-Dokument")); }
 
 }  // namespace trimmora::app

@@ -4,17 +4,16 @@
 // "Rechnen" and "Profildatei".
 #pragma once
 
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "app/window_layout.h"
+#include "app/control_table.h"
 #include "calc/model_setup.h"
 #include "modelfile/model_loader.h"
-
-class QMainWindow;
 
 namespace trimmora {
 struct CalcResult;
@@ -22,39 +21,39 @@ struct CalcResult;
 
 namespace trimmora::app {
 
-class BalanceWindow;
+class AboutBox;
+class MainWindow;
 class ModelSetupStore;
-class PlanWindow;
-class TAboutBox1;
 class UiPrompts;
 class WidgetSheet;
 struct DialogState;
 
-class WindowCommands {
+// A QObject so that the window's widgets reach it only through connections
+// that go with it.
+class WindowCommands : public QObject {
+  Q_OBJECT
  public:
   // The entries and the values beyond the sheet as they stand count as
   // saved.
-  WindowCommands(QMainWindow& window, WidgetSheet& sheet, CalcResult& result, DialogState& dialogs,
-                 UiPrompts& prompts, ModelSetupStore& setup);
+  WindowCommands(MainWindow& window, WidgetSheet& sheet, CalcResult& result, DialogState& dialogs, UiPrompts& prompts,
+                 ModelSetupStore& setup);
 
   // Runs a menu command; an error goes to the error box.
   void Run(MenuCommand command);
 
-  void OnRun();          // "Rechnen"
-  void OnAirfoilFile();  // "Profildatei"
+  void Calculate();        // "Rechnen"
+  void ReadAirfoilFile();  // "Profildatei"
 
-  void OnNew();
-  void OnOpen();
-  void OnSave();
-  void OnSaveAs();
-  void OnExport();  // "Exportieren…"
-  void OnPrint();
-  void OnPrinterSetup();
-  void OnExit();
-  void OnPlanView();     // "Ansicht" → "Grundriss…"
-  void OnBalanceView();  // "Ansicht" → "Auswiegen…"
-  void OnAbout();
-  void OnHelp();
+  void NewModel();
+  void Open();
+  void Save();
+  void SaveAs();
+  void Export();  // "Exportieren…"
+  void Print();
+  void SetUpPrinter();
+  void Exit();
+  void ShowAboutBox();
+  void ShowHelp();
 
   // Opens a model named from outside (the command line, a dropped file) as
   // "Öffnen" does after its dialog.
@@ -66,16 +65,12 @@ class WindowCommands {
   // then everything stays.
   bool MayDiscardEntries();
 
-  // The window "Grundriss" once it has been opened, else null.
-  PlanWindow* PlanView() const { return plan_window_; }
-  // The window "Auswiegen" once it has been opened, else null.
-  BalanceWindow* BalanceView() const { return balance_window_; }
   // The About box once "Info" has shown it, else null: it is made on first
   // use, so that start-up does not build it.
-  TAboutBox1* AboutBox() const { return about_box_; }
+  AboutBox* ShownAboutBox() const;
 
  private:
-  // Loads the file `OpenDialog1` names; `name_before` is the name it held
+  // Loads the file the model open dialog names; `name_before` is the name it held
   // before the dialog.
   void LoadOpenedFile(const QString& name_before);
   // The save steps of "Speichern" and "Speichern unter"; false when a
@@ -85,14 +80,14 @@ class WindowCommands {
   // Saves to `name` as `kind`. A ".dam" save of values only the native file
   // keeps asks first and may go to a ".trimmora" file instead. The name
   // saved to, or none when the user cancelled.
-  std::optional<QString> SaveAs(const QString& name, ModelFileKind kind);
+  std::optional<QString> SaveTo(const QString& name, ModelFileKind kind);
   // The kind "Speichern unter" offers first: the native one for a native
   // model or one with any value beyond the sheet.
   ModelFileKind KindToOffer() const;
   void MarkSaved();
   bool Unchanged() const;
 
-  QMainWindow& window_;
+  MainWindow& window_;
   WidgetSheet& sheet_;
   CalcResult& result_;  // of the last run
   DialogState& dialogs_;
@@ -106,11 +101,11 @@ class WindowCommands {
   // empty for a model begun with "Neu".
   QString current_file_;
   ModelFileKind current_kind_ = ModelFileKind::Dam;
-  // The kind of the file "Speichern" writes to (the one `OpenDialog1` names).
+  // The kind of the file "Speichern" writes to (the one the model open
+  // dialog names).
   ModelFileKind opened_kind_ = ModelFileKind::Dam;
-  QPointer<PlanWindow> plan_window_;
-  QPointer<BalanceWindow> balance_window_;
-  QPointer<TAboutBox1> about_box_;
+  // A child of the window, which deletes it; the pointer clears itself.
+  QPointer<AboutBox> about_box_;
 };
 
 }  // namespace trimmora::app

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <algorithm>
 #include <vector>
 
@@ -16,7 +17,9 @@ namespace trimmora::app {
 
 namespace {
 
-constexpr QRect At(int left, int top) { return QRect(left, top, 0, 0); }
+// A label's place: where it stands, and the width the layout gives its text
+// (0 where it gives none).
+constexpr QRect At(int left, int top, int width = 0) { return QRect(left, top, width, 0); }
 
 using K = ControlKind;
 using F = FontRole;
@@ -30,42 +33,39 @@ const ControlSpec kControls[] = {
      .font = F::ModelNameField, .ink = Ink::ButtonFace, .hand = true, .tab = 9},
 
     // Left side: inputs.
-    {.kind = K::Label, .name = "Label2", .place = At(0, 30), .font = F::GroupHeading, .ink = Ink::Green,
-     .text = "Eingaben", .fit_width = 67},
-    {.kind = K::Label, .name = "Label1", .place = At(65, 32), .font = F::Window,
-     .text = "( Alle Massangaben bitte in Millimeter )", .fit_width = 179},
-    {.kind = K::Label, .name = "Label3", .place = At(0, 51), .font = F::SectionHeading, .ink = Ink::Blue,
-     .text = SurfaceName(false), .fit_width = 37},
-    {.kind = K::Label, .name = "Label5", .place = At(283, 53), .font = F::Window, .text = "Anzahl der Trapeze :",
-     .fit_width = 98, .buddy = "Edit1"},
+    {.kind = K::Label, .name = "Label2", .place = At(0, 30, 67), .font = F::GroupHeading, .ink = Ink::Green,
+     .text = "Eingaben", .font_sample = true},
+    {.kind = K::Label, .name = "Label1", .place = At(65, 32, 179), .font = F::Window,
+     .text = "( Alle Massangaben bitte in Millimeter )", .font_sample = true},
+    {.kind = K::Label, .name = "Label3", .place = At(0, 51, 37), .font = F::SectionHeading, .ink = Ink::Blue,
+     .text = SurfaceName(false), .font_sample = true},
+    {.kind = K::Label, .name = "Label5", .place = At(283, 53, 98), .font = F::Window, .text = "Anzahl der Trapeze :", .font_sample = true, .buddy = "Edit1"},
     {.kind = K::Edit, .name = "Edit1", .place = {387, 50, 12, 21}, .role = Entry::WingCount, .hand = true,
      .accessible = "Anzahl der Trapeze Flügel", .tab = 3},
     {.kind = K::Table, .name = "StringGrid1", .place = {0, 71, 409, 130}, .role = Grid::WingPlanform,
      .font = F::Window, .hand = true, .table = {1, {100}}, .accessible = SurfaceName(false), .tab = 1},
-    {.kind = K::Label, .name = "Label4", .place = At(0, 211), .font = F::SectionHeading, .ink = Ink::Blue,
-     .text = SurfaceName(true), .fit_width = 85},
+    {.kind = K::Label, .name = "Label4", .place = At(0, 211, 85), .font = F::SectionHeading, .ink = Ink::Blue,
+     .text = SurfaceName(true), .font_sample = true},
     {.kind = K::Label, .name = "Label6", .place = At(283, 211), .font = F::Window, .text = "Anzahl der Trapeze :",
      .buddy = "Edit2"},
     {.kind = K::Edit, .name = "Edit2", .place = {387, 208, 12, 21}, .role = Entry::TailCount, .hand = true,
      .accessible = "Anzahl der Trapeze Höhenleitwerk", .tab = 4},
     {.kind = K::Table, .name = "StringGrid2", .place = {0, 231, 409, 87}, .role = Grid::TailPlanform,
      .font = F::Window, .hand = true, .table = {1, {100}}, .accessible = SurfaceName(true), .tab = 2},
-    {.kind = K::Label, .name = "Label7", .place = At(0, 332), .font = F::Window,
-     .text = "Abstand Vorderkante Flügel zu Vorderkante Höhenleitwerk", .fit_width = 277, .buddy = "Edit3"},
+    {.kind = K::Label, .name = "Label7", .place = At(0, 332, 277), .font = F::Window,
+     .text = "Abstand Vorderkante Flügel zu Vorderkante Höhenleitwerk", .font_sample = true, .buddy = "Edit3"},
     {.kind = K::Edit, .name = "Edit3", .place = {286, 328, 45, 21}, .role = Entry::LeverArm, .hand = true, .tab = 5},
-    {.kind = K::Label, .name = "Label8", .place = At(0, 359), .font = F::SectionHeading, .ink = Ink::Blue,
-     .text = "Flügelprofil", .fit_width = 66},
+    {.kind = K::Label, .name = "Label8", .place = At(0, 359, 66), .font = F::SectionHeading, .ink = Ink::Blue,
+     .text = "Flügelprofil", .font_sample = true},
     {.kind = K::Button, .name = "Button2", .place = {124, 376, 91, 21}, .role = WindowButton::AirfoilFile,
      .text = "Profildatei", .hand = true, .tab = 13},
-    {.kind = K::Label, .name = "Label9", .place = At(0, 411), .font = F::Window, .text = "Profilname",
+    {.kind = K::Label, .name = "Label9", .place = At(0, 411, 49), .font = F::Window, .text = "Profilname",
      .buddy = "Edit4"},
     {.kind = K::Edit, .name = "Edit4", .place = {124, 403, 91, 21}, .role = Entry::AirfoilName, .hand = true,
      .tab = 6},
-    {.kind = K::Label, .name = "Label10", .place = At(0, 438), .font = F::Window, .text = "Momentenbeiwert (cm0)",
-     .fit_width = 113, .buddy = "Edit5"},
+    {.kind = K::Label, .name = "Label10", .place = At(0, 438, 113), .font = F::Window, .text = "Momentenbeiwert (cm0)", .font_sample = true, .buddy = "Edit5"},
     {.kind = K::Edit, .name = "Edit5", .place = {124, 431, 91, 21}, .role = Entry::Cm0, .hand = true, .tab = 7},
-    {.kind = K::Label, .name = "Label11", .place = At(0, 466), .font = F::Window, .text = "Nullauftriebswinkel (a0)",
-     .fit_width = 109, .buddy = "Edit6"},
+    {.kind = K::Label, .name = "Label11", .place = At(0, 466, 109), .font = F::Window, .text = "Nullauftriebswinkel (a0)", .font_sample = true, .buddy = "Edit6"},
     {.kind = K::Edit, .name = "Edit6", .place = {124, 458, 91, 21}, .role = Entry::ZeroLiftAngle, .hand = true,
      .tab = 8},
     {.kind = K::Button, .name = "Button1", .place = {306, 460, 98, 20}, .role = WindowButton::Run,
@@ -75,27 +75,26 @@ const ControlSpec kControls[] = {
     {.kind = K::Bar, .name = "Shape1", .place = {432, 32, 5, 449}, .ink = Ink::Grey},
 
     // Right side: results.
-    {.kind = K::Label, .name = "Label12", .place = At(465, 32), .font = F::GroupHeading, .ink = Ink::Green,
-     .text = kResultsCaption, .fit_width = 80},
-    {.kind = K::Label, .name = "Label13", .place = At(465, 52), .font = F::SectionHeading, .ink = Ink::Blue,
-     .text = kGeometryCaption, .fit_width = 123},
+    {.kind = K::Label, .name = "Label12", .place = At(465, 32, 80), .font = F::GroupHeading, .ink = Ink::Green,
+     .text = kResultsCaption, .font_sample = true},
+    {.kind = K::Label, .name = "Label13", .place = At(465, 52, 123), .font = F::SectionHeading, .ink = Ink::Blue,
+     .text = kGeometryCaption, .font_sample = true},
     {.kind = K::Table, .name = "StringGrid3", .place = {465, 71, 360, 109}, .role = Grid::Geometry,
      .font = F::Window, .table = {2, {120, 30, 110, 110}}, .accessible = kGeometryCaption, .tab = 10},
     {.kind = K::Label, .name = "Label35", .place = At(832, 100), .role = ResultLabel::RelativeTailArea,
      .font = F::Window},
-    {.kind = K::Label, .name = "Label14", .place = At(465, 185), .font = F::SectionHeading, .ink = Ink::Blue,
-     .text = kNpBlockCaption, .fit_width = 256},
+    {.kind = K::Label, .name = "Label14", .place = At(465, 185, 256), .font = F::SectionHeading, .ink = Ink::Blue,
+     .text = kNpBlockCaption, .font_sample = true},
     {.kind = K::Label, .name = "Label36", .place = At(728, 185), .role = ResultLabel::FlyingWingFlag,
      .font = F::FlyingWingFlag, .ink = Ink::Blue},
-    {.kind = K::Label, .name = "Label24", .place = At(465, 205), .font = F::Window,
-     .text = kPositionNote, .fit_width = 267},
-    {.kind = K::Label, .name = "Label29", .place = At(560, 224), .font = F::SmallHeading, .text = kNpColumnCaption,
-     .fit_width = 52},
+    {.kind = K::Label, .name = "Label24", .place = At(465, 205, 267), .font = F::Window,
+     .text = kPositionNote, .font_sample = true},
+    {.kind = K::Label, .name = "Label29", .place = At(560, 224, 52), .font = F::SmallHeading, .text = kNpColumnCaption, .font_sample = true},
     {.kind = K::Label, .name = "Label30", .place = At(633, 224), .role = ResultLabel::CgFirstHeading,
      .font = F::Window},
     {.kind = K::Label, .name = "Label31", .place = At(730, 224), .role = ResultLabel::CgSecondHeading,
      .font = F::Window},
-    {.kind = K::Label, .name = "Label15", .place = At(464, 248), .font = F::Window, .text = kNpEstimateCaptions[0]},
+    {.kind = K::Label, .name = "Label15", .place = At(464, 248, 64), .font = F::Window, .text = kNpEstimateCaptions[0]},
     {.kind = K::Label, .name = "Label18", .place = At(570, 248), .role = ResultLabel::NpSchenk, .font = F::Window,
      .row_heading = "Label15", .column_heading = "Label29"},
     {.kind = K::Label, .name = "Label21", .place = At(650, 248), .role = ResultLabel::CgFirstSchenk,
@@ -104,8 +103,8 @@ const ControlSpec kControls[] = {
     {.kind = K::Label, .name = "Label32", .place = At(745, 248), .role = ResultLabel::CgSecondSchenk,
      .font = F::Window,
      .row_heading = "Label15", .column_heading = "Label31"},
-    {.kind = K::Label, .name = "Label16", .place = At(464, 264), .font = F::Window,
-     .text = kNpEstimateCaptions[1], .fit_width = 74},
+    {.kind = K::Label, .name = "Label16", .place = At(464, 264, 74), .font = F::Window,
+     .text = kNpEstimateCaptions[1], .font_sample = true},
     {.kind = K::Label, .name = "Label19", .place = At(570, 264), .role = ResultLabel::NpAltenkirch,
      .font = F::Window,
      .row_heading = "Label16", .column_heading = "Label29"},
@@ -115,7 +114,7 @@ const ControlSpec kControls[] = {
     {.kind = K::Label, .name = "Label33", .place = At(745, 264), .role = ResultLabel::CgSecondAltenkirch,
      .font = F::Window,
      .row_heading = "Label16", .column_heading = "Label31"},
-    {.kind = K::Label, .name = "Label17", .place = At(464, 280), .font = F::Window, .text = kNpEstimateCaptions[2]},
+    {.kind = K::Label, .name = "Label17", .place = At(464, 280, 65), .font = F::Window, .text = kNpEstimateCaptions[2]},
     {.kind = K::Label, .name = "Label20", .place = At(570, 280), .role = ResultLabel::NpRussow, .font = F::Window,
      .row_heading = "Label17", .column_heading = "Label29"},
     {.kind = K::Label, .name = "Label23", .place = At(650, 280), .role = ResultLabel::CgFirstRussow,
@@ -124,17 +123,17 @@ const ControlSpec kControls[] = {
     {.kind = K::Label, .name = "Label34", .place = At(745, 280), .role = ResultLabel::CgSecondRussow,
      .font = F::Window,
      .row_heading = "Label17", .column_heading = "Label31"},
-    {.kind = K::Label, .name = "Label25", .place = At(465, 304), .font = F::SectionHeading, .ink = Ink::Blue,
-     .text = kCgTableCaption, .fit_width = 387},
-    {.kind = K::Label, .name = "Label26", .place = At(465, 323), .font = F::Window,
-     .text = kCgTableRangeNote, .fit_width = 226},
+    {.kind = K::Label, .name = "Label25", .place = At(465, 304, 387), .font = F::SectionHeading, .ink = Ink::Blue,
+     .text = kCgTableCaption, .font_sample = true},
+    {.kind = K::Label, .name = "Label26", .place = At(465, 323, 226), .font = F::Window,
+     .text = kCgTableRangeNote, .font_sample = true},
     {.kind = K::Table, .name = "StringGrid4", .place = {465, 343, 536, 88}, .role = Grid::CgTable,
      .font = F::Window, .table = {1, {40}}, .accessible = "Schwerpunkt, Einstellwinkeldifferenz, Stabilitätsmass",
      .tab = 11},
-    {.kind = K::Label, .name = "Label27", .place = At(465, 437), .font = F::Window,
-     .text = kCgTableUnitsNote, .fit_width = 253},
-    {.kind = K::Label, .name = "Label28", .place = At(464, 456), .font = F::Window,
-     .text = kHighlightNote, .fit_width = 369},
+    {.kind = K::Label, .name = "Label27", .place = At(465, 437, 253), .font = F::Window,
+     .text = kCgTableUnitsNote, .font_sample = true},
+    {.kind = K::Label, .name = "Label28", .place = At(464, 456, 369), .font = F::Window,
+     .text = kHighlightNote, .font_sample = true},
 };
 
 using M = MenuItemKind;
@@ -160,6 +159,15 @@ const MenuItemSpec kMenu[] = {
     {M::Command, "Hilfe1", "Hilfe", MenuCommand::Help, true},
 };
 
+}  // namespace
+
+const char kMainWindowName[] = "Form1";
+const char kClientAreaName[] = "ClientArea";
+const char kClientName[] = "Client";
+
+std::span<const ControlSpec> ControlLayout() { return kControls; }
+std::span<const MenuItemSpec> MenuLayout() { return kMenu; }
+
 QColor InkColour(Ink ink) {
   switch (ink) {
     case Ink::Green:
@@ -175,6 +183,8 @@ QColor InkColour(Ink ink) {
   }
   return QColor(Qt::black);
 }
+
+namespace {
 
 void SetColour(QWidget* widget, QPalette::ColorRole role, Ink ink) {
   if (ink == Ink::Default) return;
@@ -261,7 +271,7 @@ void SetLabelCaption(QLabel* label, const QString& text) {
 Samples FontSamples(FontRole role) {
   Samples samples;
   for (const ControlSpec& entry : kControls) {
-    if (entry.fit_width > 0 && entry.font == role) samples.emplace_back(entry.text, entry.fit_width);
+    if (entry.font_sample && entry.font == role) samples.emplace_back(entry.text, entry.place.width());
   }
   return samples;
 }
@@ -276,6 +286,8 @@ void DescribeResultLabels(const ControlTable& controls) {
   }
 }
 
+namespace {
+
 void BuildControls(QWidget* client, const WindowFonts& fonts, ControlTable& controls) {
   client->setFont(fonts.Window());
   for (const ControlSpec& entry : kControls) {
@@ -287,12 +299,37 @@ void BuildControls(QWidget* client, const WindowFonts& fonts, ControlTable& cont
   DescribeResultLabels(controls);
 }
 
-void BuildMenu(QMainWindow* window, ControlTable& controls, const std::function<void(MenuCommand)>& run) {
+// The controls stand on a client widget in a scroll area, so that a window
+// made smaller than its contents scrolls.
+QScrollArea* BuildClientArea(QMainWindow* window, ControlTable& controls) {
+  auto* area = new QScrollArea(window);
+  area->setObjectName(QLatin1String(kClientAreaName));
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(true);
+  auto* client = new QWidget;
+  client->setObjectName(QLatin1String(kClientName));
+  client->setMinimumSize(kContentsWidth, kContentsHeight);
+  QPalette pal = client->palette();
+  pal.setColor(QPalette::Window, QColor(192, 192, 192));
+  pal.setColor(QPalette::WindowText, Qt::black);
+  pal.setColor(QPalette::Button, ButtonFaceColor());
+  pal.setColor(QPalette::Base, Qt::white);
+  pal.setColor(QPalette::Text, Qt::black);
+  client->setPalette(pal);
+  client->setAutoFillBackground(true);
+  area->setWidget(client);
+  area->viewport()->setPalette(pal);
+  BuildControls(client, WindowFonts(), controls);
+  return area;
+}
+
+void BuildMenu(QMainWindow* window, ControlTable& controls) {
   QMenuBar* bar = window->menuBar();
   QMenu* menu = nullptr;
   for (const MenuItemSpec& entry : kMenu) {
     const QString caption = QString::fromUtf8(entry.caption);
     QObject* item = nullptr;
+    ControlRole role;
     if (entry.kind == M::Bar) {
       item = bar;
     } else if (entry.kind == M::Menu) {
@@ -303,12 +340,20 @@ void BuildMenu(QMainWindow* window, ControlTable& controls, const std::function<
       QWidget* parent = entry.in_bar ? static_cast<QWidget*>(bar) : menu;
       auto* action = new QAction(caption, parent);
       parent->addAction(action);
-      QObject::connect(action, &QAction::triggered, window, [run, command = entry.command] { run(command); });
       item = action;
+      role = entry.command;
     }
     item->setObjectName(QLatin1String(entry.name));
-    controls.Add(item);
+    controls.Add(item, role);
   }
+}
+
+}  // namespace
+
+void BuildWindow(QMainWindow* window, ControlTable& controls) {
+  window->setObjectName(QLatin1String(kMainWindowName));
+  window->setCentralWidget(BuildClientArea(window, controls));
+  BuildMenu(window, controls);
 }
 
 }  // namespace trimmora::app

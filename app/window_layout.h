@@ -4,24 +4,24 @@
 // controls go into a ControlTable, where the rest of the window finds them.
 #pragma once
 
+#include <QColor>
 #include <QRect>
 #include <array>
-#include <functional>
+#include <span>
 
 #include "app/control_table.h"
 #include "app/window_fonts.h"
 
 class QLabel;
 class QMainWindow;
-class QWidget;
 
 namespace trimmora::app {
 
 // Controls stand at their layout position plus the inner border of the
 // client area.
 constexpr int kBorder = 5;
-// The contents reach to the right edge of StringGrid4 and the bottom of the
-// separator bar.
+// The contents reach to the right edge of the table over ca and the bottom
+// of the separator bar.
 constexpr int kContentsWidth = 1001 + 2 * kBorder;
 constexpr int kContentsHeight = 481 + 2 * kBorder;
 // The client area below the menu bar at the window's outer size of 1021 × 597.
@@ -45,15 +45,18 @@ struct TableShape {
 struct ControlSpec {
   ControlKind kind;
   const char* name;  // the Qt object name
-  QRect place;       // left, top, width, height in the layout; labels size themselves
+  // Left, top, width, height in the layout. Labels size themselves to their
+  // text; where the layout gives a label's text a width, it stands here and
+  // the label's height is 0.
+  QRect place;
   ControlRole role = {};
   FontRole font = FontRole::Inherited;
   Ink ink = Ink::Default;
   const char* text = "";
-  // The width the layout gives the text; the font of the control's role is
-  // stretched to write such texts in such widths (window_fonts.h). 0: not a
-  // sample of its font.
-  int fit_width = 0;
+  // The text in the width of its place is a sample of its font: the font of
+  // the control's role is stretched to write such texts in such widths
+  // (window_fonts.h).
+  bool font_sample = false;
   bool hand = false;  // a pointing hand over it
   TableShape table = {};
   const char* buddy = nullptr;       // the control a label names, for assistive tools
@@ -63,22 +66,6 @@ struct ControlSpec {
   const char* row_heading = nullptr;
   const char* column_heading = nullptr;
   int tab = 0;                       // place in the tab order from 1; 0: none
-};
-
-// The commands of the menu.
-enum class MenuCommand {
-  New,
-  Open,
-  Save,
-  SaveAs,
-  Export,
-  Print,
-  PrinterSetup,
-  Exit,
-  PlanView,
-  BalanceView,
-  About,
-  Help
 };
 
 enum class MenuItemKind { Bar, Menu, Command, Separator };
@@ -91,6 +78,20 @@ struct MenuItemSpec {
   bool in_bar = false;  // a command directly in the menu bar (else in the last menu)
 };
 
+// The tables themselves: the controls in the order they are made, the menu
+// items in the order they stand.
+std::span<const ControlSpec> ControlLayout();
+std::span<const MenuItemSpec> MenuLayout();
+
+// The Qt object names of the main window itself, of its scrolling client
+// area and of the widget the controls stand on.
+extern const char kMainWindowName[];
+extern const char kClientAreaName[];
+extern const char kClientName[];
+
+// The colour of an ink; black for the default.
+QColor InkColour(Ink ink);
+
 // Label texts: a label sizes itself to its text; an empty caption keeps a
 // small box of its own.
 void SetLabelCaption(QLabel* label, const QString& text);
@@ -99,15 +100,12 @@ void SetLabelCaption(QLabel* label, const QString& text);
 // gives them, the samples the font is fitted to.
 Samples FontSamples(FontRole role);
 
-// Builds every control of the layout on `client` and records it in `controls`.
-void BuildControls(QWidget* client, const WindowFonts& fonts, ControlTable& controls);
+// Builds the main window's controls in a scrolling client area and its menu
+// bar, each control and menu item recorded in `controls`.
+void BuildWindow(QMainWindow* window, ControlTable& controls);
 
 // Gives each result label the texts of its row and column as accessible
 // description; again whenever a column heading changes.
 void DescribeResultLabels(const ControlTable& controls);
-
-// Builds the menu bar of `window`; each command item is recorded in
-// `controls` and triggers `run` with its command.
-void BuildMenu(QMainWindow* window, ControlTable& controls, const std::function<void(MenuCommand)>& run);
 
 }  // namespace trimmora::app

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "airfoil_test_files.h"
+#include "tests/support/test_files.h"
 
 namespace trimmora::testing {
 namespace {
@@ -30,7 +31,7 @@ CliResult RunCli(const std::string& args) {
 }
 
 TEST(AirfoilCli, JsonOfTheFivePointFile) {
-  ScratchFolder folder;
+  const TempDir folder;
   const CliResult r = RunCli("--json '" + folder.Write("fuenf.dat", kFivePointFile) + "'");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out,
@@ -46,13 +47,13 @@ TEST(AirfoilCli, JsonOfTheFivePointFile) {
 }
 
 TEST(AirfoilCli, JsonOfFailures) {
-  ScratchFolder folder;
+  const TempDir folder;
   struct Case {
     std::string path;
     nlohmann::json expected;
   };
   const Case cases[] = {
-      {folder.Path("fehlt.dat"),
+      {folder / "fehlt.dat",
        {{"name", ""}, {"cm0", ""}, {"a0", ""}, {"warning", false}, {"error", "Datei nicht gefunden."},
         {"last_index", nullptr}, {"split_index", nullptr}}},
       {folder.Write("TEST.DAT", kFivePointFile),

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "airfoil_test_files.h"
+#include "tests/support/test_files.h"
 #include "common/errors.h"
 #include "tests/support/recording_airfoil_sheet.h"
 
@@ -33,7 +34,7 @@ Outcome Analyse(const std::string& path) {
 }
 
 TEST(AirfoilOperation, FivePointFile) {
-  ScratchFolder folder;
+  const TempDir folder;
   const Outcome o = Analyse(folder.Write("fuenf.dat", kFivePointFile));
   EXPECT_EQ(o.error, "");
   EXPECT_EQ(o.sheet.Name(), "fuenf.dat");
@@ -45,8 +46,8 @@ TEST(AirfoilOperation, FivePointFile) {
 }
 
 TEST(AirfoilOperation, FailuresEndTheOperationWithTheirMessage) {
-  ScratchFolder folder;
-  std::filesystem::create_directories(folder.Path("ordner.dat"));
+  const TempDir folder;
+  std::filesystem::create_directories(folder / "ordner.dat");
   struct Case {
     std::string path;
     const char* message;
@@ -54,8 +55,8 @@ TEST(AirfoilOperation, FailuresEndTheOperationWithTheirMessage) {
     int warnings;
   };
   const Case cases[] = {
-      {folder.Path("fehlt.dat"), "Datei nicht gefunden.", "alt4", 0},
-      {folder.Path("ordner.dat"), "Dateizugriff verweigert.", "alt4", 0},
+      {folder / "fehlt.dat", "Datei nicht gefunden.", "alt4", 0},
+      {folder / "ordner.dat", "Dateizugriff verweigert.", "alt4", 0},
       {folder.Write("TEST.DAT", kFivePointFile), "'' ist kein gültiger Integerwert.", "TEST.DAT", 0},
       {folder.Write("profil.txt", kFivePointFile), "'' ist kein gültiger Integerwert.", "profil.txt", 0},
       {folder.Write("kopf.koo", "test, 1 7a\r\n100 0\r\n"), "'17a' ist kein gültiger Integerwert.", "kopf.koo", 0},
@@ -83,7 +84,7 @@ TEST(AirfoilOperation, FaultInTheZeroLiftSweepKeepsTheNewCm0) {
   // The lower side leaves the split point (1.7, 0) straight down. The cm0
   // sweep reaches 1.7 from the station 6.7 and stays on the next segment;
   // the a0 sweep comes from 14.65 and lands on the vertical one.
-  ScratchFolder folder;
+  const TempDir folder;
   const Outcome o = Analyse(folder.Write(
       "kante.dat", "x\r\n100 0\r\n50 3\r\n5 1\r\n1.7 0\r\n1.7 -0.5\r\n10 -1\r\n50 -1.5\r\n100 0\r\n"));
   EXPECT_EQ(o.error, "Gleitkommadivision durch Null.");
@@ -93,7 +94,7 @@ TEST(AirfoilOperation, FaultInTheZeroLiftSweepKeepsTheNewCm0) {
 
 TEST(AirfoilOperation, WarningDoesNotStopTheComputation) {
   // From the nose over the upper side to the trailing edge and back.
-  ScratchFolder folder;
+  const TempDir folder;
   const Outcome o = Analyse(folder.Write("falsch.dat", "x\n0 0\n0.5 0.02\n1 0\n0.5 -0.01\n0 0\n"));
   EXPECT_EQ(o.sheet.warnings, 1);
   EXPECT_TRUE(o.info.Warned);

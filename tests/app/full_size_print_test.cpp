@@ -15,9 +15,9 @@
 
 #include "app/full_size_print_dialog.h"
 #include "app/plan_window.h"
-#include "app/print_and_export.h"
 #include "calc/memory_sheet.h"
 #include "modelfile/model_file.h"
+#include "tests/support/recording_prompts.h"
 
 using trimmora::app::FullSizePrintDialog;
 
@@ -51,10 +51,7 @@ class FullSizePrintTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    trimmora::app::ProvideOutputModule(trimmora::app::PrintAndExport());
-  }
+  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
   void showsPagesAndWarningThenPrintsThatMany() {
     QTemporaryDir dir;
@@ -94,7 +91,8 @@ class FullSizePrintTest : public QObject {
   void theGrundrissWindowOpensIt() {
     trimmora::MemorySheet sheet;
     trimmora::LoadModelFile(sheet, Example("thermik4.dam").toStdString());
-    trimmora::app::PlanWindow window([&]() -> const trimmora::InputSheetAccess& { return sheet; });
+    trimmora::testing::RecordingPrompts prompts;
+    trimmora::app::PlanWindow window(sheet, prompts);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QPushButton* button = Named<QPushButton>(window, QStringLiteral("Drucken in Originalgröße"));

@@ -14,14 +14,15 @@
 
 #include "app/model_setup_store.h"
 #include "app/plan_window.h"
-#include "app/print_and_export.h"
 #include "app/string_grid.h"
 #include "calc/memory_sheet.h"
 #include "modelfile/model_file.h"
+#include "tests/support/recording_prompts.h"
 
 using trimmora::MemorySheet;
 using trimmora::app::ModelSetupStore;
 using trimmora::app::PlanWindow;
+using trimmora::testing::RecordingPrompts;
 
 namespace {
 
@@ -53,23 +54,21 @@ class PlanTrimTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    trimmora::app::ProvideOutputModule(trimmora::app::PrintAndExport());
-  }
+  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
   void init() {
     sheet_ = std::make_unique<MemorySheet>();
     trimmora::LoadModelFile(*sheet_, Example("thermik4.dam").toStdString());
     store_ = std::make_unique<ModelSetupStore>();
-    window_ = std::make_unique<PlanWindow>([this]() -> const trimmora::InputSheetAccess& { return *sheet_; }, nullptr,
-                                           store_.get());
+    prompts_ = std::make_unique<RecordingPrompts>();
+    window_ = std::make_unique<PlanWindow>(*sheet_, *prompts_, nullptr, store_.get());
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
   }
 
   void cleanup() {
     window_.reset();
+    prompts_.reset();
     store_.reset();
   }
 
@@ -165,10 +164,7 @@ class PlanTrimTest : public QObject {
 
   void PdfHoldsTheDrawingAndTheTables() {
     QTemporaryDir dir;
-    window_->SetSaveNameAsker([&](QWidget*, QString& filter) -> std::optional<QString> {
-      filter = QStringLiteral("PDF-Dokument (*.pdf)");
-      return dir.filePath(QStringLiteral("grundriss"));
-    });
+    prompts_->drawing_answers.push_back({QStringLiteral("PDF-Dokument (*.pdf)"), dir.filePath(QStringLiteral("grundriss"))});
     Named<QPushButton>(*window_, QStringLiteral("Speichern unter"))->click();
     const QString pdf = dir.filePath(QStringLiteral("grundriss.pdf"));
     QVERIFY(QFile::exists(pdf));
@@ -192,6 +188,7 @@ class PlanTrimTest : public QObject {
  private:
   std::unique_ptr<MemorySheet> sheet_;
   std::unique_ptr<ModelSetupStore> store_;
+  std::unique_ptr<RecordingPrompts> prompts_;
   std::unique_ptr<PlanWindow> window_;
 };
 

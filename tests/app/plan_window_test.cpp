@@ -1,23 +1,26 @@
 // The window "Grundriss" driven through its widgets, headless: it follows the
 // entries, shows why it cannot draw, fills its table and saves its files.
+#include "app/plan_window.h"
+
 #include <QApplication>
 #include <QFile>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QFontInfo>
 #include <QtTest>
 
-#include "app/plan_window.h"
-#include "app/print_and_export.h"
 #include "calc/memory_sheet.h"
 #include "modelfile/model_file.h"
+#include "tests/support/recording_prompts.h"
+#include "tests/support/worked_example.h"
 
 using trimmora::MemorySheet;
 using trimmora::app::PlanWindow;
+using trimmora::testing::RecordingPrompts;
 
 namespace {
 
@@ -37,20 +40,21 @@ class PlanWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    trimmora::app::ProvideOutputModule(trimmora::app::PrintAndExport());
-  }
+  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
   void init() {
     sheet_ = std::make_unique<MemorySheet>();
-    trimmora::LoadModelFile(*sheet_, Example("rechteck.dam").toStdString());
-    window_ = std::make_unique<PlanWindow>([this]() -> const trimmora::InputSheetAccess& { return *sheet_; });
+    trimmora::testing::EnterWorkedExample(*sheet_);
+    prompts_ = std::make_unique<RecordingPrompts>();
+    window_ = std::make_unique<PlanWindow>(*sheet_, *prompts_);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
   }
 
-  void cleanup() { window_.reset(); }
+  void cleanup() {
+    window_.reset();
+    prompts_.reset();
+  }
 
   void DrawsTheModelAndFollowsATypedChord() {
     QCOMPARE(window_->windowTitle(), QStringLiteral("Grundriss"));
@@ -119,17 +123,12 @@ class PlanWindowTest : public QObject {
 
   void SavesEveryFormatByTheChosenFilter() {
     QTemporaryDir dir;
-    QStringList errors;
-    window_->SetErrorShower([&](QWidget*, const QString& text) { errors << text; });
     const QStringList filters = {QStringLiteral("SVG-Grafik (*.svg)"), QStringLiteral("PNG-Bild (*.png)"),
                                  QStringLiteral("PDF-Dokument (*.pdf)"), QStringLiteral("DXF-Zeichnung (*.dxf)")};
     const QStringList magic = {QStringLiteral("<?xml"), QStringLiteral("\x89PNG"), QStringLiteral("%PDF"),
                                QStringLiteral("999\ndxflib")};
     for (int i = 0; i < filters.size(); ++i) {
-      window_->SetSaveNameAsker([&, i](QWidget*, QString& filter) -> std::optional<QString> {
-        filter = filters[i];
-        return dir.filePath(QStringLiteral("grundriss"));
-      });
+      prompts_->drawing_answers.push_back({filters[i], dir.filePath(QStringLiteral("grundriss"))});
       Named<QPushButton>(*window_, QStringLiteral("Speichern unter"))->click();
       QFile file(dir.filePath(QStringLiteral("grundriss") + filters[i].mid(filters[i].indexOf('*') + 1, 4)));
       QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
@@ -137,29 +136,23 @@ class PlanWindowTest : public QObject {
       QVERIFY(bytes.size() > 1000);
       QVERIFY2(bytes.startsWith(magic[i].toLatin1()), qPrintable(filters[i]));
     }
-    QVERIFY(errors.isEmpty());
+    QVERIFY(prompts_->errors.isEmpty());
     // A folder that does not exist: the error box says so, nothing crashes.
-    window_->SetSaveNameAsker([&](QWidget*, QString&) -> std::optional<QString> {
-      return dir.filePath(QStringLiteral("fehlt/grundriss.svg"));
-    });
+    prompts_->drawing_answers.push_back({QString(), dir.filePath(QStringLiteral("fehlt/grundriss.svg"))});
     Named<QPushButton>(*window_, QStringLiteral("Speichern unter"))->click();
-    QCOMPARE(errors.size(), 1);
+    QCOMPARE(prompts_->errors.size(), 1);
   }
 
-  void OneInstanceRemembersItsPlace() {
-    QWidget owner;
-    PlanWindow* first = trimmora::app::ShowPlanWindow(&owner, [this]() -> const trimmora::InputSheetAccess& { return *sheet_; });
-    PlanWindow* second = trimmora::app::ShowPlanWindow(&owner, [this]() -> const trimmora::InputSheetAccess& { return *sheet_; });
-    QCOMPARE(first, second);
-    QVERIFY(first->isVisible());
-    first->resize(812, 530);
-    first->close();
-    PlanWindow again([this]() -> const trimmora::InputSheetAccess& { return *sheet_; });
+  void RemembersItsPlace() {
+    window_->resize(812, 530);
+    window_->close();
+    PlanWindow again(*sheet_, *prompts_);
     QCOMPARE(again.size(), QSize(812, 530));
   }
 
  private:
   std::unique_ptr<MemorySheet> sheet_;
+  std::unique_ptr<RecordingPrompts> prompts_;
   std::unique_ptr<PlanWindow> window_;
 };
 

@@ -59,13 +59,8 @@ std::vector<std::string> ModelLines(int count, const std::string& first_kink_spa
 
 class SheetLayoutTest : public QObject, public WindowFixture {
   Q_OBJECT
-  // The sheet's tables by name, not the fixture's by number.
-  using Grid = trimmora::Grid;
-
-  StringGrid* Table(Grid grid) { return Form().Controls().Table(grid); }
   void TypeCount(Grid planform, int count) {
-    const Entry entry = planform == Grid::WingPlanform ? Entry::WingCount : Entry::TailCount;
-    QTest::mouseClick(Form().Controls().Edit(entry), Qt::LeftButton);
+    ClickField(planform == Grid::WingPlanform ? Entry::WingCount : Entry::TailCount);
     Type(QString::number(count));
   }
 
@@ -77,8 +72,8 @@ class SheetLayoutTest : public QObject, public WindowFixture {
   void aTableHeading() {
     const std::string heading = GeometryRowHeading(kMacRow);
     const std::string unit = GeometryUnit(kMacRow);
-    QCOMPARE(Q(Form().Sheet().CellText(Grid::Geometry, 0, kMacRow)), Q(heading));
-    QCOMPARE(Q(Form().Sheet().CellText(Grid::Geometry, 1, kMacRow)), Q(unit));
+    QCOMPARE(Q(Window().Sheet().CellText(Grid::Geometry, 0, kMacRow)), Q(heading));
+    QCOMPARE(Q(Window().Sheet().CellText(Grid::Geometry, 1, kMacRow)), Q(unit));
     const std::vector<ReportText> page = BuildResultPrintout(MemorySheet(), CalcResult());
     for (const int line : {13, 25}) QCOMPARE(Q(PageText(page, line)), Q(heading + " [" + unit + "]"));
     const std::string out = RunCli("calc " + testing::Example("rechteck.dam")).out;
@@ -90,7 +85,7 @@ class SheetLayoutTest : public QObject, public WindowFixture {
   void aCaption() {
     const QString caption = QString::fromUtf8(kNpEstimateCaptions[1]);
     // The window's row heading, as the label beside it describes itself.
-    QVERIFY(Form().Controls().Label(ResultLabel::NpAltenkirch)->accessibleDescription().startsWith(caption + ", "));
+    QVERIFY(Window().Controls().Label(ResultLabel::NpAltenkirch)->accessibleDescription().startsWith(caption + ", "));
     const app::Samples samples = app::FontSamples(app::FontRole::Window);
     QVERIFY(std::any_of(samples.begin(), samples.end(), [&](const auto& s) { return caption == s.first; }));
     QCOMPARE(Q(PageText(BuildResultPrintout(MemorySheet(), CalcResult()), 32)), caption);
@@ -102,10 +97,10 @@ class SheetLayoutTest : public QObject, public WindowFixture {
   // about the planform that the drawing and the companion show.
   void aStationName() {
     const std::string name = StationName(kKink2Row);
-    QCOMPARE(Q(Form().Sheet().CellText(Grid::WingPlanform, 0, kKink2Row)), Q(name));
+    QCOMPARE(Q(Window().Sheet().CellText(Grid::WingPlanform, 0, kKink2Row)), Q(name));
     Table(Grid::WingPlanform)->SetCell(0, kKink2Row, QStringLiteral("verschoben"));
     TypeCount(Grid::WingPlanform, 3);
-    QCOMPARE(Q(Form().Sheet().CellText(Grid::WingPlanform, 0, kKink2Row)), Q(name));
+    QCOMPARE(Q(Window().Sheet().CellText(Grid::WingPlanform, 0, kKink2Row)), Q(name));
     QCOMPARE(Q(PageText(BuildResultPrintout(MemorySheet(), CalcResult()), 5 + kKink2Row)), Q(name));
     // The native model file names the station of its values.
     ModelSetup setup;
@@ -148,7 +143,7 @@ class SheetLayoutTest : public QObject, public WindowFixture {
     const int largest = MaxTrapezoids(Grid::WingPlanform);
     const std::string model = testing::WriteModel(dir, "gross.dam", ModelLines(largest));
     prompts_->open_answers.push_back(Q(model));
-    Trigger("ffnen1");
+    Trigger(app::MenuCommand::Open);
     MemorySheet sheet;
     LoadModelFile(sheet, model);
     for (int row = 0; row < SizeOf(Grid::WingPlanform).rows; ++row) {

@@ -15,6 +15,9 @@
 #include "tests/app/window_fixture.h"
 
 using trimmora::app::BalanceWindow;
+using trimmora::Entry;
+using trimmora::Grid;
+using trimmora::app::MenuCommand;
 using trimmora::app::test::ModelFileBytes;
 using trimmora::app::test::ReadAll;
 using trimmora::app::test::WindowFixture;
@@ -34,9 +37,9 @@ class BalanceWindowTest : public QObject, public WindowFixture {
     bytes.replace("\r\n800\r\n", "\r\n" + lever + "\r\n");
     const QString path = dir_->filePath(QStringLiteral("m.dam"));
     WriteAll(path, bytes);
-    Form().OpenModelFile(path);
-    Trigger("Auswiegen1");
-    balance_ = Form().findChild<BalanceWindow*>();
+    Window().OpenModelFile(path);
+    Trigger(MenuCommand::BalanceView);
+    balance_ = Window().findChild<BalanceWindow*>();
     QVERIFY(balance_ != nullptr && balance_->isVisible());
   }
   // Types into an entry of the window as at the keyboard, over its text.
@@ -105,7 +108,7 @@ class BalanceWindowTest : public QObject, public WindowFixture {
              qPrintable(balance_->MessageText()));
 
     // Everything typed is in the model's setup.
-    const auto& b = Form().SetupStore().Setup().balance;
+    const auto& b = Window().SetupStore().Setup().balance;
     QVERIFY(b.has_value());
     QCOMPARE(*b->front_position, 20.0);
     QCOMPARE(*b->rear_mass, 200.0);
@@ -128,14 +131,14 @@ class BalanceWindowTest : public QObject, public WindowFixture {
     TypeInto(BalanceWindow::RearMass, QStringLiteral("250000"));
     QCOMPARE(balance_->MessageText(),
              QStringLiteral("Anzeige der hinteren Waage 250000 liegt nicht zwischen -100000 und 100000 g."));
-    QVERIFY(!Form().SetupStore().Setup().balance->rear_mass.has_value());
+    QVERIFY(!Window().SetupStore().Setup().balance->rear_mass.has_value());
     TypeInto(BalanceWindow::RearMass, QStringLiteral("200"));
     TypeInto(BalanceWindow::RearPosition, QStringLiteral("20"));
     QCOMPARE(balance_->MessageText(),
              QStringLiteral("Beide Auflagen liegen an derselben Stelle; so lässt sich kein Schwerpunkt bestimmen."));
     // Emptied again: no weighing is kept.
     for (int f = 0; f < BalanceWindow::kFieldCount; ++f) TypeInto(BalanceWindow::Field(f), QString());
-    QVERIFY(!Form().SetupStore().Setup().balance.has_value());
+    QVERIFY(!Window().SetupStore().Setup().balance.has_value());
   }
 
   void flyingWingAgainstTheWingAndTheLattice() {
@@ -157,22 +160,22 @@ class BalanceWindowTest : public QObject, public WindowFixture {
     TypeInto(BalanceWindow::FrontMass, QStringLiteral("1250,5"));
     const QString path = dir_->filePath(QStringLiteral("gewogen.trimmora"));
     prompts_->save_answers.push_back(path);
-    Trigger("Speichernunter1");
-    QCOMPARE(prompts_->save_requests.back().FilterIndex, 2);  // the native kind offered
+    Trigger(MenuCommand::SaveAs);
+    QCOMPARE(prompts_->save_requests.back().filter_index, 2);  // the native kind offered
     const nlohmann::json saved = nlohmann::json::parse(ReadAll(path).toStdString());
     QCOMPARE(saved["balance"], nlohmann::json::parse(R"({"front_position": -15.0, "front_mass": 1250.5})"));
     // "Neu" empties the window with the model.
-    Trigger("Neu1");
+    Trigger(MenuCommand::New);
     QCOMPARE(balance_->Input(BalanceWindow::FrontMass)->text(), QString());
     // "Öffnen" brings the values back into the open window.
     prompts_->open_answers.push_back(path);
-    Trigger("ffnen1");
+    Trigger(MenuCommand::Open);
     QCOMPARE(balance_->Input(BalanceWindow::FrontPosition)->text(), QStringLiteral("-15"));
     QCOMPARE(balance_->Input(BalanceWindow::FrontMass)->text(), QStringLiteral("1250.5"));
     // One window, shown again.
     balance_->close();
-    Trigger("Auswiegen1");
-    QCOMPARE(Form().findChildren<BalanceWindow*>().size(), 1);
+    Trigger(MenuCommand::BalanceView);
+    QCOMPARE(Window().findChildren<BalanceWindow*>().size(), 1);
     QVERIFY(balance_->isVisible());
     QCOMPARE(balance_->Input(BalanceWindow::FrontMass)->text(), QStringLiteral("1250.5"));
   }
@@ -185,14 +188,14 @@ class BalanceWindowTest : public QObject, public WindowFixture {
     TypeInto(BalanceWindow::RearMass, QStringLiteral("200"));
     const double before = *balance_->NeutralPoints().points.lattice;
     // A longer lever moves every neutral point aft.
-    Form().Edit(3)->setText(QStringLiteral("900"));
+    Field(Entry::LeverArm)->setText(QStringLiteral("900"));
     QTRY_VERIFY(*balance_->NeutralPoints().points.lattice > before + 5);
     QTRY_VERIFY(Rows()[1].startsWith(QStringLiteral("nach Schenk|1")));
     // So does a raised tailplane, from the model's setup.
     const double level = *balance_->NeutralPoints().points.lattice;
-    trimmora::ModelSetup setup = Form().SetupStore().Setup();
+    trimmora::ModelSetup setup = Window().SetupStore().Setup();
     setup.tail_height = 200;
-    Form().SetupStore().SetSetup(setup);
+    Window().SetupStore().SetSetup(setup);
     QTRY_VERIFY(*balance_->NeutralPoints().points.lattice != level);
     QCOMPARE(balance_->Input(BalanceWindow::FrontMass)->text(), QStringLiteral("1800"));
   }

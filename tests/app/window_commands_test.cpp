@@ -17,10 +17,12 @@
 #include "app/plan_window.h"
 #include "tests/app/window_fixture.h"
 
+using trimmora::Entry;
+using trimmora::Grid;
 using trimmora::app::CommandLine;
+using trimmora::app::MenuCommand;
 using trimmora::app::PlanWindow;
 using trimmora::app::SaveChangesAnswer;
-using trimmora::app::TForm1;
 using trimmora::app::test::ModelFileBytes;
 using trimmora::app::test::ReadAll;
 using trimmora::app::test::WindowFixture;
@@ -30,6 +32,9 @@ using trimmora::app::test::WriteAll;
 // save fails.
 enum class Answer { Save, Discard, Cancel, FailedSave };
 Q_DECLARE_METATYPE(Answer)
+// What would lose changed entries: the commands "Ende", "Neu" and "Öffnen",
+// or closing the window (no command).
+Q_DECLARE_METATYPE(std::optional<MenuCommand>)
 
 class WindowCommandsTest : public QObject, public WindowFixture {
   Q_OBJECT
@@ -38,9 +43,9 @@ class WindowCommandsTest : public QObject, public WindowFixture {
   std::unique_ptr<QTemporaryDir> dir_;
 
   // Types into a field as at the keyboard.
-  void TypeInto(int edit, const char* text) {
-    QTest::mouseClick(form_->Edit(edit), Qt::LeftButton);
-    QTest::keyClicks(form_->Edit(edit), QLatin1String(text));
+  void TypeInto(Entry entry, const char* text) {
+    ClickField(entry);
+    QTest::keyClicks(Field(entry), QLatin1String(text));
   }
   QString Model(const char* file, const QByteArray& name) {
     const QString path = dir_->filePath(QLatin1String(file));
@@ -69,21 +74,26 @@ class WindowCommandsTest : public QObject, public WindowFixture {
   }
 
   void changedEntriesAreNotLostWithoutAQuestion_data() {
-    QTest::addColumn<QString>("command");
+    QTest::addColumn<std::optional<MenuCommand>>("command");
     QTest::addColumn<Answer>("answer");
     const std::pair<const char*, Answer> answers[] = {{"save", Answer::Save},
                                                       {"discard", Answer::Discard},
                                                       {"cancel", Answer::Cancel},
                                                       {"failed save", Answer::FailedSave}};
-    for (const char* command : {"Ende2", "close", "Neu1", "ffnen1"})
+    const std::pair<const char*, std::optional<MenuCommand>> commands[] = {{"Ende", MenuCommand::Exit},
+                                                                           {"close", std::nullopt},
+                                                                           {"Neu", MenuCommand::New},
+                                                                           {"Oeffnen", MenuCommand::Open}};
+    for (const auto& [command_name, command] : commands)
       for (const auto& [name, answer] : answers)
-        QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(command), QLatin1String(name))))
-            << QString::fromLatin1(command) << answer;
+        QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(command_name), QLatin1String(name))))
+            << command << answer;
   }
   void changedEntriesAreNotLostWithoutAQuestion() {
-    QFETCH(QString, command);
+    using Command = std::optional<MenuCommand>;
+    QFETCH(Command, command);
     QFETCH(Answer, answer);
-    TypeInto(3, "900");
+    TypeInto(Entry::LeverArm, "900");
     // No file was opened: "Speichern" asks for a name as "Speichern unter".
     const QString target = dir_->filePath(answer == Answer::FailedSave ? "fehlt/neu.dam" : "neu.dam");
     prompts_->change_answers.push_back(answer == Answer::Discard  ? SaveChangesAnswer::Discard
@@ -91,10 +101,10 @@ class WindowCommandsTest : public QObject, public WindowFixture {
                                                                   : SaveChangesAnswer::Save);
     prompts_->save_answers.push_back(target);
     prompts_->open_answers.push_back(Model("anderes.dam", "Anderes"));
-    if (command == QLatin1String("close")) {
-      Form().close();
+    if (command) {
+      Trigger(*command);
     } else {
-      Trigger(qPrintable(command));
+      Window().close();
     }
     QCOMPARE(prompts_->change_questions, 1);
     const bool saves = answer == Answer::Save || answer == Answer::FailedSave;
@@ -102,45 +112,45 @@ class WindowCommandsTest : public QObject, public WindowFixture {
     QCOMPARE(ReadAll(target).contains("\r\n900\r\n"), answer == Answer::Save);
     QCOMPARE(prompts_->errors.size(), answer == Answer::FailedSave ? 1 : 0);
     const bool goes_on = answer == Answer::Save || answer == Answer::Discard;
-    if (command == QLatin1String("Ende2") || command == QLatin1String("close")) {
-      QCOMPARE(Form().isVisible(), !goes_on);
-    } else if (command == QLatin1String("Neu1")) {
-      QCOMPARE(EditText(3), goes_on ? QString() : QStringLiteral("900"));
+    if (!command || *command == MenuCommand::Exit) {
+      QCOMPARE(Window().isVisible(), !goes_on);
+    } else if (*command == MenuCommand::New) {
+      QCOMPARE(FieldText(Entry::LeverArm), goes_on ? QString() : QStringLiteral("900"));
     } else {
       QCOMPARE(prompts_->open_requests.size(), std::size_t{goes_on ? 1u : 0u});
-      QCOMPARE(EditText(7), goes_on ? QStringLiteral("Anderes") : QString());
-      QCOMPARE(EditText(3), goes_on ? QStringLiteral("800") : QStringLiteral("900"));
+      QCOMPARE(FieldText(Entry::ModelName), goes_on ? QStringLiteral("Anderes") : QString());
+      QCOMPARE(FieldText(Entry::LeverArm), goes_on ? QStringLiteral("800") : QStringLiteral("900"));
     }
   }
 
   void noQuestionWhenTheEntriesAreAsLastOpenedOrSaved() {
     // A value typed and taken back is no change.
-    TypeInto(5, "1");
-    QTest::keyClick(Form().Edit(5), Qt::Key_Backspace);
-    Trigger("Neu1");
+    TypeInto(Entry::Cm0, "1");
+    QTest::keyClick(Field(Entry::Cm0), Qt::Key_Backspace);
+    Trigger(MenuCommand::New);
     QCOMPARE(prompts_->change_questions, 0);
     // Opened, then saved under a new name after a change: no question.
     prompts_->open_answers.push_back(Model("modell.dam", "Modell"));
-    Trigger("ffnen1");
-    TypeInto(3, "700");
+    Trigger(MenuCommand::Open);
+    TypeInto(Entry::LeverArm, "700");
     prompts_->save_answers.push_back(dir_->filePath("kopie.dam"));
-    Trigger("Speichernunter1");
-    Trigger("Ende2");
+    Trigger(MenuCommand::SaveAs);
+    Trigger(MenuCommand::Exit);
     QCOMPARE(prompts_->change_questions, 0);
-    QVERIFY(!Form().isVisible());
+    QVERIFY(!Window().isVisible());
   }
 
   void speichernInTheQuestionWritesToTheFileLastOpened() {
     const QString path = Model("modell.dam", "Modell");
     prompts_->open_answers.push_back(path);
-    Trigger("ffnen1");
-    TypeInto(3, "650");
+    Trigger(MenuCommand::Open);
+    TypeInto(Entry::LeverArm, "650");
     prompts_->change_answers.push_back(SaveChangesAnswer::Save);
-    Trigger("Neu1");
+    Trigger(MenuCommand::New);
     QCOMPARE(prompts_->change_questions, 1);
     QVERIFY(prompts_->save_requests.empty());
     QVERIFY(ReadAll(path).contains("\r\n650\r\n"));
-    QCOMPARE(EditText(7), QString());
+    QCOMPARE(FieldText(Entry::ModelName), QString());
   }
 
   // The question's "Speichern" never writes one model into another's file:
@@ -150,44 +160,45 @@ class WindowCommandsTest : public QObject, public WindowFixture {
     const QString first = Model("erstes.dam", "Erstes");
     const QByteArray first_bytes = ReadAll(first);
     prompts_->open_answers.push_back(first);
-    Trigger("ffnen1");
-    Trigger("Neu1");
-    TypeInto(7, "Anderes");
+    Trigger(MenuCommand::Open);
+    Trigger(MenuCommand::New);
+    TypeInto(Entry::ModelName, "Anderes");
     prompts_->change_answers.push_back(SaveChangesAnswer::Save);
     prompts_->save_answers.push_back(std::nullopt);
-    Trigger("Ende2");
+    Trigger(MenuCommand::Exit);
     QCOMPARE(prompts_->save_requests.size(), std::size_t{1});
-    QVERIFY(Form().isVisible());
+    QVERIFY(Window().isVisible());
     QCOMPARE(ReadAll(first), first_bytes);
 
     prompts_->open_answers.push_back(first);
     prompts_->change_answers.push_back(SaveChangesAnswer::Discard);
-    Trigger("ffnen1");
+    Trigger(MenuCommand::Open);
     const QString copy = dir_->filePath("kopie.dam");
     prompts_->save_answers.push_back(copy);
-    Trigger("Speichernunter1");
-    TypeInto(3, "650");
+    Trigger(MenuCommand::SaveAs);
+    TypeInto(Entry::LeverArm, "650");
     prompts_->change_answers.push_back(SaveChangesAnswer::Save);
-    Trigger("Neu1");
+    Trigger(MenuCommand::New);
     QVERIFY(ReadAll(copy).contains("\r\n650\r\n"));
     QCOMPARE(ReadAll(first), first_bytes);
   }
 
   void aCancelledNameDialogKeepsEverything() {
-    TypeInto(7, "Neu");
+    TypeInto(Entry::ModelName, "Neu");
     prompts_->change_answers.push_back(SaveChangesAnswer::Save);
     prompts_->save_answers.push_back(std::nullopt);
-    Trigger("Ende2");
+    Trigger(MenuCommand::Exit);
     QCOMPARE(prompts_->save_requests.size(), std::size_t{1});
-    QVERIFY(Form().isVisible());
-    QCOMPARE(EditText(7), QStringLiteral("Neu"));
+    QVERIFY(Window().isVisible());
+    QCOMPARE(FieldText(Entry::ModelName), QStringLiteral("Neu"));
   }
 
   void grundrissFollowsTheEntries() {
-    Form().OpenModelFile(Model("plan.dam", "Plan"));
-    Trigger("Grundriss1");
-    auto* plan = Form().findChild<PlanWindow*>();
+    Window().OpenModelFile(Model("plan.dam", "Plan"));
+    Trigger(MenuCommand::PlanView);
+    auto* plan = Window().findChild<PlanWindow*>();
     QVERIFY(plan != nullptr && plan->isVisible());
+    QCOMPARE(Window().ShownPlanWindow(), plan);
     QCOMPARE(plan->windowTitle(), QStringLiteral("Grundriss"));
     QTRY_VERIFY(plan->Canvas().Drawing().has_value());
     QCOMPARE(plan->Canvas().Drawing()->outlines[0].points[3].y, -200.0);  // root trailing edge
@@ -199,66 +210,67 @@ class WindowCommandsTest : public QObject, public WindowFixture {
     }
     QVERIFY(height != nullptr);
     height->setText(QStringLiteral("45"));
-    QCOMPARE(Form().SetupStore().Setup().tail_height, std::optional<double>(45));
-    Form().SetupStore().SetSetup({});
+    QCOMPARE(Window().SetupStore().Setup().tail_height, std::optional<double>(45));
+    Window().SetupStore().SetSetup({});
     QCOMPARE(height->text(), QString());
     // A chord typed into the window's table redraws the planform.
-    QTest::mouseClick(Form().Grid(1)->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      Form().Grid(1)->visualRect(Form().Grid(1)->model()->index(1, 2)).center());
+    QTest::mouseClick(Table(Grid::WingPlanform)->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      Table(Grid::WingPlanform)->visualRect(Table(Grid::WingPlanform)->model()->index(1, 2)).center());
     // The root chord keeps its text and takes the caret at its end.
-    for (int i = 0; i < 3; ++i) QTest::keyClick(Form().Grid(1), Qt::Key_Backspace);
-    QTest::keyClicks(Form().Grid(1), QStringLiteral("250"));
+    for (int i = 0; i < 3; ++i) QTest::keyClick(Table(Grid::WingPlanform), Qt::Key_Backspace);
+    QTest::keyClicks(Table(Grid::WingPlanform), QStringLiteral("250"));
     QTRY_COMPARE(plan->Canvas().Drawing()->outlines[0].points[3].y, -250.0);
     // An unusable entry: the reading's message instead of a drawing.
-    Form().Sheet().SetInputCell(trimmora::Grid::WingPlanform, trimmora::kChordColumn, trimmora::kTipRow, "0");
+    Window().Sheet().SetInputCell(trimmora::Grid::WingPlanform, trimmora::kChordColumn, trimmora::kTipRow, "0");
     QTRY_VERIFY(!plan->Canvas().Drawing().has_value());
     QVERIFY(plan->Canvas().Message().contains(QStringLiteral("Endrippe")));
     // The main window's results still come from "Rechnen" alone.
-    QCOMPARE(Form().Grid(3)->Cell(2, 2), QString());
+    QCOMPARE(Table(Grid::Geometry)->Cell(2, 2), QString());
     // One window, raised again.
-    Trigger("Grundriss1");
-    QCOMPARE(Form().findChildren<PlanWindow*>().size(), 1);
+    Trigger(MenuCommand::PlanView);
+    QCOMPARE(Window().findChildren<PlanWindow*>().size(), 1);
+    QCOMPARE(Window().ShownPlanWindow(), plan);
   }
 
   void aModelFromOutsideOpensAsOeffnenWould() {
     const QString path = Model("modell.dam", "VomStart");
     QDir::setCurrent(dir_->path());
-    Form().OpenModelFile(QStringLiteral("modell.dam"));
+    Window().OpenModelFile(QStringLiteral("modell.dam"));
     QVERIFY(prompts_->errors.isEmpty());
-    QCOMPARE(EditText(7), QStringLiteral("VomStart"));
-    QCOMPARE(Form().Grid(1)->RowHeight(3), -1);  // the rows for the count
+    QCOMPARE(FieldText(Entry::ModelName), QStringLiteral("VomStart"));
+    QCOMPARE(Table(Grid::WingPlanform)->RowHeight(3), -1);  // the rows for the count
     // "Speichern" writes to it, by its full name.
-    QCOMPARE(Form().OpenDialog1().FileName, path);
-    TypeInto(3, "750");
-    Trigger("Speichern1");
+    QCOMPARE(Window().ModelOpenDialog().file_name, path);
+    TypeInto(Entry::LeverArm, "750");
+    Trigger(MenuCommand::Save);
     QVERIFY(ReadAll(path).contains("\r\n750\r\n"));
     // A missing file: the error of "Öffnen", the name kept.
     const QString missing = dir_->filePath("fehlt.dam");
-    Form().OpenModelFile(missing);
+    Window().OpenModelFile(missing);
     QCOMPARE(prompts_->errors, QStringList{"Datei nicht gefunden."});
-    QCOMPARE(Form().OpenDialog1().FileName, missing);
+    QCOMPARE(Window().ModelOpenDialog().file_name, missing);
   }
 
   void aDroppedModelFileOpens() {
     const QString path = Model("gezogen.dam", "Gezogen");
     // Dropped onto the model name field, which would otherwise take the
     // path as text.
-    Drop(Form().Edit(7), {QUrl::fromLocalFile(path)});
-    QCOMPARE(EditText(7), QStringLiteral("Gezogen"));
-    QCOMPARE(Form().OpenDialog1().FileName, path);
+    Drop(Field(Entry::ModelName), {QUrl::fromLocalFile(path)});
+    QCOMPARE(FieldText(Entry::ModelName), QStringLiteral("Gezogen"));
+    QCOMPARE(Window().ModelOpenDialog().file_name, path);
     // Anything else is not opened.
     const QString text = dir_->filePath("notiz.txt");
     WriteAll(text, "x");
-    Drop(Form().Grid(1), {QUrl::fromLocalFile(text)});
-    Drop(Form().Grid(1), {QUrl::fromLocalFile(path), QUrl::fromLocalFile(path)});
-    QCOMPARE(Form().OpenDialog1().FileName, path);
+    Drop(Table(Grid::WingPlanform), {QUrl::fromLocalFile(text)});
+    Drop(Table(Grid::WingPlanform), {QUrl::fromLocalFile(path), QUrl::fromLocalFile(path)});
+    QCOMPARE(Window().ModelOpenDialog().file_name, path);
     QVERIFY(prompts_->errors.isEmpty());
     // Changed entries: the question of "Öffnen" first.
-    TypeInto(3, "1");
+    TypeInto(Entry::LeverArm, "1");
     prompts_->change_answers.push_back(SaveChangesAnswer::Cancel);
-    Drop(Form().Edit(3), {QUrl::fromLocalFile(Model("zweites.dam", "Zweites"))});
+    Drop(Field(Entry::LeverArm), {QUrl::fromLocalFile(Model("zweites.dam", "Zweites"))});
     QCOMPARE(prompts_->change_questions, 1);
-    QCOMPARE(EditText(7), QStringLiteral("Gezogen"));
+    QCOMPARE(FieldText(Entry::ModelName), QStringLiteral("Gezogen"));
   }
 
   void commandLine_data() {

@@ -3,15 +3,46 @@
 // fields and the cells of the tables, moving rows and sizing columns.
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QtTest>
+#include <algorithm>
+#include <map>
+#include <vector>
 
 #include "app/main_window.h"
+#include "app/window_layout.h"
 #include "tests/app/window_fixture.h"
 
+using trimmora::Entry;
+using trimmora::Grid;
+using trimmora::ResultLabel;
+using trimmora::app::ControlKind;
+using trimmora::app::ControlLayout;
+using trimmora::app::ControlSpec;
+using trimmora::app::MenuCommand;
+using trimmora::app::MenuItemKind;
+using trimmora::app::MenuItemSpec;
+using trimmora::app::MenuLayout;
 using trimmora::app::StringGrid;
+using trimmora::app::WindowButton;
 using trimmora::app::test::WindowFixture;
+
+Q_DECLARE_METATYPE(trimmora::Entry)
+
+namespace {
+
+bool IsLabel(const ControlSpec& spec) {
+  return spec.kind == ControlKind::Label || spec.kind == ControlKind::StaticText;
+}
+
+// The planform table a trapezoid count belongs to.
+Grid TableOfCount(Entry count) { return count == Entry::WingCount ? Grid::WingPlanform : Grid::TailPlanform; }
+
+}  // namespace
 
 class WindowEntriesTest : public QObject, public WindowFixture {
   Q_OBJECT
@@ -21,30 +52,31 @@ class WindowEntriesTest : public QObject, public WindowFixture {
   void cleanup() { CloseWindow(); }
 
   void startsWithTheFixedTextsAndNoCurrentCell() {
-    QCOMPARE(Form().windowTitle(), QStringLiteral("Schwerpunkt und Einstellwinkel berechnen"));
-    QCOMPARE(Grid(1)->Cell(1, 0), QStringLiteral("Spannweite"));
-    QCOMPARE(Grid(1)->Cell(0, 5), QStringLiteral("Knick3"));
-    QCOMPARE(Grid(1)->Cell(1, 1), QStringLiteral("-----"));
-    QCOMPARE(Grid(1)->Cell(3, 1), QStringLiteral("0"));
-    QCOMPARE(Grid(2)->Cell(0, 3), QStringLiteral("Knick1"));
-    QCOMPARE(Grid(3)->Cell(3, 0), QStringLiteral("Höhenleitwerk"));
-    QCOMPARE(Grid(3)->Cell(1, 1), QStringLiteral("dm²"));
-    QCOMPARE(Grid(3)->Cell(1, 3), QString());
-    QCOMPARE(Grid(3)->ColWidth(0), 120);
-    QCOMPARE(Grid(3)->ColWidth(1), 30);
+    QCOMPARE(Window().windowTitle(), QStringLiteral("Schwerpunkt und Einstellwinkel berechnen"));
+    QCOMPARE(Table(Grid::WingPlanform)->Cell(1, 0), QStringLiteral("Spannweite"));
+    QCOMPARE(Table(Grid::WingPlanform)->Cell(0, 5), QStringLiteral("Knick3"));
+    QCOMPARE(Table(Grid::WingPlanform)->Cell(1, 1), QStringLiteral("-----"));
+    QCOMPARE(Table(Grid::WingPlanform)->Cell(3, 1), QStringLiteral("0"));
+    QCOMPARE(Table(Grid::TailPlanform)->Cell(0, 3), QStringLiteral("Knick1"));
+    QCOMPARE(Table(Grid::Geometry)->Cell(3, 0), QStringLiteral("Höhenleitwerk"));
+    QCOMPARE(Table(Grid::Geometry)->Cell(1, 1), QStringLiteral("dm²"));
+    QCOMPARE(Table(Grid::Geometry)->Cell(1, 3), QString());
+    QCOMPARE(Table(Grid::Geometry)->ColWidth(0), 120);
+    QCOMPARE(Table(Grid::Geometry)->ColWidth(1), 30);
     QStringList ca;
-    for (int c = 0; c < 13; ++c) ca << Grid(4)->Cell(c, 0);
+    for (int c = 0; c < 13; ++c) ca << Table(Grid::CgTable)->Cell(c, 0);
     QCOMPARE(ca.join(QLatin1Char(' ')), QStringLiteral("ca 0.1 0.2 0.3 0.4 0.5 0.6 0.7 0.8 0.9 1.0 1.1 1.2"));
-    QCOMPARE(Grid(4)->Cell(0, 3), QStringLiteral("Stabi"));
-    QCOMPARE(ShownRows(Grid(1)), (QList<int>{0, 1, 2, 3, 4, 5}));
-    QCOMPARE(ShownRows(Grid(2)), (QList<int>{0, 1, 2, 3}));
-    for (int n = 1; n <= 4; ++n) {
-      QCOMPARE(Grid(n)->Col(), -1);
-      QVERIFY(Grid(n)->Selection().IsNone());
+    QCOMPARE(Table(Grid::CgTable)->Cell(0, 3), QStringLiteral("Stabi"));
+    QCOMPARE(ShownRows(Table(Grid::WingPlanform)), (QList<int>{0, 1, 2, 3, 4, 5}));
+    QCOMPARE(ShownRows(Table(Grid::TailPlanform)), (QList<int>{0, 1, 2, 3}));
+    for (const Grid grid : trimmora::kAllGrids) {
+      QCOMPARE(Table(grid)->Col(), -1);
+      QVERIFY(Table(grid)->Selection().IsNone());
     }
-    QCOMPARE(Form().Label(30)->text(), QString());
-    QCOMPARE(Form().Label(31)->text(), QString());
-    QCOMPARE(Form().Label(30)->size(), QSize(3, Form().Label(30)->fontMetrics().height()));
+    QCOMPARE(Label(ResultLabel::CgFirstHeading)->text(), QString());
+    QCOMPARE(Label(ResultLabel::CgSecondHeading)->text(), QString());
+    QCOMPARE(Label(ResultLabel::CgFirstHeading)->size(),
+             QSize(3, Label(ResultLabel::CgFirstHeading)->fontMetrics().height()));
   }
 
   // The layout as properties: every control lies inside the contents of the
@@ -53,18 +85,20 @@ class WindowEntriesTest : public QObject, public WindowFixture {
   // more than the two pixels the layout gives some neighbours; every table
   // shows all its rows.
   void layoutKeepsControlsApartAndInsideTheWindow() {
-    auto* client = Form().findChild<QWidget*>("Client");
+    QWidget* client = Window().ClientArea()->widget();
     QVERIFY(client != nullptr);
     const QRect contents(QPoint(0, 0), client->minimumSize());
-    QVERIFY(Form().ClientArea()->viewport()->rect().contains(contents));
+    QVERIFY(Window().ClientArea()->viewport()->rect().contains(contents));
     QList<QWidget*> controls, labels;
     for (QWidget* w : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
       if (!w->isVisible()) continue;
       QVERIFY2(contents.contains(w->geometry()), qPrintable(w->objectName()));
       (qobject_cast<QLabel*>(w) != nullptr ? labels : controls) << w;
     }
-    QCOMPARE(controls.size(), 14);
-    QCOMPARE(labels.size(), 37);
+    // Every control of the layout shows.
+    const auto layout_labels = std::count_if(ControlLayout().begin(), ControlLayout().end(), IsLabel);
+    QCOMPARE(labels.size(), layout_labels);
+    QCOMPARE(controls.size(), static_cast<qsizetype>(ControlLayout().size()) - layout_labels);
     auto overlap = [](QWidget* a, QWidget* b) {
       const QRect both = a->geometry() & b->geometry();
       return both.isEmpty() ? 0 : std::min(both.width(), both.height());
@@ -79,263 +113,343 @@ class WindowEntriesTest : public QObject, public WindowFixture {
       for (QWidget* b : labels)
         QVERIFY2(a == b || overlap(a, b) <= 2, qPrintable(a->objectName() + " / " + b->objectName()));
     // The cells of the last row show whole; only its bottom grid line may
-    // fall outside (StringGrid2 is one pixel short of it).
-    for (int n = 1; n <= 4; ++n) {
-      StringGrid* grid = Grid(n);
+    // fall outside (the tailplane's table is one pixel short of it).
+    for (const Grid name : trimmora::kAllGrids) {
+      StringGrid* grid = Table(name);
       const int last = grid->rowCount() - 1;
       QVERIFY(grid->rowViewportPosition(last) + grid->RowHeight(last) <= grid->viewport()->height());
     }
   }
 
+  // The layout table and the window agree: every control and menu item of
+  // the tables is there under its object name and reached by what it is,
+  // and the window has no named control the tables do not hold.
+  void objectNamesAreTheLayoutTables() {
+    const trimmora::app::ControlTable& controls = Window().Controls();
+    QCOMPARE(Window().objectName(), QLatin1String(trimmora::app::kMainWindowName));
+    QCOMPARE(Window().ClientArea()->objectName(), QLatin1String(trimmora::app::kClientAreaName));
+    QWidget* client = Window().ClientArea()->widget();
+    QCOMPARE(client->objectName(), QLatin1String(trimmora::app::kClientName));
+    QSet<QString> names;
+    std::map<trimmora::app::ControlRole, int> roles;
+    for (const ControlSpec& spec : ControlLayout()) {
+      const QString name = QLatin1String(spec.name);
+      QVERIFY2(!names.contains(name), spec.name);
+      names << name;
+      QObject* control = controls.Find(name);
+      QVERIFY2(control != nullptr && control->objectName() == name, spec.name);
+      QCOMPARE(control->parent(), client);
+      ++roles[spec.role];
+      if (const auto* entry = std::get_if<Entry>(&spec.role))
+        QCOMPARE(static_cast<QObject*>(controls.Edit(*entry)), control);
+      if (const auto* grid = std::get_if<Grid>(&spec.role))
+        QCOMPARE(static_cast<QObject*>(controls.Table(*grid)), control);
+      if (const auto* label = std::get_if<ResultLabel>(&spec.role))
+        QCOMPARE(static_cast<QObject*>(controls.Label(*label)), control);
+      if (const auto* button = std::get_if<WindowButton>(&spec.role))
+        QCOMPARE(static_cast<QObject*>(controls.Button(*button)), control);
+    }
+    QSet<QString> shown;
+    for (QWidget* w : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) shown << w->objectName();
+    QCOMPARE(shown, names);
+    // Each field of the sheets and each button has exactly one control.
+    for (const Entry entry : trimmora::kAllEntries) QCOMPARE(roles[entry], 1);
+    for (const Grid grid : trimmora::kAllGrids) QCOMPARE(roles[grid], 1);
+    for (const ResultLabel label : trimmora::kAllResultLabels) QCOMPARE(roles[label], 1);
+    for (const WindowButton button : {WindowButton::Run, WindowButton::AirfoilFile}) QCOMPARE(roles[button], 1);
+
+    QSet<QString> menu_names;
+    for (const MenuItemSpec& item : MenuLayout()) {
+      const QString name = QLatin1String(item.name);
+      QVERIFY2(!names.contains(name) && !menu_names.contains(name), item.name);
+      menu_names << name;
+      QObject* object = controls.Find(name);
+      QVERIFY2(object != nullptr && object->objectName() == name, item.name);
+      if (item.kind == MenuItemKind::Command) {
+        QVERIFY2(roles.emplace(item.command, 1).second, item.name);  // one item per command
+        QCOMPARE(static_cast<QObject*>(controls.Action(item.command)), object);
+        QCOMPARE(controls.Action(item.command)->text(), QString::fromUtf8(item.caption));
+      }
+    }
+    QSet<QString> in_menu{Window().menuBar()->objectName()};
+    for (QAction* action : Window().menuBar()->actions()) {
+      in_menu << (action->menu() != nullptr ? action->menu()->objectName() : action->objectName());
+      if (action->menu() != nullptr)
+        for (QAction* item : action->menu()->actions()) in_menu << item->objectName();
+    }
+    QCOMPARE(in_menu, menu_names);
+  }
+
+  // Every label of the layout stands at its place with its text, in the font
+  // of its role and the colour of its ink; the roles' fonts are the
+  // layout's. Fields, tables and buttons show a pointing hand where the
+  // layout says so.
   void labelsHaveTheirTextsFontsAndColours() {
-    struct Case {
-      int label;
-      QPoint pos;
-      const char* text;
+    using trimmora::app::FontRole;
+    const struct {
+      FontRole role;
       int pixels;
       bool bold;
       bool underline;
-      QColor colour;
-    };
-    const QColor black(0, 0, 0), green(0, 128, 0), blue(0, 0, 255);
-    const Case cases[] = {
-        {2, {0, 30}, "Eingaben", 15, true, false, green},
-        {3, {0, 51}, "Flügel", 15, false, true, blue},
-        {7, {0, 332}, "Abstand Vorderkante Flügel zu Vorderkante Höhenleitwerk", 10, false, false, black},
-        {14, {465, 185}, "Neutralpunkt und Schwerpunkt des Modells", 15, false, true, blue},
-        {17, {464, 280}, "nach Russow", 10, false, false, black},
-        {27, {465, 437}, "Dimensionen: SP in [mm], EWD in  [Grad], Stabi in [%]", 10, false, false, black},
-        {29, {560, 224}, "Neutralpkt.", 11, false, false, black},
-        {36, {728, 185}, "", 15, false, false, blue},
-    };
-    for (const Case& c : cases) {
-      QLabel* label = Form().Label(c.label);
-      QCOMPARE(label->objectName(), QStringLiteral("Label%1").arg(c.label));
-      QCOMPARE(label->pos(), c.pos + QPoint(5, 5));
-      QCOMPARE(label->text(), QString::fromUtf8(c.text));
-      QCOMPARE(label->font().pixelSize(), c.pixels);
-      QCOMPARE(label->font().bold(), c.bold);
-      QCOMPARE(label->font().underline(), c.underline);
-      QCOMPARE(label->palette().color(QPalette::WindowText), c.colour);
+    } fonts[] = {{FontRole::Inherited, 10, false, false},      {FontRole::Window, 10, false, false},
+                 {FontRole::GroupHeading, 15, true, false},    {FontRole::SectionHeading, 15, false, true},
+                 {FontRole::FlyingWingFlag, 15, false, false}, {FontRole::SmallHeading, 11, false, false},
+                 {FontRole::ModelNameLabel, 16, true, false},  {FontRole::ModelNameField, 16, false, false}};
+    const std::map<trimmora::app::Ink, QColor> inks = {{trimmora::app::Ink::Default, QColor(0, 0, 0)},
+                                                       {trimmora::app::Ink::Green, QColor(0, 128, 0)},
+                                                       {trimmora::app::Ink::Blue, QColor(0, 0, 255)}};
+    const trimmora::app::ControlTable& controls = Window().Controls();
+    for (const ControlSpec& spec : ControlLayout()) {
+      auto* widget = controls.Get<QWidget>(QLatin1String(spec.name));
+      const auto font =
+          std::find_if(std::begin(fonts), std::end(fonts), [&](const auto& f) { return f.role == spec.font; });
+      QVERIFY(font != std::end(fonts));
+      QVERIFY2(widget->font().pixelSize() == font->pixels, spec.name);
+      QVERIFY2(widget->font().bold() == font->bold, spec.name);
+      QVERIFY2(widget->font().underline() == font->underline, spec.name);
+      QCOMPARE(widget->cursor().shape(), spec.hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+      if (spec.kind != ControlKind::Label) continue;
+      auto* label = static_cast<QLabel*>(widget);
+      QVERIFY2(label->pos() == spec.place.topLeft() + QPoint(5, 5), spec.name);
+      QVERIFY2(label->text() == QString::fromUtf8(spec.text), spec.name);
+      QVERIFY2(inks.contains(spec.ink), spec.name);
+      QVERIFY2(label->palette().color(QPalette::WindowText) == inks.at(spec.ink), spec.name);
     }
-    QCOMPARE(Form().Edit(7)->font().pixelSize(), 16);
-    QCOMPARE(Form().findChild<QLabel*>("StaticText1")->font().pixelSize(), 16);
-    QVERIFY(Form().findChild<QLabel*>("StaticText1")->font().bold());
-    QCOMPARE(Form().findChild<QWidget*>("Client")->palette().color(QPalette::Window), QColor(192, 192, 192));
-    QCOMPARE(Form().Edit(5)->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(Grid(2)->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(Form().Button2()->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(Form().Button1()->cursor().shape(), Qt::ArrowCursor);
-    QCOMPARE(Grid(3)->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(Window().ClientArea()->widget()->palette().color(QPalette::Window), QColor(192, 192, 192));
   }
 
   void labelsTakeTheWidthsOfTheLayout() {
     // Labels size themselves to their text; the stand-in fonts are fitted so
     // that the widths stay close to the layout and no label runs into the
-    // control beside it.
-    const std::pair<int, int> widths[] = {{1, 179},  {2, 67},   {3, 37},   {4, 85},   {5, 98},   {7, 277},
-                                          {8, 66},   {9, 49},   {10, 113}, {11, 109}, {12, 80},  {13, 123},
-                                          {14, 256}, {15, 64},  {16, 74},  {17, 65},  {24, 267}, {25, 387},
-                                          {26, 226}, {27, 253}, {28, 369}, {29, 52}};
-    for (const auto& [n, width] : widths) {
-      const int actual = Form().Label(n)->width();
-      QVERIFY2(std::abs(actual - width) <= std::max(4, width / 20),
-               qPrintable(QStringLiteral("Label%1: %2 instead of %3").arg(n).arg(actual).arg(width)));
+    // field it names or the result beside it.
+    const trimmora::app::ControlTable& controls = Window().Controls();
+    int fitted = 0;
+    for (const ControlSpec& spec : ControlLayout()) {
+      if (spec.kind != ControlKind::Label || spec.place.width() == 0) continue;
+      ++fitted;
+      auto* label = controls.Get<QLabel>(QLatin1String(spec.name));
+      const int width = spec.place.width();
+      QVERIFY2(std::abs(label->width() - width) <= std::max(4, width / 20),
+               qPrintable(QStringLiteral("%1: %2 instead of %3").arg(spec.name).arg(label->width()).arg(width)));
+      std::vector<QWidget*> beside;
+      if (spec.buddy != nullptr) beside.push_back(controls.Get<QWidget>(QLatin1String(spec.buddy)));
+      for (const ResultLabel result : trimmora::kAllResultLabels) {
+        QLabel* other = controls.Label(result);
+        if (other->x() > label->x() &&
+            other->geometry().intersects(QRect(label->x(), label->y(), 10000, label->height())))
+          beside.push_back(other);
+      }
+      for (QWidget* other : beside)
+        QVERIFY2(label->geometry().right() < other->x(),
+                 qPrintable(QLatin1String(spec.name) + " / " + other->objectName()));
     }
-    QVERIFY(Form().Label(14)->geometry().right() < Form().Label(36)->x());
-    QVERIFY(Form().Label(7)->geometry().right() < Form().Edit(3)->x());
-    QVERIFY(Form().Label(5)->geometry().right() < Form().Edit(1)->x());
+    QCOMPARE(fitted, 22);
   }
 
+  // Tab goes through the fields, tables and buttons in the order the layout
+  // numbers them; the model name's label takes no focus.
   void tabOrderFollowsTheLayout() {
+    std::vector<std::pair<int, QWidget*>> numbered;
+    for (const ControlSpec& spec : ControlLayout()) {
+      if (spec.tab > 0) numbered.emplace_back(spec.tab, Window().Controls().Get<QWidget>(QLatin1String(spec.name)));
+      if (spec.kind == ControlKind::StaticText)
+        QCOMPARE(Window().Controls().Get<QWidget>(QLatin1String(spec.name))->focusPolicy(), Qt::NoFocus);
+    }
+    std::sort(numbered.begin(), numbered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QStringList expected;
+    for (const auto& [tab, widget] : numbered) expected << widget->objectName();
     QStringList order;
-    QWidget* start = Grid(1);
+    QWidget* start = numbered.front().second;
     QWidget* w = start;
     do {
-      if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() &&
-          (w->objectName().startsWith(QLatin1String("Edit")) || w->objectName().startsWith(QLatin1String("String")) ||
-           w->objectName().startsWith(QLatin1String("Button")))) {
-        order << w->objectName();
-      }
+      const bool numbered_control =
+          std::any_of(numbered.begin(), numbered.end(), [w](const auto& n) { return n.second == w; });
+      if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && numbered_control) order << w->objectName();
       w = w->nextInFocusChain();
     } while (w != start);
-    QCOMPARE(order.join(QLatin1Char(' ')),
-             QStringLiteral("StringGrid1 StringGrid2 Edit1 Edit2 Edit3 Edit4 Edit5 Edit6 Edit7 StringGrid3 "
-                            "StringGrid4 Button1 Button2"));
-    QCOMPARE(Form().findChild<QWidget*>("StaticText1")->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(order, expected);
   }
 
   void windowScrollsWhenSmallerThanItsContents() {
-    QScrollArea* area = Form().ClientArea();
+    QScrollArea* area = Window().ClientArea();
     QVERIFY(!area->horizontalScrollBar()->isVisible());
     QVERIFY(!area->verticalScrollBar()->isVisible());
-    const QRect grid4 = Grid(4)->geometry();
-    Form().resize(600, 300);
+    const QRect grid4 = Table(Grid::CgTable)->geometry();
+    Window().resize(600, 300);
     QTRY_VERIFY(area->horizontalScrollBar()->isVisible());
     QVERIFY(area->verticalScrollBar()->isVisible());
-    QCOMPARE(Grid(4)->geometry(), grid4);
+    QCOMPARE(Table(Grid::CgTable)->geometry(), grid4);
   }
 
   void trapezoidCountRules_data() {
-    QTest::addColumn<int>("edit");
+    QTest::addColumn<Entry>("count");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QList<int>>("rows");
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<QStringList>("errors");
     const QList<int> all1{0, 1, 2, 3, 4, 5};
-    QTest::newRow("wing 3") << 1 << "3" << QList<int>{0, 1, 2, 3, 4} << QStringList{} << QStringList{};
-    QTest::newRow("wing 35") << 1 << "35" << QList<int>{0, 1, 2, 3, 4}
+    QTest::newRow("wing 3") << Entry::WingCount << "3" << QList<int>{0, 1, 2, 3, 4} << QStringList{} << QStringList{};
+    QTest::newRow("wing 35") << Entry::WingCount << "35" << QList<int>{0, 1, 2, 3, 4}
                              << QStringList{"Anzahl der Trapeze max. 4"} << QStringList{};
-    QTest::newRow("wing 1") << 1 << "1" << QList<int>{0, 1, 2} << QStringList{} << QStringList{};
-    QTest::newRow("wing 4") << 1 << "4" << all1 << QStringList{} << QStringList{};
-    QTest::newRow("wing 0") << 1 << "0" << all1 << QStringList{"Anzahl der Trapeze min. 1"} << QStringList{};
+    QTest::newRow("wing 1") << Entry::WingCount << "1" << QList<int>{0, 1, 2} << QStringList{} << QStringList{};
+    QTest::newRow("wing 4") << Entry::WingCount << "4" << all1 << QStringList{} << QStringList{};
+    QTest::newRow("wing 0") << Entry::WingCount << "0" << all1 << QStringList{"Anzahl der Trapeze min. 1"}
+                            << QStringList{};
     // "-" alone is no whole number yet; "-2" is below the minimum.
-    QTest::newRow("wing -2") << 1 << "-2" << all1 << QStringList{"Anzahl der Trapeze min. 1"}
+    QTest::newRow("wing -2") << Entry::WingCount << "-2" << all1 << QStringList{"Anzahl der Trapeze min. 1"}
                              << QStringList{"'-' ist kein gültiger Integerwert."};
     // A leading blank is skipped, a trailing one is not.
-    QTest::newRow("wing blank 2") << 1 << " 2" << QList<int>{0, 1, 2, 3} << QStringList{}
+    QTest::newRow("wing blank 2") << Entry::WingCount << " 2" << QList<int>{0, 1, 2, 3} << QStringList{}
                                   << QStringList{"' ' ist kein gültiger Integerwert."};
-    QTest::newRow("wing 2 blank") << 1 << "2 " << QList<int>{0, 1, 2, 3} << QStringList{}
+    QTest::newRow("wing 2 blank") << Entry::WingCount << "2 " << QList<int>{0, 1, 2, 3} << QStringList{}
                                   << QStringList{"'2 ' ist kein gültiger Integerwert."};
-    QTest::newRow("wing a") << 1 << "a" << all1 << QStringList{} << QStringList{"'a' ist kein gültiger Integerwert."};
-    QTest::newRow("wing hex") << 1 << "$3" << QList<int>{0, 1, 2, 3, 4} << QStringList{}
+    QTest::newRow("wing a") << Entry::WingCount << "a" << all1 << QStringList{}
+                            << QStringList{"'a' ist kein gültiger Integerwert."};
+    QTest::newRow("wing hex") << Entry::WingCount << "$3" << QList<int>{0, 1, 2, 3, 4} << QStringList{}
                               << QStringList{"'$' ist kein gültiger Integerwert."};
-    QTest::newRow("tail 1") << 2 << "1" << QList<int>{0, 1, 2} << QStringList{} << QStringList{};
-    QTest::newRow("tail 2") << 2 << "2" << QList<int>{0, 1, 2, 3} << QStringList{} << QStringList{};
-    QTest::newRow("tail 3") << 2 << "3" << QList<int>{0, 1, 2, 3} << QStringList{"Anzahl der Trapeze max. 2"}
-                            << QStringList{};
+    QTest::newRow("tail 1") << Entry::TailCount << "1" << QList<int>{0, 1, 2} << QStringList{} << QStringList{};
+    QTest::newRow("tail 2") << Entry::TailCount << "2" << QList<int>{0, 1, 2, 3} << QStringList{} << QStringList{};
+    QTest::newRow("tail 3") << Entry::TailCount << "3" << QList<int>{0, 1, 2, 3}
+                            << QStringList{"Anzahl der Trapeze max. 2"} << QStringList{};
   }
   void trapezoidCountRules() {
-    QFETCH(int, edit);
+    QFETCH(Entry, count);
     QFETCH(QString, typed);
     QFETCH(QList<int>, rows);
     QFETCH(QStringList, messages);
     QFETCH(QStringList, errors);
-    ClickEdit(edit);
+    ClickField(count);
     Type(typed);
-    QCOMPARE(EditText(edit), typed);
-    QCOMPARE(ShownRows(Grid(edit)), rows);
+    QCOMPARE(FieldText(count), typed);
+    QCOMPARE(ShownRows(Table(TableOfCount(count))), rows);
     QCOMPARE(prompts_->messages, messages);
     QCOMPARE(prompts_->errors, errors);
   }
 
   void countRuleRewritesKinkHeadingsAndKeepsHiddenTexts() {
-    Grid(1)->SetCell(2, 4, QStringLiteral("150"));
-    Grid(1)->SetCell(0, 4, QStringLiteral("verschoben"));
-    ClickEdit(1);
+    Table(Grid::WingPlanform)->SetCell(2, 4, QStringLiteral("150"));
+    Table(Grid::WingPlanform)->SetCell(0, 4, QStringLiteral("verschoben"));
+    ClickField(Entry::WingCount);
     Type("1");
-    QCOMPARE(ShownRows(Grid(1)), (QList<int>{0, 1, 2}));
-    QCOMPARE(Grid(1)->Cell(2, 4), QStringLiteral("150"));
-    ClickEdit(1);
+    QCOMPARE(ShownRows(Table(Grid::WingPlanform)), (QList<int>{0, 1, 2}));
+    QCOMPARE(Table(Grid::WingPlanform)->Cell(2, 4), QStringLiteral("150"));
+    ClickField(Entry::WingCount);
     Type("3");
-    QCOMPARE(Grid(1)->Cell(0, 4), QStringLiteral("Knick2"));
-    QCOMPARE(Grid(1)->Cell(2, 4), QStringLiteral("150"));
+    QCOMPARE(Table(Grid::WingPlanform)->Cell(0, 4), QStringLiteral("Knick2"));
+    QCOMPARE(Table(Grid::WingPlanform)->Cell(2, 4), QStringLiteral("150"));
   }
 
   void keyReleaseInAnEmptyCountAsksForAClick() {
-    // Tab from Edit1 into the empty Edit2: the release lands in Edit2.
-    Form().Edit(1)->setFocus();
-    QTest::keyPress(Form().Edit(1), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), Form().Edit(2));
-    QTest::keyRelease(Form().Edit(2), Qt::Key_Tab);
+    // Tab from the wing's count into the empty tailplane's count: the release
+    // lands there.
+    Field(Entry::WingCount)->setFocus();
+    QTest::keyPress(Field(Entry::WingCount), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Field(Entry::TailCount));
+    QTest::keyRelease(Field(Entry::TailCount), Qt::Key_Tab);
     QCOMPARE(prompts_->messages, QStringList{"Zum Ändern mit Mouse anklicken"});
   }
 
   void mousePressEmptiesCountsAndLeverArmOnly() {
-    ClickEdit(1);
+    ClickField(Entry::WingCount);
     Type("2");
-    for (int n = 3; n <= 6; ++n) Form().Edit(n)->setText(QStringLiteral("12"));
-    ClickEdit(1);
-    QCOMPARE(EditText(1), QString());
-    QCOMPARE(ShownRows(Grid(1)), (QList<int>{0, 1, 2, 3}));  // rows stay until a valid count
+    for (const Entry entry : {Entry::LeverArm, Entry::AirfoilName, Entry::Cm0, Entry::ZeroLiftAngle})
+      Field(entry)->setText(QStringLiteral("12"));
+    ClickField(Entry::WingCount);
+    QCOMPARE(FieldText(Entry::WingCount), QString());
+    QCOMPARE(ShownRows(Table(Grid::WingPlanform)), (QList<int>{0, 1, 2, 3}));  // rows stay until a valid count
     // Other mouse buttons empty the field too.
-    Form().Edit(2)->setText(QStringLiteral("1"));
-    QTest::mouseClick(Form().Edit(2), Qt::RightButton);
-    QCOMPARE(EditText(2), QString());
-    ClickEdit(3);
-    QCOMPARE(EditText(3), QString());
-    for (int n = 4; n <= 6; ++n) {
-      ClickEdit(n);
-      QCOMPARE(EditText(n), QStringLiteral("12"));
+    Field(Entry::TailCount)->setText(QStringLiteral("1"));
+    QTest::mouseClick(Field(Entry::TailCount), Qt::RightButton);
+    QCOMPARE(FieldText(Entry::TailCount), QString());
+    ClickField(Entry::LeverArm);
+    QCOMPARE(FieldText(Entry::LeverArm), QString());
+    for (const Entry entry : {Entry::AirfoilName, Entry::Cm0, Entry::ZeroLiftAngle}) {
+      ClickField(entry);
+      QCOMPARE(FieldText(entry), QStringLiteral("12"));
     }
   }
 
   void fieldFiltersLetThroughTheirCharacters_data() {
-    QTest::addColumn<int>("edit");
+    QTest::addColumn<Entry>("entry");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("cm0 with comma") << 5 << "-0,05" << "-0.05";
-    QTest::newRow("a0 letters dropped") << 6 << "-2a.5 x" << "-2.5";
-    QTest::newRow("lever arm") << 3 << "8+00e" << "800";
-    QTest::newRow("model name drops blanks") << 7 << "Mein Segler 2" << "MeinSegler2";
-    QTest::newRow("airfoil name free") << 4 << "RG 15, 3%" << "RG 15, 3%";
+    QTest::newRow("cm0 with comma") << Entry::Cm0 << "-0,05"
+                                    << "-0.05";
+    QTest::newRow("a0 letters dropped") << Entry::ZeroLiftAngle << "-2a.5 x"
+                                        << "-2.5";
+    QTest::newRow("lever arm") << Entry::LeverArm << "8+00e"
+                               << "800";
+    QTest::newRow("model name drops blanks") << Entry::ModelName << "Mein Segler 2"
+                                             << "MeinSegler2";
+    QTest::newRow("airfoil name free") << Entry::AirfoilName << "RG 15, 3%"
+                                       << "RG 15, 3%";
   }
   void fieldFiltersLetThroughTheirCharacters() {
-    QFETCH(int, edit);
+    QFETCH(Entry, entry);
     QFETCH(QString, typed);
     QFETCH(QString, expected);
-    ClickEdit(edit);
+    ClickField(entry);
     Type(typed);
-    QCOMPARE(EditText(edit), expected);
+    QCOMPARE(FieldText(entry), expected);
   }
 
   void enterAndControlCharactersDoNothingInNumberFields() {
-    ClickEdit(3);
+    ClickField(Entry::LeverArm);
     Type("12");
     Key(Qt::Key_Return);
     Key(Qt::Key_Enter);
-    QCOMPARE(EditText(3), QStringLiteral("12"));
+    QCOMPARE(FieldText(Entry::LeverArm), QStringLiteral("12"));
     Key(Qt::Key_Backspace);
-    QCOMPARE(EditText(3), QStringLiteral("1"));
+    QCOMPARE(FieldText(Entry::LeverArm), QStringLiteral("1"));
     QApplication::clipboard()->setText(QStringLiteral("99"));
     Key(Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(EditText(3), QStringLiteral("1"));
+    QCOMPARE(FieldText(Entry::LeverArm), QStringLiteral("1"));
     // A blank pasted into the model name stays; a typed one does not.
     QApplication::clipboard()->setText(QStringLiteral("a b"));
-    ClickEdit(7);
+    ClickField(Entry::ModelName);
     Key(Qt::Key_V, Qt::ControlModifier);
     Type(" ");
-    QCOMPARE(EditText(7), QStringLiteral("a b"));
+    QCOMPARE(FieldText(Entry::ModelName), QStringLiteral("a b"));
     QVERIFY(prompts_->messages.isEmpty());
   }
 
   void planformCellsTypeNumbersWithAPoint() {
-    ClickCell(Grid(1), 2, 2);
+    ClickCell(Table(Grid::WingPlanform), 2, 2);
     Type("1,5");
-    QCOMPARE(Grid(1)->Cell(2, 2), QStringLiteral("1.5"));
+    QCOMPARE(Table(Grid::WingPlanform)->Cell(2, 2), QStringLiteral("1.5"));
     Type("-");
     Type("a");
     Type(" ");
-    QCOMPARE(Grid(1)->Cell(2, 2), QStringLiteral("1.5"));
+    QCOMPARE(Table(Grid::WingPlanform)->Cell(2, 2), QStringLiteral("1.5"));
     Key(Qt::Key_Backspace);
-    QCOMPARE(Grid(1)->Cell(2, 2), QStringLiteral("1."));
+    QCOMPARE(Table(Grid::WingPlanform)->Cell(2, 2), QStringLiteral("1."));
     // The first typed character replaces the text of a closed cell.
     Key(Qt::Key_Down);
-    Grid(1)->SetCell(2, 3, QStringLiteral("200"));
-    QCOMPARE(Grid(1)->Row(), 3);
-    QVERIFY(!Grid(1)->EditorMode());
+    Table(Grid::WingPlanform)->SetCell(2, 3, QStringLiteral("200"));
+    QCOMPARE(Table(Grid::WingPlanform)->Row(), 3);
+    QVERIFY(!Table(Grid::WingPlanform)->EditorMode());
     Type("5");
-    QCOMPARE(Grid(1)->Cell(2, 3), QStringLiteral("5"));
+    QCOMPARE(Table(Grid::WingPlanform)->Cell(2, 3), QStringLiteral("5"));
     // A discarded character opens nothing.
     Key(Qt::Key_Down);
     Type("x");
-    QVERIFY(!Grid(1)->EditorMode());
+    QVERIFY(!Table(Grid::WingPlanform)->EditorMode());
     // Enter outside the root row neither opens nor closes the editor.
     Key(Qt::Key_Return);
-    QVERIFY(!Grid(1)->EditorMode());
+    QVERIFY(!Table(Grid::WingPlanform)->EditorMode());
     Type("7");
     Key(Qt::Key_Return);
-    QVERIFY(Grid(1)->EditorMode());
-    QCOMPARE(Grid(1)->Cell(2, 4), QStringLiteral("7"));
+    QVERIFY(Table(Grid::WingPlanform)->EditorMode());
+    QCOMPARE(Table(Grid::WingPlanform)->Cell(2, 4), QStringLiteral("7"));
     // No paste into a planform cell.
     QApplication::clipboard()->setText(QStringLiteral("99"));
     Key(Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(Grid(1)->Cell(2, 4), QStringLiteral("7"));
+    QCOMPARE(Table(Grid::WingPlanform)->Cell(2, 4), QStringLiteral("7"));
   }
 
   void rootRowKeepsItsSpanAndAppendsElsewhere() {
-    for (int n : {1, 2}) {
-      StringGrid* grid = Grid(n);
+    for (const Grid name : trimmora::kPlanformGrids) {
+      StringGrid* grid = Table(name);
       grid->SetCell(2, 1, QStringLiteral("200"));
       grid->SetCell(2, 2, QStringLiteral("200"));
       ClickCell(grid, 1, 1);
@@ -367,63 +481,63 @@ class WindowEntriesTest : public QObject, public WindowFixture {
   }
 
   void resultTablesEditWithoutFilter() {
-    ClickCell(Grid(4), 5, 2);
+    ClickCell(Table(Grid::CgTable), 5, 2);
     Type("x-1");
-    QCOMPARE(Grid(4)->Cell(5, 2), QStringLiteral("x-1"));
+    QCOMPARE(Table(Grid::CgTable)->Cell(5, 2), QStringLiteral("x-1"));
     Key(Qt::Key_Return);
-    QVERIFY(!Grid(4)->EditorMode());
+    QVERIFY(!Table(Grid::CgTable)->EditorMode());
     Key(Qt::Key_Return);
-    QVERIFY(Grid(4)->EditorMode());
+    QVERIFY(Table(Grid::CgTable)->EditorMode());
     // Heading cells are never edited.
-    ClickCell(Grid(3), 1, 2);
-    QCOMPARE(Grid(3)->Col(), -1);
+    ClickCell(Table(Grid::Geometry), 1, 2);
+    QCOMPARE(Table(Grid::Geometry)->Col(), -1);
     Type("7");
-    QCOMPARE(Grid(3)->Cell(1, 2), QStringLiteral("mm"));
+    QCOMPARE(Table(Grid::Geometry)->Cell(1, 2), QStringLiteral("mm"));
   }
 
   void tabWrapsWithinTheTable() {
-    ClickEdit(1);
+    ClickField(Entry::WingCount);
     Type("1");  // rows 3 to 5 hidden
-    ClickCell(Grid(1), 3, 2);
+    ClickCell(Table(Grid::WingPlanform), 3, 2);
     Key(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Grid(1)));
-    QCOMPARE(std::make_pair(Grid(1)->Col(), Grid(1)->Row()), std::make_pair(1, 1));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Table(Grid::WingPlanform)));
+    QCOMPARE(std::make_pair(Table(Grid::WingPlanform)->Col(), Table(Grid::WingPlanform)->Row()), std::make_pair(1, 1));
     Key(Qt::Key_Backtab);
-    QCOMPARE(std::make_pair(Grid(1)->Col(), Grid(1)->Row()), std::make_pair(3, 2));
+    QCOMPARE(std::make_pair(Table(Grid::WingPlanform)->Col(), Table(Grid::WingPlanform)->Row()), std::make_pair(3, 2));
     Key(Qt::Key_Tab);
     Key(Qt::Key_Tab);
-    QCOMPARE(std::make_pair(Grid(1)->Col(), Grid(1)->Row()), std::make_pair(2, 1));
+    QCOMPARE(std::make_pair(Table(Grid::WingPlanform)->Col(), Table(Grid::WingPlanform)->Row()), std::make_pair(2, 1));
     // From an open editor too.
-    ClickCell(Grid(2), 3, 3);
+    ClickCell(Table(Grid::TailPlanform), 3, 3);
     Type("4");
-    QVERIFY(Grid(2)->EditorMode());
+    QVERIFY(Table(Grid::TailPlanform)->EditorMode());
     Key(Qt::Key_Tab);
-    QCOMPARE(std::make_pair(Grid(2)->Col(), Grid(2)->Row()), std::make_pair(1, 1));
-    QVERIFY(Grid(2)->HasFocusInside());
-    QCOMPARE(Grid(2)->Cell(3, 3), QStringLiteral("4"));
+    QCOMPARE(std::make_pair(Table(Grid::TailPlanform)->Col(), Table(Grid::TailPlanform)->Row()), std::make_pair(1, 1));
+    QVERIFY(Table(Grid::TailPlanform)->HasFocusInside());
+    QCOMPARE(Table(Grid::TailPlanform)->Cell(3, 3), QStringLiteral("4"));
     // Ctrl+Tab leaves the table for the next control.
     Key(Qt::Key_Tab, Qt::ControlModifier);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form().Edit(1)));
-    QCOMPARE(Grid(2)->Col(), -1);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Field(Entry::WingCount)));
+    QCOMPARE(Table(Grid::TailPlanform)->Col(), -1);
   }
 
   void leavingATableLeavesNoCurrentCell() {
-    ClickCell(Grid(1), 2, 2);
+    ClickCell(Table(Grid::WingPlanform), 2, 2);
     Type("12");
-    QVERIFY(Grid(1)->EditorMode());
-    ClickEdit(4);
-    QVERIFY(!Grid(1)->EditorMode());
-    QCOMPARE(Grid(1)->Cell(2, 2), QStringLiteral("12"));
-    QCOMPARE(Grid(1)->Col(), -1);
-    QVERIFY(Grid(1)->Selection().IsNone());
+    QVERIFY(Table(Grid::WingPlanform)->EditorMode());
+    ClickField(Entry::AirfoilName);
+    QVERIFY(!Table(Grid::WingPlanform)->EditorMode());
+    QCOMPARE(Table(Grid::WingPlanform)->Cell(2, 2), QStringLiteral("12"));
+    QCOMPARE(Table(Grid::WingPlanform)->Col(), -1);
+    QVERIFY(Table(Grid::WingPlanform)->Selection().IsNone());
     // A box of the program does not count as leaving.
-    ClickCell(Grid(2), 2, 2);
-    Trigger("Hilfe1");
-    QCOMPARE(Grid(2)->Row(), 2);
+    ClickCell(Table(Grid::TailPlanform), 2, 2);
+    Trigger(MenuCommand::Help);
+    QCOMPARE(Table(Grid::TailPlanform)->Row(), 2);
   }
 
   void rowsMoveWithAllTheirCells() {
-    StringGrid* grid = Grid(1);
+    StringGrid* grid = Table(Grid::WingPlanform);
     for (int r = 1; r <= 5; ++r) grid->SetCell(2, r, QString::number(100 * r));
     grid->SetRowHeight(4, -1);
     // Drag the heading of row 2 onto row 5.
@@ -442,11 +556,11 @@ class WindowEntriesTest : public QObject, public WindowFixture {
     // The hidden row moved with its cells.
     QCOMPARE(grid->RowHeight(3), -1);
     QCOMPARE(grid->RowHeight(4), 20);
-    QCOMPARE(Form().Sheet().InputCell(trimmora::Grid::WingPlanform, 2, 5), std::string("200"));
+    QCOMPARE(Window().Sheet().InputCell(trimmora::Grid::WingPlanform, 2, 5), std::string("200"));
   }
 
   void columnsSizeByTheirHeadingBorder() {
-    StringGrid* grid = Grid(2);
+    StringGrid* grid = Table(Grid::TailPlanform);
     const int border = grid->columnViewportPosition(1) + grid->columnWidth(1) - 1;
     const int y = grid->visualRect(grid->model()->index(0, 1)).center().y();
     QTest::mousePress(grid->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(border, y));

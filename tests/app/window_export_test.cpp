@@ -10,6 +10,7 @@
 #include "calc/sheet_names.h"
 #include "tests/app/window_fixture.h"
 
+using trimmora::app::MenuCommand;
 using trimmora::app::test::ModelFileBytes;
 using trimmora::app::test::ReadAll;
 using trimmora::app::test::WindowFixture;
@@ -24,12 +25,12 @@ class WindowExportTest : public QObject, public WindowFixture {
   QString Path(const char* name) const { return dir_->filePath(QLatin1String(name)); }
   void OpenModel() {
     WriteAll(Path("modell.dam"), ModelFileBytes("Brett"));
-    Form().OpenModelFile(Path("modell.dam"));
+    Window().OpenModelFile(Path("modell.dam"));
     QVERIFY(prompts_->errors.isEmpty());
   }
   void ExportTo(const QString& answer) {
     prompts_->save_answers.push_back(answer);
-    Trigger("Exportieren1");
+    Trigger(MenuCommand::Export);
   }
 
  private slots:
@@ -44,21 +45,19 @@ class WindowExportTest : public QObject, public WindowFixture {
   }
 
   void exportsInTheFormatOfTheName() {
-    QAction* action = Form().MenuAction(QStringLiteral("Exportieren1"));
-    QVERIFY(action != nullptr);
-    QCOMPARE(action->text(), QStringLiteral("Exportieren…"));
+    QCOMPARE(Window().Controls().Action(MenuCommand::Export)->text(), QStringLiteral("Exportieren…"));
     OpenModel();
     trimmora::ModelSetup setup;
     setup.tail_height = 90;
-    Form().SetupStore().SetSetup(setup);
+    Window().SetupStore().SetSetup(setup);
 
     ExportTo(Path("brett.xml"));
     QVERIFY(prompts_->errors.isEmpty());
     QVERIFY(ReadAll(Path("brett.xml")).startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE explane>"));
     // Both filters; the name proposed is the model's.
     const trimmora::app::FileDialogSettings& asked = prompts_->save_requests.back();
-    QVERIFY(asked.Filter.contains(QStringLiteral("*.avl")) && asked.Filter.contains(QStringLiteral("*.xml")));
-    QCOMPARE(asked.FileName, Path("modell.avl"));
+    QVERIFY(asked.filter.contains(QStringLiteral("*.avl")) && asked.filter.contains(QStringLiteral("*.xml")));
+    QCOMPARE(asked.file_name, Path("modell.avl"));
 
     // A name without extension gets the chosen filter's; the tailplane
     // stands at the store's height.
@@ -71,13 +70,13 @@ class WindowExportTest : public QObject, public WindowFixture {
   }
 
   void unusableModelOrCancelWritesNothing() {
-    Trigger("Neu1");
+    Trigger(MenuCommand::New);
     ExportTo(Path("leer.avl"));
     QCOMPARE(prompts_->errors.size(), 1);
     QVERIFY(!QFile::exists(Path("leer.avl")));
 
     // A cancelled dialog: no file, no box.
-    Trigger("Exportieren1");
+    Trigger(MenuCommand::Export);
     QCOMPARE(prompts_->errors.size(), 1);
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files).size(), 0);
   }
@@ -85,7 +84,7 @@ class WindowExportTest : public QObject, public WindowFixture {
   void airfoilFileProblemsGoToTheMessageBox() {
     OpenModel();
     WriteAll(Path("kaputt.koo"), "keine Koordinaten\n");
-    Form().Sheet().SetEntryText(trimmora::Entry::AirfoilName, "kaputt.koo");
+    Window().Sheet().SetEntryText(trimmora::Entry::AirfoilName, "kaputt.koo");
     ExportTo(Path("brett.avl"));
     QVERIFY(prompts_->errors.isEmpty());
     QCOMPARE(prompts_->messages.size(), 1);

@@ -25,6 +25,9 @@ using trimmora::app::DamSaveAnswer;
 using trimmora::app::FileDialogSettings;
 using trimmora::app::QtUiPrompts;
 using trimmora::app::SaveChangesAnswer;
+using trimmora::Entry;
+using trimmora::Grid;
+using trimmora::app::MenuCommand;
 using trimmora::app::test::ModelFileBytes;
 using trimmora::app::test::ReadAll;
 using trimmora::app::test::WindowFixture;
@@ -68,9 +71,9 @@ class WindowModelKindsTest : public QObject, public WindowFixture {
   }
   void Open(const QString& path) {
     prompts_->open_answers.push_back(path);
-    Trigger("ffnen1");
+    Trigger(MenuCommand::Open);
   }
-  trimmora::app::ModelSetupStore& Store() { return Form().SetupStore(); }
+  trimmora::app::ModelSetupStore& Store() { return Window().SetupStore(); }
 
  private slots:
   void init() {
@@ -89,11 +92,11 @@ class WindowModelKindsTest : public QObject, public WindowFixture {
               "balance": {"target": 95}})"));
     Open(path);
     QVERIFY2(prompts_->errors.isEmpty(), qPrintable(prompts_->errors.join('|')));
-    QCOMPARE(prompts_->open_requests[0].Filter,
+    QCOMPARE(prompts_->open_requests[0].filter,
              QStringLiteral("Modelldateien(*.dam;*.trimmora)|*.dam;*.trimmora|Modelldatei(*.dam)|*.dam|"
                             "Trimmora-Modell(*.trimmora)|*.trimmora|Alle Dateien(*.*)|*.*"));
-    QCOMPARE(EditText(7), QStringLiteral("Nativ"));
-    QCOMPARE(ShownRows(Grid(1)), (QList<int>{0, 1, 2}));  // the row visibility step ran
+    QCOMPARE(FieldText(Entry::ModelName), QStringLiteral("Nativ"));
+    QCOMPARE(ShownRows(Table(Grid::WingPlanform)), (QList<int>{0, 1, 2}));  // the row visibility step ran
     ModelSetup expected = WithTailHeight(120);
     expected.wing_stations[trimmora::kTipRow].twist = -2;  // Knick2 is not in use: passed over
     expected.balance = BalanceEntries{};
@@ -105,14 +108,14 @@ class WindowModelKindsTest : public QObject, public WindowFixture {
     ModelSetup changed = expected;
     changed.tail_height = 80;
     Store().SetSetup(changed);
-    Trigger("Speichern1");
+    Trigger(MenuCommand::Save);
     QCOMPARE(prompts_->dam_questions, 0);
     const Json saved = ReadJson(path);
     QCOMPARE(saved["format"], "trimmora-model");
     QCOMPARE(saved["tail_height"], 80.0);
     QCOMPARE(saved["sheet"][0], "Nativ");
     QCOMPARE(saved["balance"]["target"], 95.0);
-    Trigger("Neu1");
+    Trigger(MenuCommand::New);
     QCOMPARE(prompts_->change_questions, 0);  // saved
     QCOMPARE(Store().Setup() == ModelSetup{}, true);
   }
@@ -137,12 +140,12 @@ class WindowModelKindsTest : public QObject, public WindowFixture {
     if (with_setup) Store().SetSetup(WithTailHeight(50));
     prompts_->save_answers.push_back(dir_->filePath(name));
     if (picked != 0) prompts_->save_filters.push_back(picked);
-    Trigger("Speichernunter1");
+    Trigger(MenuCommand::SaveAs);
     QCOMPARE(prompts_->save_requests.size(), std::size_t{1});
-    QCOMPARE(prompts_->save_requests[0].Filter,
+    QCOMPARE(prompts_->save_requests[0].filter,
              QStringLiteral("Modelldatei(*.dam)|*.dam|Trimmora-Modell(*.trimmora)|*.trimmora"));
     // A model with values beyond the sheet is offered the native kind first.
-    QCOMPARE(prompts_->save_requests[0].FilterIndex, with_setup ? 2 : 1);
+    QCOMPARE(prompts_->save_requests[0].filter_index, with_setup ? 2 : 1);
     const QByteArray bytes = ReadAll(dir_->filePath(written));
     QVERIFY(!bytes.isEmpty());
     QCOMPARE(bytes.startsWith("{"), written.endsWith(QLatin1String(".trimmora")));
@@ -168,7 +171,7 @@ class WindowModelKindsTest : public QObject, public WindowFixture {
     Store().SetSetup(setup);
     prompts_->dam_answers.push_back(answer);
     prompts_->save_answers.push_back(Path("m.trimmora"));  // the native file's dialog
-    Trigger("Speichern1");
+    Trigger(MenuCommand::Save);
     QCOMPARE(prompts_->dam_questions, 1);
     switch (answer) {
       case DamSaveAnswer::Cancel:
@@ -179,21 +182,21 @@ class WindowModelKindsTest : public QObject, public WindowFixture {
         // Written without the twist; the user chose so, no further question.
         QCOMPARE(ReadAll(dam), before);
         QVERIFY(prompts_->save_requests.empty());
-        Trigger("Neu1");
+        Trigger(MenuCommand::New);
         QCOMPARE(prompts_->change_questions, 0);
         break;
       case DamSaveAnswer::SaveNative: {
         // The dialog offers the same name as ".trimmora"; from then on
         // "Speichern" keeps to that file.
         QCOMPARE(prompts_->save_requests.size(), std::size_t{1});
-        QCOMPARE(prompts_->save_requests[0].FileName, Path("m.trimmora"));
-        QCOMPARE(prompts_->save_requests[0].FilterIndex, 2);
+        QCOMPARE(prompts_->save_requests[0].file_name, Path("m.trimmora"));
+        QCOMPARE(prompts_->save_requests[0].filter_index, 2);
         QCOMPARE(ReadAll(dam), before);
         QCOMPARE(ReadJson(Path("m.trimmora"))["wing_stations"][0]["twist"], -3.0);
-        QCOMPARE(Form().OpenDialog1().FileName, Path("m.trimmora"));
+        QCOMPARE(Window().ModelOpenDialog().file_name, Path("m.trimmora"));
         setup.wing_stations[trimmora::kTipRow].twist = -4;
         Store().SetSetup(setup);
-        Trigger("Speichern1");
+        Trigger(MenuCommand::Save);
         QCOMPARE(prompts_->dam_questions, 1);
         QCOMPARE(ReadJson(Path("m.trimmora"))["wing_stations"][0]["twist"], -4.0);
         break;
@@ -210,25 +213,25 @@ class WindowModelKindsTest : public QObject, public WindowFixture {
     weighed.balance = BalanceEntries{};
     weighed.balance->front_mass = 800;
     Store().SetSetup(weighed);
-    Trigger("Neu1");
+    Trigger(MenuCommand::New);
     QCOMPARE(prompts_->change_questions, 0);
     Open(Write("m2.dam", ModelFileBytes("Zwei")));
     Store().SetSetup(WithTailHeight(30));
     prompts_->change_answers.push_back(SaveChangesAnswer::Cancel);
-    Trigger("Neu1");
+    Trigger(MenuCommand::New);
     QCOMPARE(prompts_->change_questions, 1);
     QCOMPARE(Store().Setup().tail_height, 30.0);  // cancelled: everything stays
     // A native model keeps the weighing: changing it is a change.
     Store().SetSetup({});
     Open(Write("n.trimmora", NativeBytes("Nativ")));
     Store().SetSetup(weighed);
-    Trigger("Neu1");
+    Trigger(MenuCommand::New);
     QCOMPARE(prompts_->change_questions, 2);
     // Taken back, it is none.
     Open(Path("n.trimmora"));
     Store().SetSetup(weighed);
     Store().SetSetup({});
-    Trigger("Neu1");
+    Trigger(MenuCommand::New);
     QCOMPARE(prompts_->change_questions, 2);
   }
 
@@ -240,10 +243,10 @@ class WindowModelKindsTest : public QObject, public WindowFixture {
     Open(refused);
     QCOMPARE(prompts_->errors,
              QStringList{"Die Datei hat Version 2 des Trimmora-Modells; dieses Programm liest Version 1."});
-    QCOMPARE(EditText(7), QStringLiteral("Bleibt"));
-    QCOMPARE(Form().OpenDialog1().FileName, dam);
-    Form().Edit(3)->setText(QStringLiteral("650"));
-    Trigger("Speichern1");
+    QCOMPARE(FieldText(Entry::ModelName), QStringLiteral("Bleibt"));
+    QCOMPARE(Window().ModelOpenDialog().file_name, dam);
+    Field(Entry::LeverArm)->setText(QStringLiteral("650"));
+    Trigger(MenuCommand::Save);
     QCOMPARE(ReadAll(refused), newer);
     QVERIFY(ReadAll(dam).contains("\r\n650\r\n"));
   }
@@ -252,17 +255,17 @@ class WindowModelKindsTest : public QObject, public WindowFixture {
     const QString path = Write("gezogen.trimmora", NativeBytes("Gezogen", R"({"tail_height": 10})"));
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(path)});
-    QWidget* target = Form().Edit(7);
+    QWidget* target = Field(Entry::ModelName);
     const QPoint at = target->rect().center();
     QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &enter);
     QVERIFY(enter.isAccepted());
     QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
-    QCOMPARE(EditText(7), QStringLiteral("Gezogen"));
+    QCOMPARE(FieldText(Entry::ModelName), QStringLiteral("Gezogen"));
     QCOMPARE(Store().Setup().tail_height, 10.0);
-    Form().OpenModelFile(Write("start.trimmora", NativeBytes("VomStart")));
-    QCOMPARE(EditText(7), QStringLiteral("VomStart"));
+    Window().OpenModelFile(Write("start.trimmora", NativeBytes("VomStart")));
+    QCOMPARE(FieldText(Entry::ModelName), QStringLiteral("VomStart"));
     QCOMPARE(Store().Setup() == ModelSetup{}, true);
     QVERIFY(prompts_->errors.isEmpty());
   }
@@ -272,9 +275,9 @@ class WindowModelKindsTest : public QObject, public WindowFixture {
   void theSaveDialogAppendsTheExtensionOfTheKindPicked() {
     QtUiPrompts prompts;
     FileDialogSettings settings;
-    settings.Filter = QStringLiteral("Modelldatei(*.dam)|*.dam|Trimmora-Modell(*.trimmora)|*.trimmora");
-    settings.FilterIndex = 1;
-    settings.DefaultExt = QStringLiteral("dam");
+    settings.filter = QStringLiteral("Modelldatei(*.dam)|*.dam|Trimmora-Modell(*.trimmora)|*.trimmora");
+    settings.filter_index = 1;
+    settings.default_ext = QStringLiteral("dam");
     const QString file = Path("modell");
     QTimer* timer = new QTimer(this);
     timer->setInterval(10);
@@ -292,8 +295,8 @@ class WindowModelKindsTest : public QObject, public WindowFixture {
     });
     timer->start();
     QVERIFY(prompts.GetSaveFileName(settings));
-    QCOMPARE(settings.FileName, file + QStringLiteral(".trimmora"));
-    QCOMPARE(settings.FilterIndex, 2);
+    QCOMPARE(settings.file_name, file + QStringLiteral(".trimmora"));
+    QCOMPARE(settings.filter_index, 2);
   }
 };
 

@@ -24,10 +24,13 @@
 #include "app/window_fonts.h"
 #include "tests/app/window_fixture.h"
 
+using trimmora::Entry;
+using trimmora::Grid;
+using trimmora::ResultLabel;
 using trimmora::app::FileDialogSettings;
 using trimmora::app::QtUiPrompts;
 using trimmora::app::StringGrid;
-using trimmora::app::TForm1;
+using trimmora::app::WindowButton;
 using trimmora::app::test::ModelFileBytes;
 using trimmora::app::test::WindowFixture;
 using trimmora::app::test::WriteAll;
@@ -55,12 +58,12 @@ class WindowPolishTest : public QObject, public WindowFixture {
   Q_OBJECT
 
  private:
-  // The rectangular example, opened and calculated.
+  // The worked example, opened and calculated.
   void Calculate() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("rechteck.dam"));
     WriteAll(path, ModelFileBytes("Rechteck"));
-    Form().OpenModelFile(path);
+    Window().OpenModelFile(path);
     PressRechnen();
     QVERIFY(prompts_->messages.isEmpty() && prompts_->errors.isEmpty());
   }
@@ -87,17 +90,17 @@ class WindowPolishTest : public QObject, public WindowFixture {
     const struct {
       QWidget* from;
       Qt::Key key;
-      int grid;
-    } entries[] = {{Form().Edit(7), Qt::Key_Tab, 3},
-                   {Form().Button1(), Qt::Key_Backtab, 4},
-                   {Form().Edit(1), Qt::Key_Backtab, 2}};
+      Grid grid;
+    } entries[] = {{Field(Entry::ModelName), Qt::Key_Tab, Grid::Geometry},
+                   {Button(WindowButton::Run), Qt::Key_Backtab, Grid::CgTable},
+                   {Field(Entry::WingCount), Qt::Key_Backtab, Grid::TailPlanform}};
     for (const auto& entry : entries) {
       entry.from->setFocus();
       QTest::keyClick(entry.from, entry.key, entry.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
-      StringGrid* grid = Form().Grid(entry.grid);
+      StringGrid* grid = Table(entry.grid);
       QVERIFY(grid->hasFocus());
       QVERIFY2(grid->Col() < 0 || (grid->Col() >= grid->FixedCols() && grid->Row() >= grid->FixedRows()),
-               qPrintable(QStringLiteral("StringGrid%1 at %2, %3").arg(entry.grid).arg(grid->Col()).arg(grid->Row())));
+               qPrintable(QStringLiteral("%1 at %2, %3").arg(grid->objectName()).arg(grid->Col()).arg(grid->Row())));
     }
   }
 
@@ -107,7 +110,7 @@ class WindowPolishTest : public QObject, public WindowFixture {
     WriteAll(file, "x");
     QtUiPrompts prompts;
     FileDialogSettings settings;
-    settings.Filter = QStringLiteral("Modelldatei(*.dam)|*.dam|Alle Dateien(*.*)|*.*");
+    settings.filter = QStringLiteral("Modelldatei(*.dam)|*.dam|Alle Dateien(*.*)|*.*");
     WhenShown<QFileDialog>([&file](QFileDialog* dialog) {
       auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
       QVERIFY(types != nullptr);
@@ -117,8 +120,8 @@ class WindowPolishTest : public QObject, public WindowFixture {
       QMetaObject::invokeMethod(dialog, "accept");
     });
     QVERIFY(prompts.GetOpenFileName(settings));
-    QCOMPARE(settings.FileName, file);
-    QCOMPARE(settings.FilterIndex, 2);
+    QCOMPARE(settings.file_name, file);
+    QCOMPARE(settings.filter_index, 2);
     // The next use starts at the filter picked.
     int shown = -1;
     WhenShown<QFileDialog>([&shown](QFileDialog* dialog) {
@@ -127,7 +130,7 @@ class WindowPolishTest : public QObject, public WindowFixture {
     });
     QVERIFY(!prompts.GetOpenFileName(settings));
     QCOMPARE(shown, 1);
-    QCOMPARE(settings.FilterIndex, 2);
+    QCOMPARE(settings.filter_index, 2);
   }
 
   void printerSetupDoesNotOfferToPrint() {
@@ -145,33 +148,34 @@ class WindowPolishTest : public QObject, public WindowFixture {
 
   void countFieldsSayWhichSurface() {
     OpenWindow();
-    QCOMPARE(Accessible(Form().Edit(1))->text(QAccessible::Name), QStringLiteral("Anzahl der Trapeze Flügel"));
-    QCOMPARE(Accessible(Form().Edit(2))->text(QAccessible::Name), QStringLiteral("Anzahl der Trapeze Höhenleitwerk"));
-    QCOMPARE(Accessible(Form().Edit(5))->text(QAccessible::Name), QStringLiteral("Momentenbeiwert (cm0)"));
+    QCOMPARE(Accessible(Field(Entry::WingCount))->text(QAccessible::Name), QStringLiteral("Anzahl der Trapeze Flügel"));
+    QCOMPARE(Accessible(Field(Entry::TailCount))->text(QAccessible::Name),
+             QStringLiteral("Anzahl der Trapeze Höhenleitwerk"));
+    QCOMPARE(Accessible(Field(Entry::Cm0))->text(QAccessible::Name), QStringLiteral("Momentenbeiwert (cm0)"));
   }
 
   void tablesExposeHeaderCellsAndTheHighlightedRange() {
     OpenWindow();
     Calculate();
-    QAccessibleInterface* grid4 = Accessible(Form().Grid(4));
-    QAccessibleTableInterface* table = grid4->tableInterface();
+    QAccessibleInterface* cg_table = Accessible(Table(Grid::CgTable));
+    QAccessibleTableInterface* table = cg_table->tableInterface();
     QVERIFY(table != nullptr);
     QCOMPARE(table->rowCount(), 3);
     QCOMPARE(table->columnCount(), 12);
     QAccessibleInterface* cell = table->cellAt(2, 4);  // Stabi at ca 0.5
     QCOMPARE(cell->role(), QAccessible::Cell);
-    QCOMPARE(cell->text(QAccessible::Name), Form().Grid(4)->Cell(5, 3));
+    QCOMPARE(cell->text(QAccessible::Name), Table(Grid::CgTable)->Cell(5, 3));
     QCOMPARE(Texts(cell->tableCellInterface()->columnHeaderCells()), QStringList{"0.5"});
     QCOMPARE(Texts(cell->tableCellInterface()->rowHeaderCells()), QStringList{"Stabi"});
-    QCOMPARE(grid4->child(5)->role(), QAccessible::ColumnHeader);  // "0.5"
-    QCOMPARE(grid4->child(13)->role(), QAccessible::RowHeader);    // "SP"
-    QVERIFY(grid4->child(13)->tableCellInterface() == nullptr);
+    QCOMPARE(cg_table->child(5)->role(), QAccessible::ColumnHeader);  // "0.5"
+    QCOMPARE(cg_table->child(13)->role(), QAccessible::RowHeader);    // "SP"
+    QVERIFY(cg_table->child(13)->tableCellInterface() == nullptr);
     // The preferred range, columns 2 and 3 of all three rows, is selected.
     QCOMPARE(table->selectedCellCount(), 6);
     QVERIFY(table->cellAt(0, 1)->state().selected);
     QVERIFY(!table->cellAt(0, 3)->state().selected);
     // The geometry table has two heading columns: name and unit.
-    QAccessibleInterface* area = Accessible(Form().Grid(3))->tableInterface()->cellAt(0, 0);
+    QAccessibleInterface* area = Accessible(Table(Grid::Geometry))->tableInterface()->cellAt(0, 0);
     QCOMPARE(Texts(area->tableCellInterface()->rowHeaderCells()), (QStringList{"Fläche", "dm²"}));
     QCOMPARE(Texts(area->tableCellInterface()->columnHeaderCells()), QStringList{"Flügel"});
   }
@@ -180,28 +184,27 @@ class WindowPolishTest : public QObject, public WindowFixture {
     OpenWindow();
     Calculate();
     QStringList focused;
-    CollectFocused(Accessible(&Form()), focused);
-    QCOMPARE(focused, QStringList{"Rechnen (Button1)"});
+    CollectFocused(Accessible(&Window()), focused);
+    QCOMPARE(focused, QStringList{"Rechnen (" + Button(WindowButton::Run)->objectName() + ')'});
     // In a table with the focus, its current cell has it, not the table.
-    QTest::mouseClick(Form().Grid(4)->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      Form().Grid(4)->visualRect(Form().Grid(4)->model()->index(2, 7)).center());
+    QTest::mouseClick(Table(Grid::CgTable)->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      Table(Grid::CgTable)->visualRect(Table(Grid::CgTable)->model()->index(2, 7)).center());
     focused.clear();
-    CollectFocused(Accessible(&Form()), focused);
+    CollectFocused(Accessible(&Window()), focused);
     QCOMPARE(focused.size(), 2);  // the table and its current cell
-    QVERIFY(Accessible(Form().Grid(4))->focusChild()->state().focused);
+    QVERIFY(Accessible(Table(Grid::CgTable))->focusChild()->state().focused);
   }
 
   void resultLabelsSayTheirRowAndColumn() {
     OpenWindow();
-    auto description = [this](int label) {
-      return Accessible(Form().Label(label))->text(QAccessible::Description);
-    };
-    QCOMPARE(description(18), QStringLiteral("nach Schenk, Neutralpkt."));
-    QCOMPARE(description(23), QStringLiteral("nach Russow"));  // no heading before the first run
+    auto description = [this](ResultLabel label) { return Accessible(Label(label))->text(QAccessible::Description); };
+    QCOMPARE(description(ResultLabel::NpSchenk), QStringLiteral("nach Schenk, Neutralpkt."));
+    // No heading before the first run.
+    QCOMPARE(description(ResultLabel::CgFirstRussow), QStringLiteral("nach Russow"));
     Calculate();
-    QCOMPARE(description(20), QStringLiteral("nach Russow, Neutralpkt."));
-    QCOMPARE(description(22), QStringLiteral("nach Altenkirch, Schwerpkt bei 8%"));
-    QCOMPARE(description(34), QStringLiteral("nach Russow, Schwerpkt bei 16%"));
+    QCOMPARE(description(ResultLabel::NpRussow), QStringLiteral("nach Russow, Neutralpkt."));
+    QCOMPARE(description(ResultLabel::CgFirstAltenkirch), QStringLiteral("nach Altenkirch, Schwerpkt bei 8%"));
+    QCOMPARE(description(ResultLabel::CgSecondRussow), QStringLiteral("nach Russow, Schwerpkt bei 16%"));
   }
 
   void theFontFitTakesTheUsualStretchOnlyWhereItFits() {

@@ -1,7 +1,6 @@
 # Sourced by the install and package tests, which define fail().
 trimmora_id=de.trimmora.Trimmora
 trimmora_icon_sizes="16 24 32 48 64 128 256"
-trimmora_module=trimmora-output.so
 
 # The files an installed Trimmora consists of, relative to the prefix.
 # $1 is ON when the window is built.

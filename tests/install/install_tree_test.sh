@@ -4,14 +4,11 @@
 # the manual pages render without a warning and the installed companion works
 # from where it lies (its report helper included).
 #
-# Usage: install_tree_test.sh BUILD_DIR SOURCE_DIR WITH_WINDOW(ON|OFF) MODULE_FOLDER
-# MODULE_FOLDER is where the window program looks for its printing and
-# export module, relative to its own folder.
+# Usage: install_tree_test.sh BUILD_DIR SOURCE_DIR WITH_WINDOW(ON|OFF)
 set -eu
 build=$1
 source=$2
 with_window=$3
-module_folder=$4
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/trimmora-install.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -30,10 +27,6 @@ expected=$(expected_files "$with_window")
 for f in $expected; do
   [ -s "$prefix/$f" ] || fail "$f fehlt"
 done
-# The window program finds its printing and export module where it lies.
-if [ "$with_window" = ON ]; then
-  [ -s "$prefix/bin/$module_folder/$trimmora_module" ] || fail "$trimmora_module nicht in bin/$module_folder"
-fi
 for size in $trimmora_icon_sizes; do
   file "$prefix/share/icons/hicolor/${size}x${size}/apps/$trimmora_id.png" | grep -q "PNG image data, $size x $size," ||
     fail "Symbol ${size}x${size} hat nicht diese Größe"

@@ -18,8 +18,6 @@ for f in $(expected_files ON); do
   grep -qx "./usr/$f" "$work/list" || fail "Paket ohne /usr/$f"
 done
 
-grep -q "^\./usr/lib/.*trimmora/$trimmora_module\$" "$work/list" || fail "Paket ohne $trimmora_module"
-
 depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 fonts-liberation; do
   echo "$depends" | grep -q "$lib" || fail "Depends ohne $lib: $depends"

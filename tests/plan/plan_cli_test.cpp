@@ -9,6 +9,8 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/test_files.h"
+
 namespace {
 
 int RunPlan(const std::string& args) {
@@ -27,13 +29,8 @@ std::string Head(const std::string& path, std::size_t n) {
 
 class PlanCli : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char dir_template[] = "/tmp/trimmora-plan-XXXXXX";
-    dir_ = ::mkdtemp(dir_template);
-  }
-  void TearDown() override { std::system(("rm -rf " + dir_).c_str()); }
-  std::string Out(const std::string& name) const { return dir_ + "/" + name; }
-  std::string dir_;
+  std::string Out(const std::string& name) const { return dir_ / name; }
+  trimmora::testing::TempDir dir_;
 };
 
 TEST_F(PlanCli, WritesEveryFormatByItsExtension) {

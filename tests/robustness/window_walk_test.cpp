@@ -24,18 +24,27 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <random>
 #include <thread>
 
 #include "app/about_box.h"
 #include "app/application.h"
+#include "app/edit_field.h"
 #include "app/main_window.h"
-#include "app/print_and_export.h"
+#include "app/mouse_down_button.h"
+#include "app/string_grid.h"
 #include "app/ui_prompts.h"
+#include "tests/support/recording_prompts.h"
 
+using trimmora::Entry;
+using trimmora::Grid;
 using trimmora::app::FileDialogSettings;
+using trimmora::app::MainWindow;
+using trimmora::app::MenuCommand;
 using trimmora::app::StringGrid;
-using trimmora::app::TForm1;
+using trimmora::app::WindowButton;
+using trimmora::testing::RecordingPrompts;
 
 namespace {
 
@@ -74,42 +83,6 @@ class Watchdog {
   std::thread thread_;
 };
 
-// Answers every box and dialog at once; the answers to the file dialogs are
-// drawn from the walk's random source.
-class AutoPrompts : public trimmora::app::UiPrompts {
- public:
-  explicit AutoPrompts(std::mt19937& random) : random_(random) {}
-
-  QStringList open_models;
-  QStringList open_airfoils;
-  QStringList save_targets;
-  QStringList messages;
-  QStringList errors;
-  int warnings = 0;
-
-  void ShowMessage(const QString& text) override { messages << text; }
-  void ShowError(const QString& text) override { errors << text; }
-  void ShowAirfoilWarning() override { ++warnings; }
-  bool GetOpenFileName(FileDialogSettings& dialog) override {
-    const QStringList& choices = dialog.Filter.contains(QStringLiteral("Profildatei")) ? open_airfoils : open_models;
-    return Choose(dialog, choices);
-  }
-  bool GetSaveFileName(FileDialogSettings& dialog) override { return Choose(dialog, save_targets); }
-  bool PrinterSetup(QPrinter&) override { return false; }
-  trimmora::app::SaveChangesAnswer AskSaveChanges() override {
-    return static_cast<trimmora::app::SaveChangesAnswer>(random_() % 3);
-  }
-
- private:
-  // One in four is a cancel.
-  bool Choose(FileDialogSettings& dialog, const QStringList& choices) {
-    if (choices.isEmpty() || random_() % 4 == 0) return false;
-    dialog.FileName = choices.at(static_cast<int>(random_() % choices.size()));
-    return true;
-  }
-  std::mt19937& random_;
-};
-
 void Write(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   if (file.open(QIODevice::WriteOnly)) file.write(bytes);
@@ -128,8 +101,14 @@ class WindowWalkTest : public QObject {
 
  private:
   std::mt19937 random_;
-  std::unique_ptr<AutoPrompts> prompts_;
-  std::unique_ptr<TForm1> form_;
+  // Every box and dialog is answered at once; the answers to the file
+  // dialogs and the question about changed entries are drawn from the
+  // walk's random source.
+  std::unique_ptr<RecordingPrompts> prompts_;
+  QStringList open_models_;
+  QStringList open_airfoils_;
+  QStringList save_targets_;
+  std::unique_ptr<MainWindow> window_;
   QTemporaryDir dir_;
 
   QStringList trace_;  // the latest actions, for the report of a failure
@@ -152,13 +131,26 @@ class WindowWalkTest : public QObject {
 
   QString Path(const QString& name) const { return dir_.filePath(name); }
 
+  // One in four is a cancel.
+  std::optional<QString> Choose(const QStringList& choices) {
+    if (choices.isEmpty() || random_() % 4 == 0) return std::nullopt;
+    return choices.at(static_cast<int>(random_() % choices.size()));
+  }
+  void AnswerAtRandom() {
+    prompts_->open_fallback = [this](const FileDialogSettings& dialog) {
+      return Choose(dialog.filter.contains(QStringLiteral("Profildatei")) ? open_airfoils_ : open_models_);
+    };
+    prompts_->save_fallback = [this](const FileDialogSettings&) { return Choose(save_targets_); };
+    prompts_->change_fallback = [this] { return static_cast<trimmora::app::SaveChangesAnswer>(random_() % 3); };
+  }
+
   // Model files, airfoil files and save targets, good and hostile.
   void MakeFiles() {
     // Copies of the examples: "Speichern" writes to the file last opened.
     for (const QString& name : QDir(QStringLiteral(TRIMMORA_EXAMPLES)).entryList({QStringLiteral("*.dam")})) {
       QFile::copy(QDir(QStringLiteral(TRIMMORA_EXAMPLES)).filePath(name), Path(name));
       QFile::setPermissions(Path(name), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-      prompts_->open_models << Path(name);
+      open_models_ << Path(name);
     }
     QDir().mkdir(Path(QStringLiteral("ordner.dam")));
     Write(Path(QStringLiteral("muell.dam")), Garbage(random_, 4096));
@@ -172,11 +164,11 @@ class WindowWalkTest : public QObject {
     Write(Path(QStringLiteral("extrem.dam")), extreme);
     for (const char* name : {"ordner.dam", "muell.dam", "nul.dam", "zahl.dam", "hex.dam", "leer.dam", "lang.dam",
                              "extrem.dam", "fehlt.dam", "gespeichert.dam"})
-      prompts_->open_models << Path(QLatin1String(name));
+      open_models_ << Path(QLatin1String(name));
 
     const QDir airfoils(QStringLiteral(TRIMMORA_TEST_DATA) + QStringLiteral("/airfoils"));
     for (const QString& name : airfoils.entryList({QStringLiteral("*.dat"), QStringLiteral("*.koo")}))
-      prompts_->open_airfoils << airfoils.filePath(name);
+      open_airfoils_ << airfoils.filePath(name);
     Write(Path(QStringLiteral("muell.dat")), Garbage(random_, 4096));
     Write(Path(QStringLiteral("zahl.koo")), "test, 2147483648\r\n100 0\r\n");
     Write(Path(QStringLiteral("viel.pro")), "test, $7FFFFFFF\r\n100 0\r\n50 2\r\n0 0\r\n");
@@ -186,22 +178,22 @@ class WindowWalkTest : public QObject {
     QDir().mkdir(Path(QStringLiteral("ordner.dat")));
     for (const char* name : {"muell.dat", "zahl.koo", "viel.pro", "TEST.DAT", "eins.dat", "extrem.dat", "ordner.dat",
                              "fehlt.dat"})
-      prompts_->open_airfoils << Path(QLatin1String(name));
+      open_airfoils_ << Path(QLatin1String(name));
 
-    prompts_->save_targets << Path(QStringLiteral("gespeichert.dam")) << Path(QStringLiteral("ohne_endung"))
-                           << Path(QStringLiteral("ordner.dam")) << Path(QStringLiteral("fehlt/modell.dam"))
-                           << Path(QStringLiteral("export.avl")) << Path(QStringLiteral("export.xml"));
+    save_targets_ << Path(QStringLiteral("gespeichert.dam")) << Path(QStringLiteral("ohne_endung"))
+                  << Path(QStringLiteral("ordner.dam")) << Path(QStringLiteral("fehlt/modell.dam"))
+                  << Path(QStringLiteral("export.avl")) << Path(QStringLiteral("export.xml"));
   }
 
   // Headings, station names, units and the root span cells.
   QStringList FixedTexts() const {
     QStringList texts;
-    for (int g = 1; g <= 4; ++g) {
-      StringGrid* grid = form_->Grid(g);
+    for (const Grid name : trimmora::kAllGrids) {
+      StringGrid* grid = window_->Controls().Table(name);
       for (int c = 0; c < grid->columnCount(); ++c) texts << grid->Cell(c, 0);
       for (int r = 1; r < grid->rowCount(); ++r) texts << grid->Cell(0, r);
     }
-    for (int r = 1; r <= 4; ++r) texts << form_->Grid(3)->Cell(1, r);
+    for (int r = 1; r <= 4; ++r) texts << window_->Controls().Table(Grid::Geometry)->Cell(1, r);
     return texts;
   }
 
@@ -209,21 +201,25 @@ class WindowWalkTest : public QObject {
   // changes them.
   QString root_span_ = QStringLiteral("-----");
 
+  QString RootSpan(Grid grid) const {
+    return window_->Controls().Table(grid)->Cell(trimmora::kSpanColumn, trimmora::kRootRow);
+  }
+
   bool RootSpansIntact() const {
-    return form_->Grid(1)->Cell(1, 1) == root_span_ && form_->Grid(2)->Cell(1, 1) == root_span_;
+    return RootSpan(Grid::WingPlanform) == root_span_ && RootSpan(Grid::TailPlanform) == root_span_;
   }
 
   void CheckFixedTexts(const QStringList& expected, int step) {
     const QByteArray where = "after step " + QByteArray::number(step);
     QVERIFY2(RootSpansIntact(), where);
     QVERIFY2(FixedTexts() == expected, where);
-    QVERIFY2(form_->windowTitle() == QStringLiteral("Schwerpunkt und Einstellwinkel berechnen"), where);
+    QVERIFY2(window_->windowTitle() == QStringLiteral("Schwerpunkt und Einstellwinkel berechnen"), where);
   }
 
   QWidget* KeyTarget() {
     if (QWidget* popup = QApplication::activePopupWidget()) return popup;
     if (QWidget* focus = QApplication::focusWidget()) return focus;
-    return form_.get();
+    return window_.get();
   }
 
   void PressKey() {
@@ -271,19 +267,19 @@ class WindowWalkTest : public QObject {
     QPoint at;
     const int kind = Pick(10);
     if (kind < 4) {
-      StringGrid* grid = form_->Grid(1 + Pick(4));
+      StringGrid* grid = window_->Controls().Table(trimmora::kAllGrids[Pick(4)]);
       const QRect cell = grid->visualRect(grid->model()->index(Pick(grid->rowCount()), Pick(grid->columnCount())));
       widget = grid->viewport();
       at = cell.isValid() ? cell.center() : QPoint(Pick(qMax(1, widget->width())), Pick(qMax(1, widget->height())));
     } else if (kind < 7) {
-      widget = form_->Edit(1 + Pick(7));
+      widget = window_->Controls().Edit(trimmora::kAllEntries[Pick(7)]);
       at = QPoint(Pick(qMax(1, widget->width())), Pick(qMax(1, widget->height())));
     } else if (kind < 8) {
-      widget = Pick(3) == 0 ? static_cast<QWidget*>(form_->Button2()) : form_->Button1();
+      widget = window_->Controls().Button(Pick(3) == 0 ? WindowButton::AirfoilFile : WindowButton::Run);
       at = widget->rect().center();
     } else {
       // Anywhere on the window: labels, the picture, the empty space.
-      QWidget* area = form_->ClientArea()->widget();
+      QWidget* area = window_->ClientArea()->widget();
       at = QPoint(Pick(qMax(1, area->width())), Pick(qMax(1, area->height())));
       widget = area->childAt(at);
       if (widget == nullptr) {
@@ -305,24 +301,25 @@ class WindowWalkTest : public QObject {
     }
   }
 
-  void MenuCommand() {
+  void TriggerMenuCommand() {
     // "Drucken" is left to the window's own tests: on a machine with a
     // printer the walk would print. The printer set-up is answered with a
     // cancel.
-    static const char* const names[] = {"Neu1",       "ffnen1", "ffnen1", "Speichern1", "Speichernunter1", "N1",
-                                        "Grundriss1", "Info1",  "Hilfe1", "Ende2",      "Exportieren1"};
-    const char* name = names[Pick(std::size(names))];
-    Trace(QStringLiteral("menu %1").arg(QLatin1String(name)));
-    QAction* action = form_->MenuAction(QLatin1String(name));
-    QVERIFY2(action != nullptr, name);
+    static const MenuCommand commands[] = {
+        MenuCommand::New,          MenuCommand::Open,     MenuCommand::Open,  MenuCommand::Save, MenuCommand::SaveAs,
+        MenuCommand::PrinterSetup, MenuCommand::PlanView, MenuCommand::About, MenuCommand::Help, MenuCommand::Exit,
+        MenuCommand::Export};
+    const MenuCommand command = commands[Pick(std::size(commands))];
+    QAction* action = window_->Controls().Action(command);
+    Trace(QStringLiteral("menu %1").arg(action->text()));
     action->trigger();
     // "Neu" empties the root spans as well, unless the question before it
     // was cancelled (or its save failed) and the entries stayed.
-    if (qstrcmp(name, "Neu1") == 0 && form_->Grid(1)->Cell(1, 1).isEmpty()) root_span_.clear();
-    if (!form_->isVisible()) {
+    if (command == MenuCommand::New && RootSpan(Grid::WingPlanform).isEmpty()) root_span_.clear();
+    if (!window_->isVisible()) {
       // "Ende" closed the window; a new start of the walk shows it again.
-      form_->show();
-      QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+      window_->show();
+      QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     }
   }
 
@@ -335,12 +332,13 @@ class WindowWalkTest : public QObject {
                                                                        : 8000;
     random_.seed(seed);
     QVERIFY(dir_.isValid());
-    prompts_ = std::make_unique<AutoPrompts>(random_);
+    prompts_ = std::make_unique<RecordingPrompts>();
+    AnswerAtRandom();
     static_cast<trimmora::app::TrimmoraApplication*>(qApp)->SetPrompts(prompts_.get());
-    form_ = std::make_unique<TForm1>(*prompts_);
+    window_ = std::make_unique<MainWindow>(*prompts_);
     MakeFiles();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     const QStringList fixed = FixedTexts();
 
     Watchdog watchdog;
@@ -358,7 +356,7 @@ class WindowWalkTest : public QObject {
         MousePress();
         ++presses;
       } else {
-        MenuCommand();
+        TriggerMenuCommand();
       }
       if (QTest::currentTestFailed()) {
         ReportFailure(seed, step);
@@ -368,7 +366,7 @@ class WindowWalkTest : public QObject {
       if (!RootSpansIntact()) {
         ReportFailure(seed, step);
         QFAIL(qPrintable(QStringLiteral("the root span cells show '%1' and '%2'")
-                             .arg(form_->Grid(1)->Cell(1, 1), form_->Grid(2)->Cell(1, 1))));
+                             .arg(RootSpan(Grid::WingPlanform), RootSpan(Grid::TailPlanform))));
       }
       if (QWidget* popup = QApplication::activePopupWidget(); popup != nullptr && Pick(3) == 0) popup->close();
       if (step % 250 == 0 || step == steps) {
@@ -397,7 +395,7 @@ class WindowWalkTest : public QObject {
       if (!kinds.contains(kind)) kinds << kind;
     }
     for (const QString& kind : kinds) qInfo("  shown: %s", qPrintable(kind));
-    form_.reset();
+    window_.reset();
   }
 };
 
@@ -405,7 +403,6 @@ int main(int argc, char** argv) {
   if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
   trimmora::app::TrimmoraApplication app(argc, argv);
   trimmora::app::SetUpApplication(app);
-  trimmora::app::ProvideOutputModule(trimmora::app::PrintAndExport());
   app.setQuitOnLastWindowClosed(false);
   WindowWalkTest test;
   return QTest::qExec(&test, argc, argv);

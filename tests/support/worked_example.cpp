@@ -5,31 +5,53 @@
 namespace trimmora::testing {
 
 namespace {
-void SetStation(InputSheetAccess& sheet, Grid grid, int row, const Station& s) {
-  sheet.SetInputCell(grid, kSpanColumn, row, s.span);
-  sheet.SetInputCell(grid, kChordColumn, row, s.chord);
-  sheet.SetInputCell(grid, kSweepColumn, row, s.sweep);
+
+void AddStation(TypedModel& model, Grid grid, int row, const Station& s) {
+  model.cells.push_back({grid, kSpanColumn, row, s.span});
+  model.cells.push_back({grid, kChordColumn, row, s.chord});
+  model.cells.push_back({grid, kSweepColumn, row, s.sweep});
 }
+
+void Append(TypedModel& to, const TypedModel& from) {
+  to.entries.insert(to.entries.end(), from.entries.begin(), from.entries.end());
+  to.cells.insert(to.cells.end(), from.cells.begin(), from.cells.end());
+}
+
 }  // namespace
+
+void Enter(InputSheetAccess& sheet, const TypedModel& model) {
+  for (const TypedEntry& e : model.entries) sheet.SetEntryText(e.entry, e.text);
+  for (const TypedCell& c : model.cells) sheet.SetInputCell(c.grid, c.col, c.row, c.text);
+}
+
+TypedModel PlanformTexts(Grid grid, const std::string& count, const std::string& root_chord, const Station& tip,
+                         std::initializer_list<Station> kinks) {
+  TypedModel model;
+  model.entries.push_back({grid == Grid::WingPlanform ? Entry::WingCount : Entry::TailCount, count});
+  model.cells.push_back({grid, kChordColumn, kRootRow, root_chord});
+  AddStation(model, grid, kTipRow, tip);
+  int row = kKink1Row;
+  for (const Station& k : kinks) AddStation(model, grid, row++, k);
+  return model;
+}
 
 void SetPlanform(InputSheetAccess& sheet, Grid grid, const std::string& count, const std::string& root_chord,
                  const Station& tip, std::initializer_list<Station> kinks) {
-  sheet.SetEntryText(grid == Grid::WingPlanform ? Entry::WingCount : Entry::TailCount, count);
-  sheet.SetInputCell(grid, kChordColumn, kRootRow, root_chord);
-  SetStation(sheet, grid, kTipRow, tip);
-  int row = kKink1Row;
-  for (const Station& k : kinks) SetStation(sheet, grid, row++, k);
+  Enter(sheet, PlanformTexts(grid, count, root_chord, tip, kinks));
 }
 
-void EnterWorkedExample(InputSheetAccess& sheet, const std::string& lever) {
-  SetPlanform(sheet, Grid::WingPlanform, "1", "200", {"2000", "200", "0"});
-  SetPlanform(sheet, Grid::TailPlanform, "1", "120", {"600", "120", "0"});
-  sheet.SetEntryText(Entry::LeverArm, lever);
-  sheet.SetEntryText(Entry::AirfoilName, "E 205");
-  sheet.SetEntryText(Entry::Cm0, "-0.05");
-  sheet.SetEntryText(Entry::ZeroLiftAngle, "-2.5");
-  sheet.SetEntryText(Entry::ModelName, "Vollbeispiel");
+TypedModel WorkedExample(const std::string& lever) {
+  TypedModel model = PlanformTexts(Grid::WingPlanform, "1", "200", {"2000", "200", "0"});
+  Append(model, PlanformTexts(Grid::TailPlanform, "1", "120", {"600", "120", "0"}));
+  model.entries.push_back({Entry::LeverArm, lever});
+  model.entries.push_back({Entry::AirfoilName, "E 205"});
+  model.entries.push_back({Entry::Cm0, "-0.05"});
+  model.entries.push_back({Entry::ZeroLiftAngle, "-2.5"});
+  model.entries.push_back({Entry::ModelName, "Vollbeispiel"});
+  return model;
 }
+
+void EnterWorkedExample(InputSheetAccess& sheet, const std::string& lever) { Enter(sheet, WorkedExample(lever)); }
 
 void EnterWorkedExample(InputSheetAccess& sheet) { EnterWorkedExample(sheet, "800"); }
 
@@ -37,6 +59,14 @@ std::vector<std::string> WorkedExampleLines() {
   MemorySheet sheet;
   EnterWorkedExample(sheet);
   return ModelFileLines(sheet);
+}
+
+std::string WorkedExampleFile(const std::string& name) {
+  std::vector<std::string> lines = WorkedExampleLines();
+  lines.front() = name;
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  return bytes;
 }
 
 void EnterTwoTrapezoidWing(InputSheetAccess& sheet) {
