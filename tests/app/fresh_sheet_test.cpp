@@ -9,10 +9,10 @@
 #include <QtTest>
 #include <string>
 
-#include "app/application.h"
-#include "app/main_window.h"
-#include "app/mouse_down_button.h"
-#include "app/string_grid.h"
+#include "app/main_window/application.h"
+#include "app/main_window/main_window.h"
+#include "app/widgets/mouse_down_button.h"
+#include "app/widgets/string_grid.h"
 #include "calc/calculation_run.h"
 #include "calc/memory_sheet.h"
 #include "calc/sheet_layout.h"

@@ -13,8 +13,8 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "app/full_size_print_dialog.h"
-#include "app/plan_window.h"
+#include "app/plan_window/full_size_print_dialog.h"
+#include "app/plan_window/plan_window.h"
 #include "calc/memory_sheet.h"
 #include "modelfile/model_file.h"
 #include "tests/support/recording_prompts.h"

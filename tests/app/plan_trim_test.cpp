@@ -12,9 +12,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/model_setup_store.h"
-#include "app/plan_window.h"
-#include "app/string_grid.h"
+#include "app/main_window/model_setup_store.h"
+#include "app/plan_window/plan_window.h"
+#include "app/widgets/string_grid.h"
 #include "calc/memory_sheet.h"
 #include "modelfile/model_file.h"
 #include "tests/support/recording_prompts.h"

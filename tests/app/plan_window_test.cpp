@@ -1,6 +1,6 @@
 // The window "Grundriss" driven through its widgets, headless: it follows the
 // entries, shows why it cannot draw, fills its table and saves its files.
-#include "app/plan_window.h"
+#include "app/plan_window/plan_window.h"
 
 #include <QApplication>
 #include <QFile>

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QtTest>
 
-#include "app/program_icon.h"
+#include "app/main_window/program_icon.h"
 
 using trimmora::app::kProgramIconSizes;
 using trimmora::app::ProgramIcon;

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/window_layout.h"
+#include "app/main_window/window_layout.h"
 #include "balance/weighing.h"
 #include "calc/calculation_run.h"
 #include "calc/model_planform.h"

@@ -9,9 +9,9 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "app/balance_window.h"
-#include "app/main_window.h"
-#include "app/model_setup_store.h"
+#include "app/balance_window/balance_window.h"
+#include "app/main_window/main_window.h"
+#include "app/main_window/model_setup_store.h"
 #include "tests/app/window_fixture.h"
 
 using trimmora::app::BalanceWindow;

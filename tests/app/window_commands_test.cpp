@@ -11,10 +11,10 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/application.h"
-#include "app/command_line.h"
-#include "app/main_window.h"
-#include "app/plan_window.h"
+#include "app/main_window/application.h"
+#include "app/main_window/command_line.h"
+#include "app/main_window/main_window.h"
+#include "app/plan_window/plan_window.h"
 #include "tests/app/window_fixture.h"
 
 using trimmora::Entry;

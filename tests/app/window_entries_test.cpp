@@ -13,8 +13,8 @@
 #include <map>
 #include <vector>
 
-#include "app/main_window.h"
-#include "app/window_layout.h"
+#include "app/main_window/main_window.h"
+#include "app/main_window/window_layout.h"
 #include "tests/app/window_fixture.h"
 
 using trimmora::Entry;

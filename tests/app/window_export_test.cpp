@@ -6,7 +6,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/main_window.h"
+#include "app/main_window/main_window.h"
 #include "calc/sheet_names.h"
 #include "tests/app/window_fixture.h"
 

@@ -13,11 +13,11 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/application.h"
-#include "app/edit_field.h"
-#include "app/main_window.h"
-#include "app/mouse_down_button.h"
-#include "app/string_grid.h"
+#include "app/main_window/application.h"
+#include "app/widgets/edit_field.h"
+#include "app/main_window/main_window.h"
+#include "app/widgets/mouse_down_button.h"
+#include "app/widgets/string_grid.h"
 #include "tests/support/recording_prompts.h"
 #include "tests/support/worked_example.h"
 

@@ -12,9 +12,9 @@
 #include <QtTest>
 #include <optional>
 
-#include "app/about_box.h"
-#include "app/main_window.h"
-#include "app/ui_prompts.h"
+#include "app/dialogs/about_box.h"
+#include "app/main_window/main_window.h"
+#include "app/dialogs/ui_prompts.h"
 #include "tests/app/window_fixture.h"
 
 using trimmora::Entry;

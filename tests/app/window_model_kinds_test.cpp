@@ -14,8 +14,8 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "app/main_window.h"
-#include "app/model_setup_store.h"
+#include "app/main_window/main_window.h"
+#include "app/main_window/model_setup_store.h"
 #include "calc/sheet_names.h"
 #include "tests/app/window_fixture.h"
 

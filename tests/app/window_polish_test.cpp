@@ -18,10 +18,10 @@
 #include <functional>
 #include <memory>
 
-#include "app/application.h"
-#include "app/main_window.h"
-#include "app/program_icon.h"
-#include "app/window_fonts.h"
+#include "app/main_window/application.h"
+#include "app/main_window/main_window.h"
+#include "app/main_window/program_icon.h"
+#include "app/main_window/window_fonts.h"
 #include "tests/app/window_fixture.h"
 
 using trimmora::Entry;

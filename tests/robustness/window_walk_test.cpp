@@ -28,13 +28,13 @@
 #include <random>
 #include <thread>
 
-#include "app/about_box.h"
-#include "app/application.h"
-#include "app/edit_field.h"
-#include "app/main_window.h"
-#include "app/mouse_down_button.h"
-#include "app/string_grid.h"
-#include "app/ui_prompts.h"
+#include "app/dialogs/about_box.h"
+#include "app/main_window/application.h"
+#include "app/widgets/edit_field.h"
+#include "app/main_window/main_window.h"
+#include "app/widgets/mouse_down_button.h"
+#include "app/widgets/string_grid.h"
+#include "app/dialogs/ui_prompts.h"
 #include "tests/support/recording_prompts.h"
 
 using trimmora::Entry;

@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/ui_prompts.h"
+#include "app/dialogs/ui_prompts.h"
 
 namespace trimmora::testing {
 

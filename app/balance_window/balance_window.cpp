@@ -1,0 +1,279 @@
+#include "app/balance_window/balance_window.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
+
+#include "app/main_window/model_setup_store.h"
+#include "calc/model_setup_limits.h"
+#include "common/errors.h"
+#include "common/fixed_format.h"
+#include "common/number_reading.h"
+
+namespace trimmora::app {
+
+namespace {
+
+const char* const kGeometryKey = "Auswiegen/Fenster";
+
+// Each entry: its label in the window, the value of the setup it edits and
+// where BalanceEntries keeps it.
+struct FieldSpec {
+  const char* label;
+  SetupValue value;
+  std::optional<double> BalanceEntries::*member;
+};
+constexpr FieldSpec kFields[BalanceWindow::kFieldCount] = {
+    {"Vordere Auflage, Lage [mm]", SetupValue::FrontPosition, &BalanceEntries::front_position},
+    {"Vordere Waage [g]", SetupValue::FrontReading, &BalanceEntries::front_mass},
+    {"Hintere Auflage, Lage [mm]", SetupValue::RearPosition, &BalanceEntries::rear_position},
+    {"Hintere Waage [g]", SetupValue::RearReading, &BalanceEntries::rear_mass},
+    {"Ziel-Schwerpunkt [mm]", SetupValue::TargetCg, &BalanceEntries::target},
+    {"Ballast bei [mm]", SetupValue::BallastPosition, &BalanceEntries::ballast_position},
+};
+
+QString Fixed(double value, int decimals) { return QString::fromStdString(FormatFixed(value, 0, decimals)); }
+
+// A typed entry: none when empty; the number with "," or "." as the decimal
+// point, as the window's other entries take it; `valid` false for any other
+// text.
+std::optional<double> ReadEntry(const QString& text, bool& valid) {
+  std::string s = text.trimmed().toStdString();
+  valid = true;
+  if (s.empty()) return std::nullopt;
+  std::replace(s.begin(), s.end(), ',', '.');
+  const std::optional<double> value = ReadOptionNumber(s);
+  valid = value.has_value();
+  return value;
+}
+
+// A stored value as the field shows it.
+QString EntryText(const std::optional<double>& value) {
+  return value ? QString::fromStdString(ShortestText(*value)) : QString();
+}
+
+}  // namespace
+
+BalanceWindow::BalanceWindow(const InputSheetAccess& entries, ModelSetupStore& store, QWidget* parent)
+    : QWidget(parent, Qt::Window), entries_(entries), store_(store) {
+  setObjectName(QStringLiteral("BalanceWindow"));
+  setWindowTitle(QStringLiteral("Auswiegen"));
+  setAccessibleName(QStringLiteral("Auswiegen"));
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(BuildEntries());
+  layout->addWidget(BuildResults(), 1);
+  pending_ = new QTimer(this);
+  pending_->setSingleShot(true);
+  pending_->setInterval(120);
+  connect(pending_, &QTimer::timeout, this, &BalanceWindow::Refresh);
+  connect(&store_, &ModelSetupStore::Changed, this, &BalanceWindow::StoreChanged);
+  StoreChanged();
+  resize(680, 540);
+  const QByteArray geometry = QSettings().value(QString::fromUtf8(kGeometryKey)).toByteArray();
+  if (!geometry.isEmpty()) restoreGeometry(geometry);
+}
+
+BalanceWindow::~BalanceWindow() = default;
+
+QWidget* BalanceWindow::BuildEntries() {
+  auto* panel = new QWidget(this);
+  auto* grid = new QGridLayout(panel);
+  grid->setContentsMargins(0, 0, 0, 0);
+  auto* intro =
+      new QLabel(QStringLiteral("Das Modell liegt auf zwei Waagen. Lagen in mm hinter der Nase der Wurzelrippe "
+                                "(davor negativ), Anzeigen in g."),
+                 panel);
+  intro->setWordWrap(true);
+  grid->addWidget(intro, 0, 0, 1, 2);
+  for (int f = 0; f < kFieldCount; ++f) {
+    auto* edit = new QLineEdit(panel);
+    const QString label = QString::fromUtf8(kFields[f].label);
+    edit->setObjectName(QStringLiteral("Auswiegen%1").arg(f + 1));
+    edit->setAccessibleName(label);
+    auto* caption = new QLabel(label, panel);
+    caption->setBuddy(edit);
+    grid->addWidget(caption, f + 1, 0);
+    grid->addWidget(edit, f + 1, 1);
+    connect(edit, &QLineEdit::textEdited, this, &BalanceWindow::EntryEdited);
+    fields_[f] = edit;
+  }
+  grid->setColumnStretch(1, 1);
+  return panel;
+}
+
+QWidget* BalanceWindow::BuildResults() {
+  auto* panel = new QWidget(this);
+  auto* column = new QVBoxLayout(panel);
+  column->setContentsMargins(0, 8, 0, 0);
+  mass_ = new QLabel(panel);
+  cg_ = new QLabel(panel);
+  mass_->setAccessibleName(QStringLiteral("Gesamtmasse"));
+  cg_->setAccessibleName(QStringLiteral("Schwerpunkt"));
+  QFont bold = mass_->font();
+  bold.setBold(true);
+  mass_->setFont(bold);
+  cg_->setFont(bold);
+  column->addWidget(mass_);
+  column->addWidget(cg_);
+  table_ = new QTableWidget(0, 4, panel);
+  table_->setAccessibleName(QStringLiteral("Stabilitätsmaß gegen die Neutralpunkte"));
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setHorizontalHeaderLabels({QStringLiteral("Neutralpunkt [mm]"), QStringLiteral("Abstand [mm]"),
+                                     QStringLiteral("Stabilitätsmaß [% lµ]"), QStringLiteral("Bewertung")});
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+  table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  column->addWidget(table_);
+  result_ = new QLabel(panel);
+  result_->setAccessibleName(QStringLiteral("Ziel und Ballast"));
+  result_->setWordWrap(true);
+  column->addWidget(result_);
+  messages_ = new QLabel(panel);
+  messages_->setAccessibleName(QStringLiteral("Hinweise"));
+  messages_->setWordWrap(true);
+  messages_->setStyleSheet(QStringLiteral("color: #b01010"));
+  column->addWidget(messages_);
+  column->addStretch(1);
+  return panel;
+}
+
+void BalanceWindow::ShowRaised() {
+  show();
+  raise();
+  activateWindow();
+}
+
+void BalanceWindow::EntriesChanged() {
+  stale_ = true;
+  if (isVisible()) pending_->start();
+}
+
+void BalanceWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (stale_) Refresh();
+}
+
+void BalanceWindow::closeEvent(QCloseEvent* event) {
+  QSettings().setValue(QString::fromUtf8(kGeometryKey), saveGeometry());
+  QWidget::closeEvent(event);
+}
+
+void BalanceWindow::Refresh() {
+  pending_->stop();
+  stale_ = false;
+  points_tail_height_ = store_.Setup().TailHeightOrDefault();
+  points_ = balance::NeutralPointsOf(entries_, points_tail_height_);
+  ShowWeighing();
+}
+
+void BalanceWindow::EntryEdited() {
+  // The store keeps only values in their range, so that the model file can
+  // always be saved and read again; the weighing names one out of range.
+  BalanceEntries kept;
+  for (int f = 0; f < kFieldCount; ++f) {
+    bool valid = true;
+    const std::optional<double> value = ReadEntry(fields_[f]->text(), valid);
+    if (value && InRange(kFields[f].value, *value)) kept.*kFields[f].member = value;
+  }
+  ModelSetup setup = store_.Setup();
+  if (kept == BalanceEntries{}) {
+    setup.balance.reset();
+  } else {
+    setup.balance = kept;
+  }
+  writing_ = true;
+  store_.SetSetup(setup);
+  writing_ = false;
+  ShowWeighing();
+}
+
+void BalanceWindow::StoreChanged() {
+  if (writing_) return;
+  const BalanceEntries stored = store_.Setup().balance.value_or(BalanceEntries{});
+  for (int f = 0; f < kFieldCount; ++f) {
+    const std::optional<double>& value = stored.*kFields[f].member;
+    bool valid = true;
+    const std::optional<double> shown = ReadEntry(fields_[f]->text(), valid);
+    // A text that means the stored value stays as typed ("12,5").
+    if (valid && shown == value) continue;
+    fields_[f]->setText(EntryText(value));
+  }
+  if (store_.Setup().TailHeightOrDefault() != points_tail_height_) EntriesChanged();
+  ShowWeighing();
+}
+
+void BalanceWindow::ShowWeighing() {
+  // The entries as they stand against the neutral points as they are now.
+  BalanceEntries typed;
+  QStringList messages;
+  for (int f = 0; f < kFieldCount; ++f) {
+    bool valid = true;
+    typed.*kFields[f].member = ReadEntry(fields_[f]->text(), valid);
+    if (!valid) messages << QStringLiteral("%1: keine gültige Zahl.").arg(QString::fromUtf8(kFields[f].label));
+  }
+  weighing_ = balance::Weigh(typed, points_.points);
+  const balance::Weighing& w = weighing_;
+
+  mass_->setText(w.mass ? QStringLiteral("Gesamtmasse: %1 g").arg(Fixed(*w.mass, 1))
+                        : QStringLiteral("Gesamtmasse: –"));
+  cg_->setText(w.cg ? QStringLiteral("Schwerpunkt: %1 mm hinter der Nase der Wurzelrippe").arg(Fixed(*w.cg, 1))
+                    : QStringLiteral("Schwerpunkt: –"));
+  const std::optional<double> proposal = balance::DefaultTarget(points_.points);
+  fields_[Target]->setPlaceholderText(proposal ? QStringLiteral("Vorschlag %1").arg(Fixed(*proposal, 1)) : QString());
+
+  table_->setRowCount(0);
+  for (const balance::Margin& m : w.margins) {
+    const int row = table_->rowCount();
+    table_->insertRow(row);
+    table_->setVerticalHeaderItem(row, new QTableWidgetItem(QString::fromUtf8(balance::MethodName(m.method))));
+    const QString cells[] = {Fixed(m.neutral_point, 1), Fixed(m.mm, 1), Fixed(m.percent, 1),
+                             QString::fromUtf8(balance::StabilityWords(m.stability))};
+    for (int col = 0; col < 4; ++col) {
+      auto* item = new QTableWidgetItem(cells[col]);
+      item->setTextAlignment((col < 3 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+      if (m.stability != balance::Stability::Stable) item->setForeground(QColor(176, 16, 16));
+      table_->setItem(row, col, item);
+    }
+  }
+
+  QStringList lines;
+  if (w.target) {
+    lines << QStringLiteral("Ziel-Schwerpunkt: %1 mm%2")
+                 .arg(Fixed(*w.target, 1),
+                      w.target_is_default
+                          ? QStringLiteral(" (Neutralpunkt des Wirbelgitters − %1 % der mittleren Flächentiefe)")
+                                .arg(points_.points.flying_wing ? balance::kDefaultFlyingWingTargetMargin
+                                                                : balance::kDefaultTargetMargin)
+                          : QString());
+  }
+  if (w.ballast) {
+    lines << QStringLiteral("Ballast: %1 g bei %2 mm").arg(Fixed(w.ballast->mass, 1), Fixed(w.ballast->position, 1));
+  }
+  result_->setText(lines.join(QLatin1Char('\n')));
+
+  if (!w.error.empty()) messages << QString::fromStdString(ErrorBoxText(w.error));
+  for (const std::string& note : w.notes) messages << QString::fromStdString(note);
+  if (!points_.problem.empty()) {
+    messages << QStringLiteral("Kein Neutralpunkt des Wirbelgitters: %1").arg(QString::fromStdString(points_.problem));
+  }
+  if (!points_.run_message.empty()) {
+    messages << QStringLiteral("Rechnung: %1").arg(QString::fromStdString(points_.run_message));
+  }
+  messages_->setText(messages.join(QLatin1Char('\n')));
+  messages_->setVisible(!messages.isEmpty());
+}
+
+QString BalanceWindow::ResultText() const { return result_->text(); }
+QString BalanceWindow::MessageText() const { return messages_->text(); }
+
+}  // namespace trimmora::app

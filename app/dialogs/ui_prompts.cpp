@@ -1,0 +1,282 @@
+#include "app/dialogs/ui_prompts.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <exception>
+
+#include "common/errors.h"
+
+namespace trimmora::app {
+
+QStringList QtNameFilters(const QString& filter) {
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  QStringList result;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    QStringList patterns;
+    for (QString p : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+      p = p.trimmed();
+      // "*.*" is every file on the platform the filters come from; Qt's
+      // matching would leave out names without a dot.
+      patterns << (p == QLatin1String("*.*") ? QStringLiteral("*") : p);
+    }
+    result << parts[i] + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+  }
+  return result;
+}
+
+QString FilterExtension(const QString& filter, int index) {
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  const int at = 2 * index - 1;
+  if (index < 1 || at >= parts.size()) return {};
+  const QString first = parts[at].split(QLatin1Char(';')).constFirst().trimmed();
+  if (!first.startsWith(QLatin1String("*.")) || first == QLatin1String("*.*")) return {};
+  return first.mid(2);
+}
+
+QString WithDefaultExtension(const QString& name, const QString& ext) {
+  if (name.isEmpty() || ext.isEmpty()) return name;
+  if (!QFileInfo(name).suffix().isEmpty()) return name;
+  if (name.endsWith(QLatin1Char('.'))) return name + ext;
+  return name + QLatin1Char('.') + ext;
+}
+
+void RunGuarded(UiPrompts& prompts, const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (...) {
+    ShowCurrentError(prompts);
+  }
+}
+
+void ShowCurrentError(UiPrompts& prompts) {
+  try {
+    throw;
+  } catch (const std::exception& error) {
+    prompts.ShowError(QString::fromStdString(ErrorBoxText(error)));
+  } catch (...) {
+    prompts.ShowError(QStringLiteral("Unerwarteter Fehler."));
+  }
+}
+
+QString AirfoilWarningText() {
+  return QStringLiteral("Fehlerhafte Profildaten !\nBitte Konventionen für\nProfildateien beachten.");
+}
+
+namespace {
+
+// A box closed with Enter or Space leaves the release of that key behind,
+// which would land in the field below as a fresh key release (and, for the
+// trapezoid counts, bring the same message up again). The filter eats that
+// one release; any key press first ends its watch.
+class StrayReleaseSwallower : public QObject {
+ public:
+  static void Arm() {
+    // Owned by the application, so that one still armed when the program
+    // ends goes with it.
+    auto* self = new StrayReleaseSwallower(qApp);
+    qApp->installEventFilter(self);
+    // Never outlive one turn of real typing.
+    QTimer::singleShot(1500, self, [self] { self->Done(); });
+  }
+
+ protected:
+  explicit StrayReleaseSwallower(QObject* parent) : QObject(parent) {}
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (done_) return false;
+    if (event->type() == QEvent::KeyPress) {
+      Done();
+      return false;
+    }
+    if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+      Done();
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  void Done() {
+    if (done_) return;
+    done_ = true;
+    qApp->removeEventFilter(this);
+    deleteLater();
+  }
+  bool done_ = false;
+};
+
+void CentreOnScreen(QWidget* box) {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  const QRect area = screen->availableGeometry();
+  box->adjustSize();
+  box->move(area.center() - QPoint(box->width() / 2, box->height() / 2));
+}
+
+void RunBox(QWidget* owner, QMessageBox::Icon icon, const QString& caption, const QString& text,
+            bool centred) {
+  QMessageBox box(icon, caption, text, QMessageBox::NoButton, owner);
+  box.setTextFormat(Qt::PlainText);
+  // One plain "OK", without the style's button icon.
+  QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  box.setDefaultButton(ok);
+  box.setEscapeButton(ok);
+  box.setWindowModality(Qt::ApplicationModal);
+  if (centred) QTimer::singleShot(0, &box, [&box] { CentreOnScreen(&box); });
+  box.exec();
+  StrayReleaseSwallower::Arm();
+}
+
+// The entry of `filters` the dialog reports as picked: with the patterns
+// hidden, Qt reports the label alone.
+int FilterIndexOf(const QStringList& filters, const QString& picked) {
+  for (int i = 0; i < filters.size(); ++i)
+    if (filters[i] == picked || filters[i].startsWith(picked + QStringLiteral(" ("))) return i;
+  return -1;
+}
+
+QFileDialog* MakeDialog(QWidget* owner, const FileDialogSettings& settings, const QStringList& filters) {
+  auto* dialog = new QFileDialog(owner);
+  dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog->setOption(QFileDialog::HideNameFilterDetails, true);
+  dialog->setNameFilters(filters);
+  if (settings.filter_index >= 1 && settings.filter_index <= filters.size()) {
+    dialog->selectNameFilter(filters[settings.filter_index - 1]);
+  }
+  if (!settings.file_name.isEmpty()) {
+    const QFileInfo info(settings.file_name);
+    dialog->setDirectory(info.absolutePath());
+    dialog->selectFile(info.fileName());
+  }
+  return dialog;
+}
+
+}  // namespace
+
+void QtUiPrompts::ShowMessage(const QString& text) {
+  RunBox(owner_, QMessageBox::NoIcon, QStringLiteral("Trimmora"), text, true);
+}
+
+void QtUiPrompts::ShowError(const QString& text) {
+  RunBox(owner_, QMessageBox::Critical, QStringLiteral("Trimmora"), text, true);
+}
+
+void QtUiPrompts::ShowAirfoilWarning() {
+  // The warning has no owner window.
+  RunBox(nullptr, QMessageBox::Warning, QStringLiteral("Problem"), AirfoilWarningText(), true);
+}
+
+bool QtUiPrompts::GetOpenFileName(FileDialogSettings& settings) {
+  const QStringList filters = QtNameFilters(settings.filter);
+  QFileDialog* dialog = MakeDialog(owner_, settings, filters);
+  // A typed name of a file that does not exist is accepted; opening it then
+  // reports the missing file.
+  dialog->setAcceptMode(QFileDialog::AcceptOpen);
+  dialog->setFileMode(QFileDialog::AnyFile);
+  const bool ok = dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
+  if (ok) {
+    settings.file_name = dialog->selectedFiles().constFirst();
+    const int index = FilterIndexOf(filters, dialog->selectedNameFilter());
+    if (index >= 0) settings.filter_index = index + 1;
+  }
+  delete dialog;
+  return ok;
+}
+
+bool QtUiPrompts::GetSaveFileName(FileDialogSettings& settings) {
+  const QStringList filters = QtNameFilters(settings.filter);
+  QFileDialog* dialog = MakeDialog(owner_, settings, filters);
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setFileMode(QFileDialog::AnyFile);
+  dialog->setOption(QFileDialog::DontConfirmOverwrite, true);
+  dialog->setDefaultSuffix(settings.default_ext);
+  // A name typed without extension gets the one of the kind picked.
+  QObject::connect(dialog, &QFileDialog::filterSelected, dialog, [dialog, filters, settings](const QString& picked) {
+    const int index = FilterIndexOf(filters, picked);
+    dialog->setDefaultSuffix(index >= 0 ? FilterExtension(settings.filter, index + 1) : settings.default_ext);
+  });
+  const bool ok = dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
+  if (ok) {
+    settings.file_name = dialog->selectedFiles().constFirst();
+    const int index = FilterIndexOf(filters, dialog->selectedNameFilter());
+    if (index >= 0) settings.filter_index = index + 1;
+  }
+  delete dialog;
+  return ok;
+}
+
+bool QtUiPrompts::PrinterSetup(QPrinter& printer) {
+  QPrintDialog dialog(&printer, owner_);
+  dialog.setWindowTitle(QStringLiteral("Drucker einstellen"));
+  dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+  // The dialog only chooses the printer; its accept button must not say
+  // "Drucken".
+  if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+    if (QPushButton* accept = buttons->button(QDialogButtonBox::Ok)) accept->setText(QStringLiteral("OK"));
+  }
+  return dialog.exec() == QDialog::Accepted;
+}
+
+DamSaveAnswer QtUiPrompts::AskSaveAsDam() {
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Trimmora"),
+                  QStringLiteral("Eine Modelldatei (.dam) kann Schränkung, Profile der Stationen, die Höhe des "
+                                 "Höhenleitwerks und das Ziel-ca nicht aufnehmen."),
+                  QMessageBox::NoButton, owner_);
+  box.setInformativeText(
+      QStringLiteral("Ein Trimmora-Modell (.trimmora) behält sie. In der .dam-Datei gehen sie "
+                     "verloren."));
+  QPushButton* native = box.addButton(QStringLiteral("Als .trimmora speichern…"), QMessageBox::AcceptRole);
+  QPushButton* dam = box.addButton(QStringLiteral("Trotzdem als .dam speichern"), QMessageBox::DestructiveRole);
+  QPushButton* cancel = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+  box.setDefaultButton(native);
+  box.setEscapeButton(cancel);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+  StrayReleaseSwallower::Arm();
+  if (box.clickedButton() == native) return DamSaveAnswer::SaveNative;
+  if (box.clickedButton() == dam) return DamSaveAnswer::SaveDam;
+  return DamSaveAnswer::Cancel;
+}
+
+SaveChangesAnswer QtUiPrompts::AskSaveChanges() {
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Trimmora"),
+                  QStringLiteral("Sollen die Änderungen am Modell gespeichert werden?"), QMessageBox::NoButton, owner_);
+  box.setInformativeText(QStringLiteral("Ohne Speichern gehen die Änderungen verloren."));
+  QPushButton* save = box.addButton(QStringLiteral("Speichern"), QMessageBox::AcceptRole);
+  QPushButton* discard = box.addButton(QStringLiteral("Nicht speichern"), QMessageBox::DestructiveRole);
+  QPushButton* cancel = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+  box.setDefaultButton(save);
+  box.setEscapeButton(cancel);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+  StrayReleaseSwallower::Arm();
+  if (box.clickedButton() == save) return SaveChangesAnswer::Save;
+  if (box.clickedButton() == discard) return SaveChangesAnswer::Discard;
+  return SaveChangesAnswer::Cancel;
+}
+
+std::optional<QString> QtUiPrompts::GetDrawingFileName(QWidget* parent, const QStringList& filters, QString& filter) {
+  const QString name = QFileDialog::getSaveFileName(parent, QStringLiteral("Speichern unter"), QString(),
+                                                    filters.join(QStringLiteral(";;")), &filter);
+  if (name.isEmpty()) return std::nullopt;
+  return name;
+}
+
+void QtUiPrompts::ShowDrawingError(QWidget* parent, const QString& text) {
+  QMessageBox::critical(parent, QStringLiteral("Fehler"), text);
+}
+
+}  // namespace trimmora::app

@@ -1,0 +1,57 @@
+#include "app/main_window/application.h"
+
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <clocale>
+
+#include "app/main_window/command_line.h"
+#include "app/main_window/program_icon.h"
+#include "app/dialogs/ui_prompts.h"
+#include "app/main_window/window_style.h"
+
+namespace trimmora::app {
+
+TrimmoraApplication::TrimmoraApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  SetUpApplication(*this);
+}
+
+void SetUpIdentity(QCoreApplication& app) {
+  QCoreApplication::setApplicationName(QStringLiteral("Trimmora"));
+  QCoreApplication::setApplicationVersion(ProgramVersion());
+  // Qt's own dialogs (files, printer) and the command-line help speak German
+  // like the rest of the program when the translations are installed.
+  auto* translator = new QTranslator(&app);
+  if (translator->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(translator);
+  } else {
+    delete translator;
+  }
+}
+
+void SetUpApplication(QApplication& app) {
+  // Qt takes the desktop's locale for the C library as well; numbers the
+  // program writes through it (the DXF of the drawing) keep "." as their
+  // decimal point whatever the desktop's language.
+  std::setlocale(LC_NUMERIC, "C");
+  SetUpIdentity(app);
+  QApplication::setStyle(new WindowStyle);
+  // The desktop matches the window to its menu entry (and takes the large
+  // icons from the icon theme) by this name.
+  QGuiApplication::setDesktopFileName(QStringLiteral("de.trimmora.Trimmora"));
+  app.setWindowIcon(ProgramIcon());
+}
+
+bool TrimmoraApplication::notify(QObject* receiver, QEvent* event) {
+  // Every handler of the window catches its own errors; this is the last
+  // net, so that an error never ends the program.
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (...) {
+    if (prompts_ != nullptr) ShowCurrentError(*prompts_);
+  }
+  return false;
+}
+
+}  // namespace trimmora::app

@@ -1,0 +1,77 @@
+#include "app/main_window/command_line.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <cstdio>
+
+#include "app/main_window/application.h"
+
+namespace trimmora::app {
+
+namespace {
+
+// Options QGuiApplication takes out of the command line itself; the parser
+// knows them so that they are not taken for mistakes.
+void AddQtWindowOptions(QCommandLineParser& parser) {
+  for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "style", "stylesheet",
+                           "qwindowgeometry", "qwindowtitle", "qwindowicon", "session", "display", "geometry"}) {
+    QCommandLineOption option(QLatin1String(name), QString(), QStringLiteral("wert"));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
+  for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
+    QCommandLineOption option{QString::fromLatin1(name)};
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
+}
+
+CommandLine EndWith(int code, const QString& text) {
+  CommandLine line;
+  line.exit_now = true;
+  line.exit_code = code;
+  line.output = text.endsWith(QLatin1Char('\n')) ? text : text + QLatin1Char('\n');
+  line.to_stderr = code != 0;
+  return line;
+}
+
+}  // namespace
+
+QString ProgramVersion() { return QStringLiteral(TRIMMORA_VERSION); }
+
+CommandLine ReadCommandLine(const QStringList& arguments) {
+  QCommandLineParser parser;
+  // Qt's options are written with one dash ("-platform xcb").
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  parser.setApplicationDescription(
+      QStringLiteral("Trimmora berechnet Schwerpunkt und Einstellwinkeldifferenz von Flugmodellen."));
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
+                                QStringLiteral("Zeigt diese Hilfe an."));
+  parser.addOption(help);
+  const QCommandLineOption version = parser.addVersionOption();
+  parser.addPositionalArgument(QStringLiteral("modelldatei"),
+                               QStringLiteral("Modelldatei (.dam oder .trimmora), die beim Start geöffnet wird."),
+                               QStringLiteral("[modelldatei]"));
+  AddQtWindowOptions(parser);
+  const QString usage = QStringLiteral("Aufruf: trimmora [modelldatei] | --help | --version");
+  if (!parser.parse(arguments)) return EndWith(2, parser.errorText() + QLatin1Char('\n') + usage);
+  if (parser.isSet(help)) return EndWith(0, parser.helpText());
+  if (parser.isSet(version)) return EndWith(0, QStringLiteral("Trimmora %1").arg(ProgramVersion()));
+  const QStringList files = parser.positionalArguments();
+  if (files.size() > 1) return EndWith(2, QStringLiteral("Nur eine Modelldatei kann angegeben werden.\n") + usage);
+  CommandLine line;
+  if (!files.isEmpty()) line.model_file = files.front();
+  return line;
+}
+
+int AnswerCommandLine(int& argc, char** argv, CommandLine& line) {
+  QCoreApplication core(argc, argv);
+  SetUpIdentity(core);
+  line = ReadCommandLine(QCoreApplication::arguments());
+  if (!line.exit_now) return 0;
+  const QByteArray text = line.output.toLocal8Bit();
+  std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), line.to_stderr ? stderr : stdout);
+  return line.exit_code;
+}
+
+}  // namespace trimmora::app

@@ -1,0 +1,146 @@
+#include "app/main_window/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QScreen>
+#include <QScrollArea>
+
+#include "app/dialogs/about_box.h"
+#include "app/balance_window/balance_window.h"
+#include "app/widgets/edit_field.h"
+#include "app/widgets/mouse_down_button.h"
+#include "app/plan_window/plan_window.h"
+#include "app/widgets/string_grid.h"
+#include "app/main_window/table_setup.h"
+#include "app/dialogs/ui_prompts.h"
+#include "app/main_window/window_commands.h"
+#include "app/main_window/window_layout.h"
+#include "modelfile/native_model_file.h"
+
+namespace trimmora::app {
+
+MainWindow::MainWindow(UiPrompts& prompts, QWidget* parent)
+    : QMainWindow(parent), prompts_(prompts), sheet_(controls_, prompts), rules_(controls_, prompts) {
+  setWindowTitle(QStringLiteral("Schwerpunkt und Einstellwinkel berechnen"));
+  BuildWindow(this, controls_);
+  rules_.Connect();
+  SetUpTables(controls_);
+  commands_ = std::make_unique<WindowCommands>(*this, sheet_, result_, dialogs_, prompts_, setup_);
+  ConnectCommands();
+  // Every edit of the input sheet, for the windows that follow it.
+  for (const Entry entry : kAllEntries) {
+    connect(controls_.Edit(entry), &QLineEdit::textChanged, this, &MainWindow::EntriesChanged);
+  }
+  for (const Grid grid : kPlanformGrids) {
+    connect(controls_.Table(grid), &QTableWidget::itemChanged, this, &MainWindow::EntriesChanged);
+  }
+  setAcceptDrops(true);
+  qApp->installEventFilter(this);
+  resize(kClientWidth, menuBar()->sizeHint().height() + kClientHeight);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::ConnectCommands() {
+  WindowCommands* commands = commands_.get();
+  for (const MenuItemSpec& item : MenuLayout()) {
+    if (item.kind != MenuItemKind::Command) continue;
+    connect(controls_.Action(item.command), &QAction::triggered, commands,
+            [commands, command = item.command] { commands->Run(command); });
+  }
+  connect(controls_.Button(WindowButton::Run), &MouseDownButton::MouseDown, commands,
+          [this, commands] { RunGuarded(prompts_, [commands] { commands->Calculate(); }); });
+  connect(controls_.Button(WindowButton::AirfoilFile), &MouseDownButton::MouseDown, commands,
+          [this, commands] { RunGuarded(prompts_, [commands] { commands->ReadAirfoilFile(); }); });
+}
+
+AboutBox* MainWindow::ShownAboutBox() const { return commands_->ShownAboutBox(); }
+
+PlanWindow* MainWindow::ShownPlanWindow() const { return plan_window_; }
+
+BalanceWindow* MainWindow::ShownBalanceWindow() const { return balance_window_; }
+
+QScrollArea* MainWindow::ClientArea() const { return qobject_cast<QScrollArea*>(centralWidget()); }
+
+void MainWindow::ShowCentred() {
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    const QSize frame = frameGeometry().size();
+    move(area.center() - QPoint(frame.width() / 2, frame.height() / 2));
+  }
+  show();
+}
+
+void MainWindow::OpenModelFile(const QString& path) {
+  RunGuarded(prompts_, [this, &path] { commands_->OpenFile(path); });
+}
+
+void MainWindow::ShowPlanWindow() {
+  if (plan_window_ == nullptr) {
+    // The drawing reads the entries as they stand; it runs its own
+    // calculation on a copy, so the result side of this window changes only
+    // by "Rechnen".
+    plan_window_ = new PlanWindow(sheet_, prompts_, this, &setup_);
+    connect(this, &MainWindow::EntriesChanged, plan_window_, &PlanWindow::EntriesChanged);
+  }
+  plan_window_->show();
+  plan_window_->raise();
+  plan_window_->activateWindow();
+}
+
+void MainWindow::ShowBalanceWindow() {
+  if (balance_window_ == nullptr) {
+    // The weighing reads the entries as they stand and keeps its own values
+    // in the model's setup, so that they are saved with a ".trimmora" file.
+    balance_window_ = new BalanceWindow(sheet_, setup_, this);
+    connect(this, &MainWindow::EntriesChanged, balance_window_, &BalanceWindow::EntriesChanged);
+  }
+  balance_window_->ShowRaised();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // Closing the window ends the program, after the question about changed
+  // entries; the About box goes with it.
+  if (!commands_->MayDiscardEntries()) {
+    event->ignore();
+    return;
+  }
+  if (AboutBox* box = commands_->ShownAboutBox()) box->hide();
+  event->accept();
+}
+
+namespace {
+
+// The one local model file ("*.dam" or "*.trimmora") a drag carries, or an
+// empty name.
+QString DraggedModelFile(const QMimeData* mime) {
+  if (mime == nullptr || !mime->hasUrls() || mime->urls().size() != 1) return {};
+  const QUrl url = mime->urls().front();
+  if (!url.isLocalFile()) return {};
+  const QString path = url.toLocalFile();
+  const bool model = path.endsWith(QLatin1String(".dam"), Qt::CaseInsensitive) ||
+                     path.endsWith(QLatin1String(kNativeExtension), Qt::CaseInsensitive);
+  return model ? path : QString();
+}
+
+}  // namespace
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (widget == nullptr || widget->window() != this) return false;
+  auto* drop = static_cast<QDropEvent*>(event);
+  const QString path = DraggedModelFile(drop->mimeData());
+  if (path.isEmpty()) return false;
+  drop->acceptProposedAction();
+  if (type == QEvent::Drop) OpenModelFile(path);
+  return true;
+}
+
+}  // namespace trimmora::app

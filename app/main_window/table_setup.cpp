@@ -1,0 +1,16 @@
+#include "app/main_window/table_setup.h"
+
+#include "app/main_window/control_table.h"
+#include "app/widgets/string_grid.h"
+#include "calc/sheet_layout.h"
+
+namespace trimmora::app {
+
+void SetUpTables(const ControlTable& controls) {
+  for (const FixedCell& cell : FreshSheetCells()) {
+    controls.Table(cell.grid)->SetCell(cell.col, cell.row, QString::fromStdString(cell.text));
+  }
+  for (const Grid grid : kAllGrids) controls.Table(grid)->SetSelection(GridRect{});
+}
+
+}  // namespace trimmora::app

@@ -1,0 +1,140 @@
+#include "app/plan_window/full_size_print_dialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <exception>
+
+#include "common/errors.h"
+#include "plan/full_size_plan.h"
+#include "plan_qt/full_size_output.h"
+
+namespace trimmora::app {
+
+FullSizePrintDialog::FullSizePrintDialog(const ModelPlanform& model, QPrinter& printer, QWidget* parent)
+    : QDialog(parent), model_(model), printer_(printer) {
+  setWindowTitle(QStringLiteral("Drucken in Originalgröße"));
+  auto* column = new QVBoxLayout(this);
+  auto* form = new QFormLayout;
+  part_ = new QComboBox(this);
+  part_->setAccessibleName(QStringLiteral("Teil"));
+  for (const plan::PlanPartName& p : plan::kPlanParts) {
+    if (p.part == plan::PlanPart::Tailplane && model_.IsFlyingWing()) continue;
+    part_->addItem(QString::fromUtf8(p.label), static_cast<int>(p.part));
+  }
+  form->addRow(QStringLiteral("Teil:"), part_);
+  paper_ = new QComboBox(this);
+  paper_->setAccessibleName(QStringLiteral("Papier"));
+  for (const plan::PaperSize& p : plan::kPapers) paper_->addItem(QString::fromUtf8(p.name), static_cast<int>(p.paper));
+  form->addRow(QStringLiteral("Papier:"), paper_);
+  auto* printer_row = new QHBoxLayout;
+  printer_name_ = new QLabel(this);
+  printer_name_->setAccessibleName(QStringLiteral("Drucker"));
+  auto* choose = new QPushButton(QStringLiteral("Drucker wählen…"), this);
+  printer_row->addWidget(printer_name_, 1);
+  printer_row->addWidget(choose);
+  form->addRow(QStringLiteral("Drucker:"), printer_row);
+  pages_ = new QLabel(this);
+  pages_->setAccessibleName(QStringLiteral("Seitenzahl"));
+  pages_->setWordWrap(true);
+  form->addRow(QStringLiteral("Seiten:"), pages_);
+  column->addLayout(form);
+
+  auto* warning = new QLabel(QString::fromUtf8(plan::kFitToPageWarning), this);
+  warning->setAccessibleName(QStringLiteral("Warnung"));
+  warning->setWordWrap(true);
+  warning->setStyleSheet(QStringLiteral("color: #b01010; font-weight: bold"));
+  column->addWidget(warning);
+
+  auto* buttons = new QDialogButtonBox(this);
+  print_ = buttons->addButton(QStringLiteral("Drucken"), QDialogButtonBox::AcceptRole);
+  buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
+  column->addWidget(buttons);
+
+  connect(part_, &QComboBox::currentIndexChanged, this, &FullSizePrintDialog::Update);
+  connect(paper_, &QComboBox::currentIndexChanged, this, &FullSizePrintDialog::Update);
+  connect(choose, &QPushButton::clicked, this, &FullSizePrintDialog::ChoosePrinter);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  setMinimumWidth(460);
+  Update();
+}
+
+double FullSizePrintDialog::PrinterMargin() const {
+  if (printer_.outputFormat() == QPrinter::PdfFormat) return plan::kPdfPrinterMargin;
+  QPageLayout layout = printer_.pageLayout();
+  layout.setUnits(QPageLayout::Millimeter);
+  const QMarginsF m = layout.minimumMargins();
+  return std::max({m.left(), m.top(), m.right(), m.bottom(), 0.0});
+}
+
+void FullSizePrintDialog::Update() {
+  if (printer_.outputFormat() == QPrinter::PdfFormat) {
+    const QString file = QFileInfo(printer_.outputFileName()).fileName();
+    printer_name_->setText(file.isEmpty() ? QStringLiteral("PDF-Datei") : QStringLiteral("PDF-Datei ") + file);
+  } else {
+    printer_name_->setText(printer_.printerName());
+  }
+  plan_.reset();
+  try {
+    const auto part = static_cast<plan::PlanPart>(part_->currentData().toInt());
+    const auto paper = static_cast<plan::Paper>(paper_->currentData().toInt());
+    plan_ = plan::TilePlan(plan::FullSizeDrawing(model_, part), model_.name, paper, PrinterMargin());
+    pages_->setText(QString::fromStdString(plan::PageCountText(*plan_)));
+  } catch (const std::exception& e) {
+    pages_->setText(QString::fromStdString(ErrorBoxText(e)));
+  }
+  print_->setEnabled(plan_.has_value());
+}
+
+void FullSizePrintDialog::ChoosePrinter() {
+  QPrintDialog dialog(&printer_, this);
+  dialog.setWindowTitle(QStringLiteral("Drucker wählen"));
+  dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+  if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+    if (QPushButton* accept = buttons->button(QDialogButtonBox::Ok)) accept->setText(QStringLiteral("OK"));
+  }
+  if (dialog.exec() != QDialog::Accepted) return;
+  // A paper chosen there is taken over where it is one of the plan's.
+  const QPageSize::PageSizeId chosen = printer_.pageLayout().pageSize().id();
+  for (int i = 0; i < paper_->count(); ++i) {
+    if (plan::PaperPageSize(static_cast<plan::Paper>(paper_->itemData(i).toInt())).id() == chosen) {
+      paper_->setCurrentIndex(i);
+    }
+  }
+  Update();
+}
+
+void FullSizePrintDialog::accept() {
+  if (printer_.outputFormat() == QPrinter::PdfFormat && printer_.outputFileName().isEmpty()) {
+    ChoosePrinter();
+    if (printer_.outputFormat() == QPrinter::PdfFormat && printer_.outputFileName().isEmpty()) return;
+  }
+  if (plan_) QDialog::accept();
+}
+
+void FullSizePrintDialog::Print() {
+  if (!plan_) return;
+  const QPageLayout layout = plan::TiledPlanPageLayout(*plan_);
+  printer_.setDocName(QString::fromStdString(model_.name));
+  printer_.setPageSize(layout.pageSize());
+  printer_.setPageOrientation(layout.orientation());
+  // The painter's origin at the paper's corner: the plan keeps the
+  // printer's margins itself.
+  printer_.setFullPage(true);
+  plan::PaintTiledPlan(printer_, *plan_);
+}
+
+}  // namespace trimmora::app

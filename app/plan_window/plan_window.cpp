@@ -1,0 +1,358 @@
+#include "app/plan_window/plan_window.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QFontInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSettings>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "app/plan_window/full_size_print_dialog.h"
+#include "app/main_window/model_setup_store.h"
+#include "app/plan_window/trim_panel.h"
+#include "app/dialogs/ui_prompts.h"
+#include "calc/stability_margins.h"
+#include "common/errors.h"
+#include "common/fixed_format.h"
+#include "plan/plan_layout.h"
+#include "plan/surface_outline.h"
+#include "plan_qt/plan_export.h"
+#include "plan_qt/plan_format.h"
+#include "plan_qt/plan_painter.h"
+#include "plan_qt/trim_page_painter.h"
+
+namespace trimmora::app {
+
+namespace {
+
+const char* const kGeometryKey = "Grundriss/Fenster";
+const char* const kSaveFilters[] = {"SVG-Grafik (*.svg)", "PNG-Bild (*.png)", "PDF-Dokument (*.pdf)",
+                                    "DXF-Zeichnung (*.dxf)"};
+
+QString Fixed(double value, int decimals) { return QString::fromStdString(FormatFixed(value, 0, decimals)); }
+
+// The extension of the filter chosen, when the name typed has none of the
+// four: "plan" saved with "PNG-Bild" becomes "plan.png".
+QString WithExtension(const QString& name, const QString& filter) {
+  if (plan::PlanFormatOf(name.toStdString())) return name;
+  const int star = filter.indexOf(QStringLiteral("*."));
+  if (star < 0) return name;
+  return name + filter.mid(star + 1, 4);
+}
+
+}  // namespace
+
+PlanCanvas::PlanCanvas(QWidget* parent) : QWidget(parent) {
+  setAccessibleName(QStringLiteral("Grundriss-Zeichnung"));
+  setMinimumSize(320, 240);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PlanCanvas::ShowPlan(const plan::PlanInputs& inputs) {
+  inputs_ = inputs;
+  message_.clear();
+  setAccessibleDescription(QString());
+  Layout();
+}
+
+QRectF PlanCanvas::DrawingArea() const { return QRectF(rect()).adjusted(8, 8, -8, -8); }
+
+void PlanCanvas::Layout() {
+  if (!inputs_) return;
+  // The drawing is fitted into the window; where that would make its texts
+  // smaller than the window's font, they are laid out larger in model
+  // millimetres (the fitted scale shrinks a little with them, hence twice).
+  const double min_pixels = QFontInfo(font()).pixelSize();
+  const QRectF area = DrawingArea();
+  double min_text = 0;
+  for (int pass = 0; pass < 3; ++pass) {
+    drawing_ = plan::BuildPlanDrawing(*inputs_, min_text);
+    const plan::Box& b = drawing_->bounds;
+    const double scale = std::min(area.width() / b.Width(), area.height() / b.Height());
+    if (!(scale > 0) || drawing_->text_size * scale >= min_pixels * 0.95) break;
+    min_text = 1.1 * min_pixels / scale;
+  }
+  update();
+}
+
+void PlanCanvas::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  Layout();
+}
+
+void PlanCanvas::ShowMessage(const QString& message) {
+  inputs_.reset();
+  drawing_.reset();
+  message_ = message;
+  setAccessibleDescription(message);
+  update();
+}
+
+void PlanCanvas::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), Qt::white);
+  if (drawing_) {
+    plan::PaintPlan(painter, *drawing_, DrawingArea());
+    return;
+  }
+  painter.setPen(Qt::black);
+  painter.drawText(rect().adjusted(24, 24, -24, -24), Qt::AlignCenter | Qt::TextWordWrap, message_);
+}
+
+PlanWindow::PlanWindow(const InputSheetAccess& entries, UiPrompts& prompts, QWidget* parent, ModelSetupStore* store)
+    : QWidget(parent, Qt::Window), entries_(entries), prompts_(prompts) {
+  setWindowTitle(QStringLiteral("Grundriss"));
+  setAccessibleName(QStringLiteral("Grundriss"));
+  canvas_ = new PlanCanvas(this);
+  // The trim's inputs and tables below the drawing, on the window's one
+  // store of the values beyond the sheet (a store of its own without one).
+  if (store == nullptr) store = new ModelSetupStore(this);
+  trim_ = new TrimPanel(*store, this);
+  connect(trim_, &TrimPanel::Edited, this, &PlanWindow::EntriesChanged);
+  // The user shares the height between them; a small window scrolls the
+  // trim.
+  auto* drawing = new QWidget(this);
+  auto* row = new QHBoxLayout(drawing);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->addWidget(canvas_, 1);
+  row->addWidget(BuildSidePanel(), 0);
+  auto* trim_area = new QScrollArea(this);
+  trim_area->setWidget(trim_);
+  trim_area->setWidgetResizable(true);
+  trim_area->setFrameShape(QFrame::NoFrame);
+  auto* split = new QSplitter(Qt::Vertical, this);
+  split->setChildrenCollapsible(false);
+  split->addWidget(drawing);
+  split->addWidget(trim_area);
+  split->setStretchFactor(0, 1);
+  auto* layout = new QHBoxLayout(this);
+  layout->addWidget(split);
+  pending_ = new QTimer(this);
+  pending_->setSingleShot(true);
+  pending_->setInterval(120);
+  connect(pending_, &QTimer::timeout, this, &PlanWindow::Refresh);
+  resize(1180, 820);
+  const QByteArray geometry = QSettings().value(QString::fromUtf8(kGeometryKey)).toByteArray();
+  if (!geometry.isEmpty()) restoreGeometry(geometry);
+}
+
+PlanWindow::~PlanWindow() = default;
+
+QWidget* PlanWindow::BuildSidePanel() {
+  auto* panel = new QWidget(this);
+  auto* column = new QVBoxLayout(panel);
+  column->setContentsMargins(0, 0, 0, 0);
+  table_ = new QTableWidget(0, 4, panel);
+  table_->setAccessibleName(QStringLiteral("Neutralpunkte und Schwerpunkte"));
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  column->addWidget(table_);
+  lattice_figures_ = new QLabel(panel);
+  lattice_figures_->setWordWrap(true);
+  lattice_figures_->setAccessibleName(QStringLiteral("Werte des Wirbelgitters"));
+  column->addWidget(lattice_figures_);
+  warning_ = new QLabel(panel);
+  warning_->setAccessibleName(QStringLiteral("Warnung"));
+  warning_->setWordWrap(true);
+  warning_->setStyleSheet(QStringLiteral("color: #b01010; font-weight: bold"));
+  warning_->hide();
+  column->addWidget(warning_);
+  auto* buttons = new QHBoxLayout;
+  save_ = new QPushButton(QStringLiteral("Speichern unter…"), panel);
+  print_ = new QPushButton(QStringLiteral("Drucken"), panel);
+  save_->setAccessibleName(QStringLiteral("Speichern unter"));
+  print_->setAccessibleName(QStringLiteral("Drucken"));
+  buttons->addWidget(save_);
+  buttons->addWidget(print_);
+  column->addLayout(buttons);
+  print_full_size_ = new QPushButton(QStringLiteral("Drucken in Originalgröße…"), panel);
+  print_full_size_->setAccessibleName(QStringLiteral("Drucken in Originalgröße"));
+  column->addWidget(print_full_size_);
+  connect(print_full_size_, &QPushButton::clicked, this, &PlanWindow::PrintFullSize);
+  column->addStretch(1);
+  connect(save_, &QPushButton::clicked, this, &PlanWindow::SaveAs);
+  connect(print_, &QPushButton::clicked, this, &PlanWindow::Print);
+  return panel;
+}
+
+std::optional<double> PlanWindow::TailHeight() const {
+  if (trim_->TailHeightProblem()) return std::nullopt;
+  return trim_->TailHeight();
+}
+
+void PlanWindow::EntriesChanged() {
+  stale_ = true;
+  if (isVisible()) pending_->start();
+}
+
+void PlanWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (stale_) Refresh();
+}
+
+void PlanWindow::closeEvent(QCloseEvent* event) {
+  QSettings().setValue(QString::fromUtf8(kGeometryKey), saveGeometry());
+  QWidget::closeEvent(event);
+}
+
+void PlanWindow::Refresh() {
+  pending_->stop();
+  stale_ = false;
+  const std::optional<double> height = TailHeight();
+  if (!height) {
+    evaluation_ = {};
+    evaluation_.problem = trim_->TailHeightProblem()->toStdString();
+  } else {
+    evaluation_ = plan::EvaluatePlan(entries_, *height);
+  }
+  if (evaluation_.inputs) {
+    canvas_->ShowPlan(*evaluation_.inputs);
+  } else {
+    canvas_->ShowMessage(QString::fromStdString(evaluation_.problem));
+  }
+  save_->setEnabled(evaluation_.inputs.has_value());
+  print_->setEnabled(evaluation_.inputs.has_value());
+  print_full_size_->setEnabled(evaluation_.inputs.has_value());
+  trim_->Refresh(entries_);
+  FillTable();
+  const QString warning = WarningText();
+  warning_->setText(warning);
+  warning_->setVisible(!warning.isEmpty());
+}
+
+QString PlanWindow::WarningText() const {
+  QStringList lines;
+  if (!evaluation_.run_message.empty()) lines << QStringLiteral("Rechnung: ") + QString::fromStdString(evaluation_.run_message);
+  if (!evaluation_.lattice_error.empty()) lines << QStringLiteral("Wirbelgitter: ") + QString::fromStdString(evaluation_.lattice_error);
+  if (evaluation_.inputs) {
+    for (const plan::CgWarning& w : evaluation_.inputs->warnings) lines << QString::fromStdString(plan::WarningText(w));
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+void PlanWindow::FillTable() {
+  table_->setRowCount(0);
+  lattice_figures_->clear();
+  FillTableRows();
+  // As large as its cells, so the entry and the buttons sit right below.
+  table_->resizeColumnsToContents();
+  table_->resizeRowsToContents();
+  int height = table_->horizontalHeader()->sizeHint().height() + 2 * table_->frameWidth();
+  for (int row = 0; row < table_->rowCount(); ++row) height += table_->rowHeight(row);
+  int width = table_->verticalHeader()->sizeHint().width() + 2 * table_->frameWidth();
+  for (int col = 0; col < table_->columnCount(); ++col) width += table_->columnWidth(col);
+  table_->setFixedSize(std::max(width, 300), height);
+}
+
+void PlanWindow::FillTableRows() {
+  if (!evaluation_.inputs) return;
+  const plan::PlanInputs& in = *evaluation_.inputs;
+  const auto& margins = CgMargins(in.model.IsFlyingWing());
+  table_->setHorizontalHeaderLabels({QStringLiteral("NP [mm]"), QStringLiteral("NP [% lµ]"),
+                                     QStringLiteral("SP %1 % [mm]").arg(margins[0]),
+                                     QStringLiteral("SP %1 % [mm]").arg(margins[1])});
+  const plan::MeanChord mac = plan::SurfaceMeanChord(in.model.wing);
+  const auto add_row = [&](const std::string& method, double np, double cg0, double cg1) {
+    const int row = table_->rowCount();
+    table_->insertRow(row);
+    table_->setVerticalHeaderItem(row, new QTableWidgetItem(QString::fromStdString(method)));
+    const QString cells[] = {Fixed(np, 1), Fixed((np - mac.leading_edge) / mac.length * 100, 1), Fixed(cg0, 1),
+                             Fixed(cg1, 1)};
+    for (int col = 0; col < 4; ++col) {
+      auto* item = new QTableWidgetItem(cells[col]);
+      item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      table_->setItem(row, col, item);
+    }
+  };
+  if (in.sheet) {
+    for (const plan::SheetNeutralPoint& np : in.sheet->neutral_points) {
+      add_row(np.method, np.position, CgForMargin<double>(np.position, margins[0], in.sheet->wing_mac),
+              CgForMargin<double>(np.position, margins[1], in.sheet->wing_mac));
+    }
+  }
+  if (in.lattice) {
+    const aero::ModelLatticeResult& m = in.lattice->model;
+    add_row(plan::kLatticeName, m.neutral_point, m.cg[0].position, m.cg[1].position);
+    QString figures = QStringLiteral("Wirbelgitter:\nAuftriebsanstieg %1 1/rad").arg(Fixed(m.cl_alpha, 3));
+    if (!in.model.IsFlyingWing()) figures += QStringLiteral("\nAbwindgradient dε/dα %1").arg(Fixed(m.downwash_gradient, 3));
+    lattice_figures_->setText(figures);
+  }
+}
+
+void PlanWindow::SaveAs() {
+  if (!evaluation_.inputs) return;
+  QStringList filters;
+  for (const char* f : kSaveFilters) filters << QString::fromUtf8(f);
+  QString filter = filters.front();
+  const std::optional<QString> name = prompts_.GetDrawingFileName(this, filters, filter);
+  if (!name) return;
+  SaveTo(WithExtension(*name, filter));
+}
+
+void PlanWindow::SaveTo(const QString& path) {
+  // Files and the printed page are laid out for themselves, not for the size
+  // the window happens to have.
+  if (!evaluation_.inputs) return;
+  try {
+    plan::SavePlanFile(path.toStdString(), plan::BuildPlanDrawing(*evaluation_.inputs), evaluation_.inputs->model.name,
+                       &trim_->Tables());
+  } catch (const std::exception& e) {
+    prompts_.ShowDrawingError(this, QString::fromStdString(ErrorBoxText(e)));
+  }
+}
+
+void PlanWindow::Print() {
+  if (!evaluation_.inputs) return;
+  const QString title = QString::fromStdString(evaluation_.inputs->model.name);
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageOrientation(QPageLayout::Landscape);
+  printer.setDocName(title);
+  QPrintDialog dialog(&printer, this);
+  dialog.setWindowTitle(QStringLiteral("Drucken"));
+  if (dialog.exec() != QDialog::Accepted) return;
+  QPainter painter;
+  if (!painter.begin(&printer)) {
+    prompts_.ShowDrawingError(this, QStringLiteral("Der Drucker lässt sich nicht öffnen."));
+    return;
+  }
+  // The painter's origin is the top-left corner of the printable area.
+  const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+  const QRectF area(0, 0, page.width(), page.height());
+  plan::PaintPlan(painter, plan::BuildPlanDrawing(*evaluation_.inputs), area);
+  // The trim's tables on a second page.
+  if (!printer.newPage()) {
+    prompts_.ShowDrawingError(this, QStringLiteral("Der Drucker lässt sich nicht öffnen."));
+    return;
+  }
+  plan::PaintTrimPage(painter, trim_->Tables(), title, area);
+}
+
+void PlanWindow::PrintFullSize() {
+  if (!evaluation_.inputs) return;
+  try {
+    QPrinter printer(QPrinter::HighResolution);
+    FullSizePrintDialog dialog(evaluation_.inputs->model, printer, this);
+    if (dialog.exec() == QDialog::Accepted) dialog.Print();
+  } catch (const std::exception& e) {
+    prompts_.ShowDrawingError(this, QString::fromStdString(ErrorBoxText(e)));
+  }
+}
+
+}  // namespace trimmora::app
