@@ -15,7 +15,7 @@ PACKAGES := cmake make g++ pkg-config \
 	desktop-file-utils appstream shared-mime-info man-db file dpkg-dev \
 	xvfb libx11-dev
 
-.PHONY: deps build run test bench clean install package package-test bench-startup
+.PHONY: deps build run test bench clean install package package-test bench-startup format format-check
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -67,6 +67,19 @@ package-test: package
 
 clean:
 	rm -rf $(BUILD)
+
+# The C++ files of the tree against .clang-format (clang-format from Debian);
+# `make format` rewrites them, `make format-check` fails on any difference.
+# Outside a git checkout every .cpp and .h below the top but the build
+# folders is taken.
+CXX_FILES := { git ls-files -z '*.cpp' '*.h' 2>/dev/null || \
+	find . \( -name 'build*' -o -name .git \) -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0; }
+format-check:
+	$(MAKE) deps PACKAGES=clang-format
+	$(CXX_FILES) | xargs -0 clang-format --dry-run --Werror
+format:
+	$(MAKE) deps PACKAGES=clang-format
+	$(CXX_FILES) | xargs -0 clang-format -i
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer
 # (gcc), leak checks included; any finding fails the test that met it.

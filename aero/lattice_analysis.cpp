@@ -44,9 +44,10 @@ std::optional<Eigen::VectorXd> SolveUnitIncidence(const Eigen::MatrixXd& a) {
 double LiftSlope(const LiftSums& s, double area) { return 4 * s.lift / area; }
 
 bool AllFinite(const LatticeAnalysis& r) {
-  const double values[] = {r.wing.area,         r.wing.mac,           r.wing.cl_alpha,
-                           r.wing.aerodynamic_centre, r.model.neutral_point, r.model.cl_alpha,
-                           r.model.downwash_gradient, r.model.cg[0].position, r.model.cg[1].position};
+  const double values[] = {
+      r.wing.area,           r.wing.mac,       r.wing.cl_alpha,           r.wing.aerodynamic_centre,
+      r.model.neutral_point, r.model.cl_alpha, r.model.downwash_gradient, r.model.cg[0].position,
+      r.model.cg[1].position};
   bool finite = std::all_of(std::begin(values), std::end(values), [](double v) { return std::isfinite(v); });
   if (r.tailplane) {
     const SurfaceLatticeResult& t = *r.tailplane;

@@ -58,9 +58,9 @@ struct CgPosition {
 };
 
 struct ModelLatticeResult {
-  double neutral_point = 0;      // mm behind the wing root leading edge
-  double cl_alpha = 0;           // per radian, on the wing area
-  double downwash_gradient = 0;  // dε/dα at the tailplane; 0 for a flying wing
+  double neutral_point = 0;        // mm behind the wing root leading edge
+  double cl_alpha = 0;             // per radian, on the wing area
+  double downwash_gradient = 0;    // dε/dα at the tailplane; 0 for a flying wing
   std::array<CgPosition, 2> cg{};  // NP - margin · wing MAC, margins 8/16 or 4/8 %
 };
 

@@ -89,8 +89,8 @@ std::vector<LatticeStrip> LayStrips(const SurfacePlanform& surface, int strips, 
   return out;
 }
 
-std::vector<LatticePanel> BuildPanels(const SurfacePlanform& surface, LatticeSize size, StripSpacing spacing,
-                                      double x0, double z) {
+std::vector<LatticePanel> BuildPanels(const SurfacePlanform& surface, LatticeSize size, StripSpacing spacing, double x0,
+                                      double z) {
   const std::vector<LatticeStrip> strips = LayStrips(surface, size.strips_per_half, spacing);
   std::vector<LatticePanel> panels;
   panels.reserve(strips.size() * size.chordwise);

@@ -59,7 +59,7 @@ std::vector<LatticeStrip> LayStrips(const SurfacePlanform& surface, int strips, 
 // The panels of the right half, strip by strip from the root (the strips of
 // LayStrips), `size.chordwise` per strip, leading edge first within each
 // strip. x0 shifts the surface downstream, z lifts it.
-std::vector<LatticePanel> BuildPanels(const SurfacePlanform& surface, LatticeSize size, StripSpacing spacing,
-                                      double x0, double z);
+std::vector<LatticePanel> BuildPanels(const SurfacePlanform& surface, LatticeSize size, StripSpacing spacing, double x0,
+                                      double z);
 
 }  // namespace trimmora::aero

@@ -38,8 +38,6 @@ AirfoilContour ReadAirfoilContour(std::string bytes, std::string_view kind);
 
 // The contour is in the wrong order (or empty of qualifying points) when its
 // split point is its last point; the window then shows the "Problem" box.
-inline bool AirfoilWarningDue(const AirfoilContour& contour) {
-  return contour.LastIndex == contour.SplitIndex;
-}
+inline bool AirfoilWarningDue(const AirfoilContour& contour) { return contour.LastIndex == contour.SplitIndex; }
 
 }  // namespace trimmora

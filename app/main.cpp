@@ -1,10 +1,10 @@
 // Trimmora: centre of gravity and decalage of a model aircraft.
 #include <QTimer>
 
+#include "app/dialogs/ui_prompts.h"
 #include "app/main_window/application.h"
 #include "app/main_window/command_line.h"
 #include "app/main_window/main_window.h"
-#include "app/dialogs/ui_prompts.h"
 
 int main(int argc, char** argv) {
   // Help, version and usage errors are answered before anything needs a

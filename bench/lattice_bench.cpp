@@ -49,8 +49,7 @@ Lattice Build(int strips) {
   const int tail_strips = (strips + 1) / 2;
   Lattice l;
   l.wing = BuildPanels(m.wing, {strips, kDefaultChordwise}, StripSpacing::Cosine, 0, 0);
-  l.tail = BuildPanels(*m.tailplane, {tail_strips, kDefaultChordwise}, StripSpacing::Cosine, m.lever_arm,
-                       kTailHeight);
+  l.tail = BuildPanels(*m.tailplane, {tail_strips, kDefaultChordwise}, StripSpacing::Cosine, m.lever_arm, kTailHeight);
   l.core = 0.1 * ShapeOf(m.wing).mac;
   return l;
 }

@@ -17,8 +17,7 @@ constexpr double kMaxLength = 1.0e6;  // mm
 
 std::string StationName(int station, int count) { return trimmora::StationName(StationRowOf(station, count)); }
 
-PlanformProblem Problem(PlanformProblem::Where where, bool tailplane, int station, int count,
-                        const std::string& text) {
+PlanformProblem Problem(PlanformProblem::Where where, bool tailplane, int station, int count, const std::string& text) {
   PlanformProblem p;
   p.where = where;
   p.tailplane = tailplane;

@@ -15,7 +15,7 @@ namespace trimmora {
 
 // One station (rib) of a surface. Lengths in mm.
 struct PlanformStation {
-  double span = 0;   // across both halves: 0 at the root, the surface's span at the tip
+  double span = 0;  // across both halves: 0 at the root, the surface's span at the tip
   double chord = 0;
   double sweep = 0;  // leading edge behind the surface's root leading edge
 };

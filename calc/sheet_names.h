@@ -7,17 +7,16 @@ namespace trimmora {
 
 // The entry fields of the input sheet.
 enum class Entry {
-  WingCount,      // trapezoids of the wing, 1 to 4
-  TailCount,      // trapezoids of the tailplane, 1 or 2
-  LeverArm,       // wing root leading edge to tailplane root leading edge, mm; 0: flying wing
+  WingCount,  // trapezoids of the wing, 1 to 4
+  TailCount,  // trapezoids of the tailplane, 1 or 2
+  LeverArm,   // wing root leading edge to tailplane root leading edge, mm; 0: flying wing
   AirfoilName,
   Cm0,            // airfoil moment coefficient
   ZeroLiftAngle,  // airfoil zero-lift angle a0, degrees
   ModelName,
 };
-inline constexpr Entry kAllEntries[] = {Entry::WingCount, Entry::TailCount,     Entry::LeverArm,
-                                        Entry::AirfoilName, Entry::Cm0, Entry::ZeroLiftAngle,
-                                        Entry::ModelName};
+inline constexpr Entry kAllEntries[] = {Entry::WingCount, Entry::TailCount,     Entry::LeverArm, Entry::AirfoilName,
+                                        Entry::Cm0,       Entry::ZeroLiftAngle, Entry::ModelName};
 
 // The four tables. Cells are addressed by column and row in the table's own
 // numbering; row 0 and column 0 are headings.

@@ -86,8 +86,8 @@ void PrintHuman(const ModelRun& run, const std::string& path) {
               s.Label(ResultLabel::CgSecondHeading).c_str());
   for (int i = 0; i < 3; ++i) {
     std::printf("  %s %s %s %s\n", PadRight(kNpEstimateCaptions[i], 16).c_str(),
-                PadRight(s.Label(kNpLabels[i]), 12).c_str(),
-                PadRight(s.Label(kCgFirstLabels[i]), 18).c_str(), s.Label(kCgSecondLabels[i]).c_str());
+                PadRight(s.Label(kNpLabels[i]), 12).c_str(), PadRight(s.Label(kCgFirstLabels[i]), 18).c_str(),
+                s.Label(kCgSecondLabels[i]).c_str());
   }
   std::printf("\n%s\n", kCgTableCaption);
   std::printf("  %s\n  %-6s", kCgTableRangeNote, CgTableRowHeading(0));

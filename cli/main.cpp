@@ -5,7 +5,6 @@
 
 #include "cli/commands.h"
 
-
 int main(int argc, char** argv) {
   using namespace trimmora::cli;
   if (argc < 2) {

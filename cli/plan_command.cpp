@@ -11,8 +11,8 @@
 // written), or the drawing lacks the sheet's or the lattice's neutral points
 // (written without them), 2 usage errors.
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -163,7 +163,8 @@ int RunPlan(const Args& given) {
   }
   if (!e.run_message.empty()) std::fprintf(stderr, "Meldung: %s\n", e.run_message.c_str());
   if (!e.lattice_error.empty()) std::fprintf(stderr, "Wirbelgitter: %s\n", e.lattice_error.c_str());
-  for (const plan::CgWarning& w : e.inputs->warnings) std::fprintf(stderr, "Warnung: %s\n", plan::WarningText(w).c_str());
+  for (const plan::CgWarning& w : e.inputs->warnings)
+    std::fprintf(stderr, "Warnung: %s\n", plan::WarningText(w).c_str());
 
   const auto app = StartHeadlessGui();
   try {

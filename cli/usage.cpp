@@ -1,8 +1,7 @@
 #include <cstdio>
 
-#include "common/number_reading.h"
-
 #include "cli/commands.h"
+#include "common/number_reading.h"
 
 namespace trimmora::cli {
 

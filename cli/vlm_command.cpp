@@ -112,7 +112,8 @@ Json VlmJson(const VlmRun& v) {
     return out;
   }
   const aero::LatticeAnalysis& a = *v.analysis;
-  out["lattice"] = {{"wing", SizeJson(a.wing_lattice)}, {"tailplane", a.tail_lattice ? SizeJson(*a.tail_lattice) : Json()}};
+  out["lattice"] = {{"wing", SizeJson(a.wing_lattice)},
+                    {"tailplane", a.tail_lattice ? SizeJson(*a.tail_lattice) : Json()}};
   out["wing"] = SurfaceJson(a.wing);
   out["tailplane"] = a.tailplane ? SurfaceJson(*a.tailplane) : Json();
   Json cg = Json::array();

@@ -23,7 +23,7 @@ std::string Printable(std::string text) {
 }  // namespace
 
 ConversionError::ConversionError(const std::string& text)
-    : TrimmoraError("'" + Printable(text) + "' ist kein gültiger Integerwert") {}
+    : TrimmoraError(std::string("'").append(Printable(text)).append("' ist kein gültiger Integerwert")) {}
 
 namespace {
 const char* FloatFaultText(FloatFault fault) {

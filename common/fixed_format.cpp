@@ -1,7 +1,7 @@
 #include "common/fixed_format.h"
 
-#include <charconv>
 #include <cfenv>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -146,7 +146,7 @@ std::string FormatFixed(long double value, int width, int decimals) {
     // Digits of dg before the rounding position.
     const int p = dg.exponent + 1 + decimals;
     if (p <= 0) {
-      number = (p == 0 && dg.d[0] >= '5') ? "1" : "0";
+      number.assign(1, (p == 0 && dg.d[0] >= '5') ? '1' : '0');
     } else if (p >= kSignificant) {
       number.assign(dg.d, kSignificant);
       number.append(p - kSignificant, '0');

@@ -13,10 +13,10 @@ namespace trimmora {
 namespace {
 
 // Code points of the bytes 0x80 to 0x9F in Windows-1252.
-constexpr char32_t kHighControls[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr char32_t kHighControls[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 void AppendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
@@ -164,8 +164,7 @@ std::string ReadFileBytes(const std::string& path) {
   return bytes;
 }
 
-void WriteTextFileLines(const std::string& path, const std::vector<std::string>& lines,
-                        const ChunkWriter& writer) {
+void WriteTextFileLines(const std::string& path, const std::vector<std::string>& lines, const ChunkWriter& writer) {
   std::string bytes;
   for (const std::string& line : lines) {
     bytes += Utf8ToCp1252(line);

@@ -46,7 +46,6 @@ std::string ReadFileBytes(const std::string& path);
 // Writes `lines` (UTF-8) as Windows-1252 text, each line ended by CR LF,
 // with SaveFileSafely: a failed save leaves the old file as it was. Throws
 // FileError.
-void WriteTextFileLines(const std::string& path, const std::vector<std::string>& lines,
-                        const ChunkWriter& writer = {});
+void WriteTextFileLines(const std::string& path, const std::vector<std::string>& lines, const ChunkWriter& writer = {});
 
 }  // namespace trimmora

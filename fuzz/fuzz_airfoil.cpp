@@ -40,8 +40,7 @@ class RecordingSheet : public AirfoilSheet {
 
 void CheckText(const std::string& text, std::size_t width) {
   FUZZ_CHECK(text.size() >= width, "'%s' shorter than %zu", text.c_str(), width);
-  FUZZ_CHECK(text.find("NAN") == std::string::npos && text.find("INF") == std::string::npos, "'%s'",
-             text.c_str());
+  FUZZ_CHECK(text.find("NAN") == std::string::npos && text.find("INF") == std::string::npos, "'%s'", text.c_str());
 }
 
 Outcome InMemory(const std::string& bytes, const std::string& kind) {
@@ -57,8 +56,8 @@ Outcome InMemory(const std::string& bytes, const std::string& kind) {
   if (contour.LastIndex >= 0) {
     FUZZ_CHECK(static_cast<std::int64_t>(contour.X.size()) <= std::int64_t{contour.LastIndex} + 1,
                "%zu points stored for last index %d", contour.X.size(), contour.LastIndex);
-    FUZZ_CHECK(contour.SplitIndex >= 0 && contour.SplitIndex <= contour.LastIndex, "split %d of %d",
-               contour.SplitIndex, contour.LastIndex);
+    FUZZ_CHECK(contour.SplitIndex >= 0 && contour.SplitIndex <= contour.LastIndex, "split %d of %d", contour.SplitIndex,
+               contour.LastIndex);
   } else {
     FUZZ_CHECK(contour.X.empty() && contour.SplitIndex == 0, "points behind a negative last index");
   }

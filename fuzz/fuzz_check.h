@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#define FUZZ_CHECK(cond, ...)                                              \
-  do {                                                                     \
-    if (!(cond)) {                                                         \
-      std::fprintf(stderr, "invariant failed: %s\n  ", #cond);             \
-      std::fprintf(stderr, __VA_ARGS__);                                   \
-      std::fputc('\n', stderr);                                            \
-      std::abort();                                                        \
-    }                                                                      \
+#define FUZZ_CHECK(cond, ...)                                  \
+  do {                                                         \
+    if (!(cond)) {                                             \
+      std::fprintf(stderr, "invariant failed: %s\n  ", #cond); \
+      std::fprintf(stderr, __VA_ARGS__);                       \
+      std::fputc('\n', stderr);                                \
+      std::abort();                                            \
+    }                                                          \
   } while (0)

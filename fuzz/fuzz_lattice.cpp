@@ -28,9 +28,9 @@ class Bytes {
   std::uint8_t Byte() { return pos_ < size_ ? data_[pos_++] : 0; }
 
   double Value() {
-    static const double kExtremes[24] = {0,      -0.0,   1,       -1,      1e-300, -1e-300, 1e-9,    5e-324,
-                                         1e6,    -1e6,   1e6 + 1, 999999,  1e300,  -1e300,  INFINITY, -INFINITY,
-                                         NAN,    0.5,    200,     2000,    1e-3,   1e12,    -200,    3.0e5};
+    static const double kExtremes[24] = {0,   -0.0, 1,       -1,     1e-300, -1e-300, 1e-9,     5e-324,
+                                         1e6, -1e6, 1e6 + 1, 999999, 1e300,  -1e300,  INFINITY, -INFINITY,
+                                         NAN, 0.5,  200,     2000,   1e-3,   1e12,    -200,     3.0e5};
     const std::uint8_t selector = Byte();
     if (selector < 24) return kExtremes[selector];
     if (selector < 160) {
@@ -76,9 +76,9 @@ LatticeSize ReadSize(std::uint8_t strips, std::uint8_t chordwise) {
 void CheckFinite(double v, const char* what) { FUZZ_CHECK(std::isfinite(v), "%s = %g", what, v); }
 
 void CheckAnalysis(const ModelPlanform& model, const LatticeAnalysis& a) {
-  for (const double v : {a.wing.area, a.wing.mac, a.wing.cl_alpha, a.wing.aerodynamic_centre, a.model.neutral_point,
-                         a.model.cl_alpha, a.model.downwash_gradient, a.model.cg[0].position, a.model.cg[1].position,
-                         a.tail_height}) {
+  for (const double v :
+       {a.wing.area, a.wing.mac, a.wing.cl_alpha, a.wing.aerodynamic_centre, a.model.neutral_point, a.model.cl_alpha,
+        a.model.downwash_gradient, a.model.cg[0].position, a.model.cg[1].position, a.tail_height}) {
     CheckFinite(v, "a result");
   }
   FUZZ_CHECK(a.wing.cl_alpha > 0 && a.model.cl_alpha > 0, "lift slopes %g %g", a.wing.cl_alpha, a.model.cl_alpha);
@@ -91,8 +91,8 @@ void CheckAnalysis(const ModelPlanform& model, const LatticeAnalysis& a) {
     FUZZ_CHECK(a.model.downwash_gradient == 0, "flying wing with downwash %g", a.model.downwash_gradient);
   }
   const int first = model.IsFlyingWing() ? 4 : 8;
-  FUZZ_CHECK(a.model.cg[0].margin == first && a.model.cg[1].margin == 2 * first, "margins %d %d",
-             a.model.cg[0].margin, a.model.cg[1].margin);
+  FUZZ_CHECK(a.model.cg[0].margin == first && a.model.cg[1].margin == 2 * first, "margins %d %d", a.model.cg[0].margin,
+             a.model.cg[1].margin);
 }
 
 }  // namespace
@@ -100,7 +100,7 @@ void CheckAnalysis(const ModelPlanform& model, const LatticeAnalysis& a) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Bytes in(data, size);
   const std::uint8_t flags = in.Byte();
-  const int wing_count = flags & 7;        // 0 to 7, valid 1 to 4
+  const int wing_count = flags & 7;         // 0 to 7, valid 1 to 4
   const int tail_count = (flags >> 3) & 3;  // 0 to 3, valid 1 or 2
   const bool flying_wing = flags & 0x20;
   const bool growing = flags & 0x40;

@@ -57,8 +57,7 @@ void CheckStrict(std::string_view text) {
   const std::optional<std::int32_t> expected = ReferenceStrict(text);
   try {
     const std::int32_t got = ReadStrictInteger(text);
-    FUZZ_CHECK(expected && *expected == got, "'%.*s' read as %d", static_cast<int>(text.size()), text.data(),
-               got);
+    FUZZ_CHECK(expected && *expected == got, "'%.*s' read as %d", static_cast<int>(text.size()), text.data(), got);
   } catch (const ConversionError& e) {
     FUZZ_CHECK(!expected, "'%.*s' refused, expected %d", static_cast<int>(text.size()), text.data(),
                expected.value_or(0));
@@ -90,19 +89,15 @@ void CheckLenient(std::string_view text) {
   if (first != std::string_view::npos) {
     const std::size_t last = text.find_last_not_of(' ');
     const std::string_view core = text.substr(first, last - first + 1);
-    if (!core.empty() && core.size() <= 18 &&
-        core.find_first_not_of("0123456789") == std::string_view::npos) {
+    if (!core.empty() && core.size() <= 18 && core.find_first_not_of("0123456789") == std::string_view::npos) {
       std::uint64_t n = 0;
       std::from_chars(core.data(), core.data() + core.size(), n);
-      FUZZ_CHECK(v == static_cast<long double>(n), "'%.*s' gave %Lg", static_cast<int>(core.size()),
-                 core.data(), v);
+      FUZZ_CHECK(v == static_cast<long double>(n), "'%.*s' gave %Lg", static_cast<int>(core.size()), core.data(), v);
     }
   }
 }
 
-bool AllDigits(std::string_view s) {
-  return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
-}
+bool AllDigits(std::string_view s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos; }
 
 // Formatting never cuts, pads with blanks only up to the width, writes the
 // shape w:d asks for, keeps the sign of a negative value and reads back to
@@ -140,8 +135,7 @@ void CheckFormat(long double value, int width, int decimals) {
       FUZZ_CHECK(point == std::string_view::npos, "'%s' has a point", text.c_str());
     }
     const std::string_view integer = body.substr(0, point);
-    FUZZ_CHECK(AllDigits(integer) && (integer.size() == 1 || integer[0] != '0'), "integer part of '%s'",
-               text.c_str());
+    FUZZ_CHECK(AllDigits(integer) && (integer.size() == 1 || integer[0] != '0'), "integer part of '%s'", text.c_str());
   }
 
   const long double back = ReadLenientReal(text);

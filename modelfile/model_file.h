@@ -34,8 +34,7 @@ void CopyModelEntries(const InputSheetAccess& from, InputSheetAccess& to);
 
 // The save steps: writes the input sheet to `path`. Throws FileError; the
 // old file stays intact when the save fails.
-void SaveModelFile(const InputSheetAccess& sheet, const std::string& path,
-                   const ChunkWriter& writer = {});
+void SaveModelFile(const InputSheetAccess& sheet, const std::string& path, const ChunkWriter& writer = {});
 
 // "Öffnen" after the dialog: reads the blocks of 29 lines onto the sheet,
 // each entry set as soon as its line is read, then runs the row visibility

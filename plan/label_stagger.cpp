@@ -7,8 +7,8 @@ namespace trimmora::plan {
 
 double TextWidth(const std::string& text, double size) {
   // Characters, not bytes: continuation bytes of UTF-8 do not count.
-  const auto chars = std::count_if(text.begin(), text.end(),
-                                   [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+  const auto chars =
+      std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
   // The box is ascent plus descent, about 1.15 em of a sans face; an average
   // advance of 0.6 em covers digits and mixed case.
   return static_cast<double>(chars) * 0.6 * size / 1.15;

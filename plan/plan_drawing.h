@@ -20,8 +20,8 @@ struct Point {
 
 // What a primitive shows. The back ends choose pen, fill and DXF layer from it.
 enum class Role {
-  Wing,        // wing outline
-  Tail,        // tailplane outline
+  Wing,  // wing outline
+  Tail,  // tailplane outline
   CentreLine,
   Mac,         // mean aerodynamic chords
   WingNp,      // the wing's own neutral point
@@ -31,10 +31,10 @@ enum class Role {
   Warning,     // a CG of the sheet the lattice finds (barely) unstable
   Leader,      // from a tick to its label
   ScaleBar,
-  Label,       // texts beside marks
+  Label,  // texts beside marks
   Title,
-  Station,     // a station's chord line, where a rib goes
-  PageMark,    // cut and alignment marks of a printed page
+  Station,   // a station's chord line, where a rib goes
+  PageMark,  // cut and alignment marks of a printed page
 };
 
 // A closed polygon; the last point connects back to the first.
@@ -66,10 +66,10 @@ enum class HAlign { Left, Centre, Right };
 // is TextWidth(text, size), and the back ends keep the text inside it.
 struct Text {
   Role role = Role::Label;
-  Point anchor;             // vertically the middle of the box
+  Point anchor;  // vertically the middle of the box
   HAlign align = HAlign::Left;
   double size = 0;
-  std::string text;         // UTF-8
+  std::string text;  // UTF-8
 };
 
 // The shaded band of the CG range, across the centre line.
@@ -93,9 +93,7 @@ struct Box {
   double top = 0;
   double Width() const { return right - left; }
   double Height() const { return top - bottom; }
-  bool Overlaps(const Box& o) const {
-    return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
-  }
+  bool Overlaps(const Box& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
 };
 
 struct PlanDrawing {
@@ -105,8 +103,8 @@ struct PlanDrawing {
   std::vector<Text> texts;
   std::optional<Band> band;
   std::optional<CgSymbol> cg_symbol;
-  Box bounds;             // everything drawn, texts included, with a margin
-  double text_size = 0;   // mm, the labels' height
+  Box bounds;            // everything drawn, texts included, with a margin
+  double text_size = 0;  // mm, the labels' height
 };
 
 // Width of a text's box: a generous average advance of a proportional sans

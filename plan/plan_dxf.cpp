@@ -1,9 +1,8 @@
 #include "plan/plan_dxf.h"
 
+#include <dxflib/dl_dxf.h>
 #include <sys/mman.h>
 #include <unistd.h>
-
-#include <dxflib/dl_dxf.h>
 
 #include <memory>
 #include <stdexcept>
@@ -17,14 +16,20 @@ namespace {
 // The DXF layer of a primitive, or null for a drawing aid.
 const char* LayerOf(Role role) {
   switch (role) {
-    case Role::Wing: return "WING";
-    case Role::Tail: return "TAIL";
-    case Role::Mac: return "MAC";
+    case Role::Wing:
+      return "WING";
+    case Role::Tail:
+      return "TAIL";
+    case Role::Mac:
+      return "MAC";
     case Role::WingNp:
     case Role::EstimateNp:
-    case Role::LatticeNp: return "NP";
-    case Role::Cg: return "CG";
-    default: return nullptr;
+    case Role::LatticeNp:
+      return "NP";
+    case Role::Cg:
+      return "CG";
+    default:
+      return nullptr;
   }
 }
 
@@ -107,8 +112,9 @@ void WriteEntities(DL_Dxf& dxf, DL_WriterA& dw, const PlanDrawing& d) {
     // Cap height as DXF measures it: about 0.7 of the text's box. Aligned at
     // the box's middle, left, centre or right.
     const int h = t.align == HAlign::Left ? 0 : t.align == HAlign::Centre ? 1 : 2;
-    dxf.writeText(dw, DL_TextData(Coord(t.anchor.x), Coord(t.anchor.y), 0.0, Coord(t.anchor.x), Coord(t.anchor.y), 0.0, 0.7 * t.size / 1.15,
-                                  1.0, 0, h, 2, Utf8ToCp1252(t.text), "STANDARD", 0.0),
+    dxf.writeText(dw,
+                  DL_TextData(Coord(t.anchor.x), Coord(t.anchor.y), 0.0, Coord(t.anchor.x), Coord(t.anchor.y), 0.0,
+                              0.7 * t.size / 1.15, 1.0, 0, h, 2, Utf8ToCp1252(t.text), "STANDARD", 0.0),
                   OnLayer("TEXT"));
   }
   dw.sectionEnd();

@@ -32,7 +32,8 @@ PlanEvaluation EvaluatePlan(const InputSheetAccess& entries, double tail_height)
   aero::LatticeOutcome lattice = aero::AnalyseModel(inputs.model, options);
   if (lattice.analysis) {
     inputs.lattice = std::move(*lattice.analysis);
-    if (inputs.sheet) inputs.warnings = CheckSheetCgs(*inputs.sheet, inputs.lattice->model, inputs.model.IsFlyingWing());
+    if (inputs.sheet)
+      inputs.warnings = CheckSheetCgs(*inputs.sheet, inputs.lattice->model, inputs.model.IsFlyingWing());
   } else {
     out.lattice_error = lattice.error;
   }

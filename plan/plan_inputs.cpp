@@ -36,8 +36,9 @@ std::vector<CgWarning> CheckSheetCgs(const SheetResults& sheet, const aero::Mode
 }
 
 std::string WarningText(const CgWarning& w) {
-  const std::string where = "Schwerpunkt " + (w.method == "Flügel" ? std::string("aus dem Neutralpunkt des Flügels") : "nach " + w.method) +
-                            " für " + std::to_string(w.margin) + " % (" + FormatFixed(w.position, 0, 1) + " mm): ";
+  const std::string where =
+      "Schwerpunkt " + (w.method == "Flügel" ? std::string("aus dem Neutralpunkt des Flügels") : "nach " + w.method) +
+      " für " + std::to_string(w.margin) + " % (" + FormatFixed(w.position, 0, 1) + " mm): ";
   if (w.lattice_margin <= 0) {
     return where + "liegt " + FormatFixed(std::fabs(w.lattice_margin), 0, 1) +
            " % der mittleren Flächentiefe hinter dem Neutralpunkt des Wirbelgitters – das Modell wäre dort " +

@@ -15,8 +15,8 @@ namespace trimmora::plan {
 
 // One neutral point of the model as the result sheet estimates it.
 struct SheetNeutralPoint {
-  std::string method;  // "Schenk", "Altenkirch", "Russow"; "Flügel" for a flying wing
-  double position = 0; // mm behind the wing root leading edge
+  std::string method;   // "Schenk", "Altenkirch", "Russow"; "Flügel" for a flying wing
+  double position = 0;  // mm behind the wing root leading edge
 };
 
 struct SheetResults {
@@ -49,8 +49,8 @@ std::string WarningText(const CgWarning& warning);
 // Everything the drawing is built from.
 struct PlanInputs {
   ModelPlanform model;
-  std::optional<SheetResults> sheet;                // none when the calculation failed
-  std::optional<aero::LatticeAnalysis> lattice;     // none when the lattice failed
+  std::optional<SheetResults> sheet;             // none when the calculation failed
+  std::optional<aero::LatticeAnalysis> lattice;  // none when the lattice failed
   std::vector<CgWarning> warnings;
 };
 

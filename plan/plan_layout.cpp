@@ -93,7 +93,8 @@ PlanDrawing Builder::Build() {
 
 void Builder::AddOutlines() {
   d_.outlines.push_back({Role::Wing, SurfaceOutline(in_.model.wing, 0)});
-  if (in_.model.tailplane) d_.outlines.push_back({Role::Tail, SurfaceOutline(*in_.model.tailplane, in_.model.lever_arm)});
+  if (in_.model.tailplane)
+    d_.outlines.push_back({Role::Tail, SurfaceOutline(*in_.model.tailplane, in_.model.lever_arm)});
   geometry_ = PointsBox(d_.outlines[0].points);
   for (const Outline& o : d_.outlines) geometry_ = Union(geometry_, PointsBox(o.points));
 }
@@ -169,7 +170,9 @@ void Builder::AddColumn(const std::vector<Tick>& ticks, bool right) {
     const Role role = ticks[i].role == Role::Warning ? Role::Warning : Role::Leader;
     d_.lines.push_back({role, {side * ticks[i].leader_from, ticks[i].y}, {side * (tick_ + 1.2 * h_), placed[i]}});
     d_.texts.push_back({ticks[i].role == Role::Warning ? Role::Warning : Role::Label,
-                        {side * (tick_ + 1.5 * h_), placed[i]}, right ? HAlign::Left : HAlign::Right, h_,
+                        {side * (tick_ + 1.5 * h_), placed[i]},
+                        right ? HAlign::Left : HAlign::Right,
+                        h_,
                         ticks[i].text});
   }
 }
@@ -187,9 +190,10 @@ void Builder::AddTitleAndScale() {
   const double y = above.bottom - 1.5 * h_;
   const double x0 = geometry_.left;
   d_.lines.push_back({Role::ScaleBar, {x0, y}, {x0 + length, y}});
-  for (const double x : {x0, x0 + length / 2, x0 + length}) d_.lines.push_back({Role::ScaleBar, {x, y}, {x, y + 0.5 * h_}});
-  d_.texts.push_back({Role::Label, {x0 + length + 0.5 * h_, y + 0.25 * h_}, HAlign::Left, h_,
-                      FormatFixed(length, 0, 0) + " mm"});
+  for (const double x : {x0, x0 + length / 2, x0 + length})
+    d_.lines.push_back({Role::ScaleBar, {x, y}, {x, y + 0.5 * h_}});
+  d_.texts.push_back(
+      {Role::Label, {x0 + length + 0.5 * h_, y + 0.25 * h_}, HAlign::Left, h_, FormatFixed(length, 0, 0) + " mm"});
 }
 
 Box Builder::Extent() const {

@@ -86,10 +86,14 @@ std::string PlanFileBytes(const PlanDrawing& d, PlanFormat format, const std::st
                           const trim::TrimTables* tables) {
   const QString t = QString::fromStdString(title);
   switch (format) {
-    case PlanFormat::Svg: return SvgBytes(d, t);
-    case PlanFormat::Png: return PngBytes(d);
-    case PlanFormat::Pdf: return PdfBytes(d, t, tables);
-    case PlanFormat::Dxf: return PlanDxf(d);
+    case PlanFormat::Svg:
+      return SvgBytes(d, t);
+    case PlanFormat::Png:
+      return PngBytes(d);
+    case PlanFormat::Pdf:
+      return PdfBytes(d, t, tables);
+    case PlanFormat::Dxf:
+      return PlanDxf(d);
   }
   return {};
 }

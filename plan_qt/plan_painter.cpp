@@ -46,6 +46,7 @@ struct Style {
 QPen RolePenOfWidth(Role role, double lw) {
   QPen pen(Qt::black, lw, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
   switch (role) {
+    // clang-format off
     case Role::Wing:
     case Role::Tail: pen.setWidthF(2 * lw); break;
     case Role::CentreLine: pen = QPen(QColor(90, 90, 90), 0.8 * lw, Qt::DashDotLine); break;
@@ -59,6 +60,7 @@ QPen RolePenOfWidth(Role role, double lw) {
     case Role::ScaleBar: pen = QPen(Qt::black, 1.5 * lw, Qt::SolidLine, Qt::FlatCap); break;
     case Role::PageMark: pen = QPen(Qt::black, 0.8 * lw, Qt::SolidLine, Qt::FlatCap); break;
     default: break;
+      // clang-format on
   }
   return pen;
 }
@@ -69,9 +71,7 @@ QPen RolePen(Role role, const Style& style) {
   return pen;
 }
 
-QColor TextColour(Role role) {
-  return role == Role::Warning ? QColor(190, 20, 10) : QColor(Qt::black);
-}
+QColor TextColour(Role role) { return role == Role::Warning ? QColor(190, 20, 10) : QColor(Qt::black); }
 
 void PaintMark(QPainter& p, const Mark& m, const Mapping& fit, const Style& style) {
   const QPointF c = fit(m.at);

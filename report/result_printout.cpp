@@ -12,10 +12,10 @@ namespace trimmora {
 
 namespace {
 
-constexpr int kLeft = 200;              // labels and headings
+constexpr int kLeft = 200;  // labels and headings
 constexpr int kPlanformX[3] = {460, 740, 1040};
-constexpr int kGeometryX = 750;         // values of the geometry table
-constexpr int kInputLabelX = 1040;      // airfoil and lever labels
+constexpr int kGeometryX = 750;     // values of the geometry table
+constexpr int kInputLabelX = 1040;  // airfoil and lever labels
 constexpr int kInputValueX = 1510;
 constexpr int kMethodValueX = 600;
 constexpr int kNormalLabelX = 850;

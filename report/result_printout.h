@@ -28,7 +28,7 @@ constexpr int kReportNameChars = 68;
 enum class ReportFont { Title, Heading, Body };
 
 struct ReportFontSetting {
-  int height;      // character cell height in 0.1 mm
+  int height;  // character cell height in 0.1 mm
   bool bold;
   bool underline;
 };

@@ -73,7 +73,8 @@ TextTable SheetTable(const SheetCaTable& s) {
   TextTable t;
   t.title = "Ergebnisblatt (Handformeln): Schwerpunkt, EWD, Stabilitätsmaß";
   t.header = CaHeader();
-  std::vector<std::string> cg{CgTableRowLabel(kSpRow)}, ewd{CgTableRowLabel(kEwdRow)}, margin{CgTableRowLabel(kStabiRow)};
+  std::vector<std::string> cg{CgTableRowLabel(kSpRow)}, ewd{CgTableRowLabel(kEwdRow)},
+      margin{CgTableRowLabel(kStabiRow)};
   for (int c = 1; c <= kCaColumns; ++c) {
     cg.push_back(Trimmed(s.sp[c - 1]));
     ewd.push_back(Trimmed(s.ewd[c - 1]));

@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "app/widgets/string_grid.h"
-#include "app/main_window/window_fonts.h"
 #include "app/main_window/program_icon.h"
+#include "app/main_window/window_fonts.h"
+#include "app/widgets/string_grid.h"
 
 namespace trimmora::app {
 

@@ -123,8 +123,7 @@ void CentreOnScreen(QWidget* box) {
   box->move(area.center() - QPoint(box->width() / 2, box->height() / 2));
 }
 
-void RunBox(QWidget* owner, QMessageBox::Icon icon, const QString& caption, const QString& text,
-            bool centred) {
+void RunBox(QWidget* owner, QMessageBox::Icon icon, const QString& caption, const QString& text, bool centred) {
   QMessageBox box(icon, caption, text, QMessageBox::NoButton, owner);
   box.setTextFormat(Qt::PlainText);
   // One plain "OK", without the style's button icon.

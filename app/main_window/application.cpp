@@ -5,16 +5,14 @@
 #include <QTranslator>
 #include <clocale>
 
+#include "app/dialogs/ui_prompts.h"
 #include "app/main_window/command_line.h"
 #include "app/main_window/program_icon.h"
-#include "app/dialogs/ui_prompts.h"
 #include "app/main_window/window_style.h"
 
 namespace trimmora::app {
 
-TrimmoraApplication::TrimmoraApplication(int& argc, char** argv) : QApplication(argc, argv) {
-  SetUpApplication(*this);
-}
+TrimmoraApplication::TrimmoraApplication(int& argc, char** argv) : QApplication(argc, argv) { SetUpApplication(*this); }
 
 void SetUpIdentity(QCoreApplication& app) {
   QCoreApplication::setApplicationName(QStringLiteral("Trimmora"));

@@ -35,8 +35,6 @@ MouseDownButton* ControlTable::Button(WindowButton button) const {
 
 QAction* ControlTable::Action(MenuCommand command) const { return qobject_cast<QAction*>(ByRole(command)); }
 
-void ControlTable::Missing(const QString& name) {
-  throw std::out_of_range("no control named " + name.toStdString());
-}
+void ControlTable::Missing(const QString& name) { throw std::out_of_range("no control named " + name.toStdString()); }
 
 }  // namespace trimmora::app

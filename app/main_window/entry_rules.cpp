@@ -2,11 +2,11 @@
 
 #include <QApplication>
 
-#include "app/widgets/char_filters.h"
+#include "app/dialogs/ui_prompts.h"
 #include "app/main_window/control_table.h"
+#include "app/widgets/char_filters.h"
 #include "app/widgets/edit_field.h"
 #include "app/widgets/string_grid.h"
-#include "app/dialogs/ui_prompts.h"
 #include "calc/sheet_layout.h"
 #include "common/number_reading.h"
 
@@ -58,13 +58,9 @@ void EntryRules::ConnectTables() {
   });
 }
 
-void EntryRules::ApplyWingCount() {
-  ApplyTrapezoidCount(controls_.Edit(Entry::WingCount), Grid::WingPlanform);
-}
+void EntryRules::ApplyWingCount() { ApplyTrapezoidCount(controls_.Edit(Entry::WingCount), Grid::WingPlanform); }
 
-void EntryRules::ApplyTailCount() {
-  ApplyTrapezoidCount(controls_.Edit(Entry::TailCount), Grid::TailPlanform);
-}
+void EntryRules::ApplyTailCount() { ApplyTrapezoidCount(controls_.Edit(Entry::TailCount), Grid::TailPlanform); }
 
 void EntryRules::SetWindowColour(EditField* edit) {
   if (edit->palette().color(QPalette::Base) == QColor(Qt::white)) return;

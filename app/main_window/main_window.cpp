@@ -10,16 +10,16 @@
 #include <QScreen>
 #include <QScrollArea>
 
-#include "app/dialogs/about_box.h"
 #include "app/balance_window/balance_window.h"
-#include "app/widgets/edit_field.h"
-#include "app/widgets/mouse_down_button.h"
-#include "app/plan_window/plan_window.h"
-#include "app/widgets/string_grid.h"
-#include "app/main_window/table_setup.h"
+#include "app/dialogs/about_box.h"
 #include "app/dialogs/ui_prompts.h"
+#include "app/main_window/table_setup.h"
 #include "app/main_window/window_commands.h"
 #include "app/main_window/window_layout.h"
+#include "app/plan_window/plan_window.h"
+#include "app/widgets/edit_field.h"
+#include "app/widgets/mouse_down_button.h"
+#include "app/widgets/string_grid.h"
 #include "modelfile/native_model_file.h"
 
 namespace trimmora::app {

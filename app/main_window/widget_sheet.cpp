@@ -2,11 +2,11 @@
 
 #include <QLabel>
 
+#include "app/dialogs/ui_prompts.h"
 #include "app/main_window/control_table.h"
+#include "app/main_window/window_layout.h"
 #include "app/widgets/edit_field.h"
 #include "app/widgets/string_grid.h"
-#include "app/dialogs/ui_prompts.h"
-#include "app/main_window/window_layout.h"
 
 namespace trimmora::app {
 

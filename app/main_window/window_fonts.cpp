@@ -1,12 +1,12 @@
 #include "app/main_window/window_fonts.h"
 
-#include "app/main_window/window_layout.h"
-
 #include <QFontMetricsF>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+
+#include "app/main_window/window_layout.h"
 
 namespace trimmora::app {
 

@@ -25,6 +25,7 @@ using K = ControlKind;
 using F = FontRole;
 
 // In the order the controls are made, which is also their stacking order.
+// clang-format off
 const ControlSpec kControls[] = {
     // Top strip: the model name.
     {.kind = K::StaticText, .name = "StaticText1", .place = {0, 1, 106, 24}, .font = F::ModelNameLabel,
@@ -39,7 +40,8 @@ const ControlSpec kControls[] = {
      .text = "( Alle Massangaben bitte in Millimeter )", .font_sample = true},
     {.kind = K::Label, .name = "Label3", .place = At(0, 51, 37), .font = F::SectionHeading, .ink = Ink::Blue,
      .text = SurfaceName(false), .font_sample = true},
-    {.kind = K::Label, .name = "Label5", .place = At(283, 53, 98), .font = F::Window, .text = "Anzahl der Trapeze :", .font_sample = true, .buddy = "Edit1"},
+    {.kind = K::Label, .name = "Label5", .place = At(283, 53, 98), .font = F::Window, .text = "Anzahl der Trapeze :",
+     .font_sample = true, .buddy = "Edit1"},
     {.kind = K::Edit, .name = "Edit1", .place = {387, 50, 12, 21}, .role = Entry::WingCount, .hand = true,
      .accessible = "Anzahl der Trapeze Flügel", .tab = 3},
     {.kind = K::Table, .name = "StringGrid1", .place = {0, 71, 409, 130}, .role = Grid::WingPlanform,
@@ -63,9 +65,11 @@ const ControlSpec kControls[] = {
      .buddy = "Edit4"},
     {.kind = K::Edit, .name = "Edit4", .place = {124, 403, 91, 21}, .role = Entry::AirfoilName, .hand = true,
      .tab = 6},
-    {.kind = K::Label, .name = "Label10", .place = At(0, 438, 113), .font = F::Window, .text = "Momentenbeiwert (cm0)", .font_sample = true, .buddy = "Edit5"},
+    {.kind = K::Label, .name = "Label10", .place = At(0, 438, 113), .font = F::Window, .text = "Momentenbeiwert (cm0)",
+     .font_sample = true, .buddy = "Edit5"},
     {.kind = K::Edit, .name = "Edit5", .place = {124, 431, 91, 21}, .role = Entry::Cm0, .hand = true, .tab = 7},
-    {.kind = K::Label, .name = "Label11", .place = At(0, 466, 109), .font = F::Window, .text = "Nullauftriebswinkel (a0)", .font_sample = true, .buddy = "Edit6"},
+    {.kind = K::Label, .name = "Label11", .place = At(0, 466, 109), .font = F::Window,
+     .text = "Nullauftriebswinkel (a0)", .font_sample = true, .buddy = "Edit6"},
     {.kind = K::Edit, .name = "Edit6", .place = {124, 458, 91, 21}, .role = Entry::ZeroLiftAngle, .hand = true,
      .tab = 8},
     {.kind = K::Button, .name = "Button1", .place = {306, 460, 98, 20}, .role = WindowButton::Run,
@@ -89,7 +93,8 @@ const ControlSpec kControls[] = {
      .font = F::FlyingWingFlag, .ink = Ink::Blue},
     {.kind = K::Label, .name = "Label24", .place = At(465, 205, 267), .font = F::Window,
      .text = kPositionNote, .font_sample = true},
-    {.kind = K::Label, .name = "Label29", .place = At(560, 224, 52), .font = F::SmallHeading, .text = kNpColumnCaption, .font_sample = true},
+    {.kind = K::Label, .name = "Label29", .place = At(560, 224, 52), .font = F::SmallHeading, .text = kNpColumnCaption,
+     .font_sample = true},
     {.kind = K::Label, .name = "Label30", .place = At(633, 224), .role = ResultLabel::CgFirstHeading,
      .font = F::Window},
     {.kind = K::Label, .name = "Label31", .place = At(730, 224), .role = ResultLabel::CgSecondHeading,
@@ -135,9 +140,11 @@ const ControlSpec kControls[] = {
     {.kind = K::Label, .name = "Label28", .place = At(464, 456, 369), .font = F::Window,
      .text = kHighlightNote, .font_sample = true},
 };
+// clang-format on
 
 using M = MenuItemKind;
 
+// clang-format off
 const MenuItemSpec kMenu[] = {
     {M::Bar, "MainMenu1", ""},
     {M::Menu, "Datei1", "Datei"},
@@ -158,6 +165,7 @@ const MenuItemSpec kMenu[] = {
     {M::Command, "Info1", "Info", MenuCommand::About, true},
     {M::Command, "Hilfe1", "Hilfe", MenuCommand::Help, true},
 };
+// clang-format on
 
 }  // namespace
 
@@ -250,7 +258,8 @@ void LinkControls(const ControlTable& controls) {
   std::vector<std::pair<int, QWidget*>> order;
   for (const ControlSpec& entry : kControls) {
     auto* widget = controls.Get<QWidget>(QLatin1String(entry.name));
-    if (entry.buddy != nullptr) static_cast<QLabel*>(widget)->setBuddy(controls.Get<QWidget>(QLatin1String(entry.buddy)));
+    if (entry.buddy != nullptr)
+      static_cast<QLabel*>(widget)->setBuddy(controls.Get<QWidget>(QLatin1String(entry.buddy)));
     if (entry.tab > 0) order.emplace_back(entry.tab, widget);
   }
   std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -65,7 +65,7 @@ struct ControlSpec {
   // its accessible description ("nach Schenk, Neutralpkt.").
   const char* row_heading = nullptr;
   const char* column_heading = nullptr;
-  int tab = 0;                       // place in the tab order from 1; 0: none
+  int tab = 0;  // place in the tab order from 1; 0: none
 };
 
 enum class MenuItemKind { Bar, Menu, Command, Separator };

@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <algorithm>
 #include <QStyleFactory>
+#include <algorithm>
 
 namespace trimmora::app {
 

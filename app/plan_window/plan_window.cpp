@@ -20,10 +20,10 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/plan_window/full_size_print_dialog.h"
-#include "app/main_window/model_setup_store.h"
-#include "app/plan_window/trim_panel.h"
 #include "app/dialogs/ui_prompts.h"
+#include "app/main_window/model_setup_store.h"
+#include "app/plan_window/full_size_print_dialog.h"
+#include "app/plan_window/trim_panel.h"
 #include "calc/stability_margins.h"
 #include "common/errors.h"
 #include "common/fixed_format.h"
@@ -239,8 +239,10 @@ void PlanWindow::Refresh() {
 
 QString PlanWindow::WarningText() const {
   QStringList lines;
-  if (!evaluation_.run_message.empty()) lines << QStringLiteral("Rechnung: ") + QString::fromStdString(evaluation_.run_message);
-  if (!evaluation_.lattice_error.empty()) lines << QStringLiteral("Wirbelgitter: ") + QString::fromStdString(evaluation_.lattice_error);
+  if (!evaluation_.run_message.empty())
+    lines << QStringLiteral("Rechnung: ") + QString::fromStdString(evaluation_.run_message);
+  if (!evaluation_.lattice_error.empty())
+    lines << QStringLiteral("Wirbelgitter: ") + QString::fromStdString(evaluation_.lattice_error);
   if (evaluation_.inputs) {
     for (const plan::CgWarning& w : evaluation_.inputs->warnings) lines << QString::fromStdString(plan::WarningText(w));
   }
@@ -291,7 +293,8 @@ void PlanWindow::FillTableRows() {
     const aero::ModelLatticeResult& m = in.lattice->model;
     add_row(plan::kLatticeName, m.neutral_point, m.cg[0].position, m.cg[1].position);
     QString figures = QStringLiteral("Wirbelgitter:\nAuftriebsanstieg %1 1/rad").arg(Fixed(m.cl_alpha, 3));
-    if (!in.model.IsFlyingWing()) figures += QStringLiteral("\nAbwindgradient dε/dα %1").arg(Fixed(m.downwash_gradient, 3));
+    if (!in.model.IsFlyingWing())
+      figures += QStringLiteral("\nAbwindgradient dε/dα %1").arg(Fixed(m.downwash_gradient, 3));
     lattice_figures_->setText(figures);
   }
 }

@@ -11,8 +11,8 @@ void NumberFilter(QChar& key, bool allow_minus) {
     key = QChar();
     return;
   }
-  const bool allowed = key == QLatin1Char('\b') || IsDigit(key) || key == QLatin1Char(',') ||
-                       key == QLatin1Char('.') || (allow_minus && key == QLatin1Char('-'));
+  const bool allowed = key == QLatin1Char('\b') || IsDigit(key) || key == QLatin1Char(',') || key == QLatin1Char('.') ||
+                       (allow_minus && key == QLatin1Char('-'));
   if (!allowed) {
     key = QChar();
     return;

@@ -11,9 +11,7 @@ namespace trimmora::app {
 
 namespace {
 
-bool IsHeading(const StringGrid* grid, int row, int col) {
-  return row < grid->FixedRows() || col < grid->FixedCols();
-}
+bool IsHeading(const StringGrid* grid, int row, int col) { return row < grid->FixedRows() || col < grid->FixedCols(); }
 
 // One cell of the grid, headings included.
 class GridCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {

@@ -84,8 +84,7 @@ void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, cons
   if (index.data(Qt::EditRole).toString() != text) model->setData(index, text, Qt::EditRole);
 }
 
-void GridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
-                                        const QModelIndex&) const {
+void GridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const {
   editor->setGeometry(option.rect.adjusted(0, 0, -1, -1));
 }
 

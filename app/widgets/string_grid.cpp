@@ -10,7 +10,6 @@
 #include "app/widgets/grid_accessible.h"
 #include "app/widgets/grid_delegate.h"
 
-
 namespace trimmora::app {
 
 QColor ButtonFaceColor() { return QColor(212, 208, 200); }
@@ -160,8 +159,8 @@ void StringGrid::SetSelection(const GridRect& rect) {
 void StringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   QTableWidget::currentChanged(current, previous);
   if (!setting_selection_) {
-    selection_ = current.isValid() ? GridRect{current.column(), current.row(), current.column(), current.row()}
-                                   : GridRect{};
+    selection_ =
+        current.isValid() ? GridRect{current.column(), current.row(), current.column(), current.row()} : GridRect{};
   }
   viewport()->update();
 }
@@ -381,9 +380,8 @@ bool StringGrid::HandleTab(QKeyEvent* event) {
 }
 
 bool StringGrid::HandleMoveKey(int key) {
-  if (editor_ != nullptr &&
-      (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Home || key == Qt::Key_End ||
-       key == Qt::Key_Delete)) {
+  if (editor_ != nullptr && (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Home || key == Qt::Key_End ||
+                             key == Qt::Key_Delete)) {
     return false;  // the editor moves its caret, selects or deletes
   }
   switch (key) {

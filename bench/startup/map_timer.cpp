@@ -110,8 +110,8 @@ int main(int argc, char** argv) {
     const auto [lo, hi] = std::minmax_element(times[p].begin(), times[p].end());
     const std::string& path = programs[p];
     const std::string name = path.substr(path.rfind('/') + 1);
-    std::printf("%-16s median %7.1f ms  (min %6.1f, max %6.1f, %d Läufe)  x %.2f\n", name.c_str(), median,
-                *lo, *hi, runs, median / base);
+    std::printf("%-16s median %7.1f ms  (min %6.1f, max %6.1f, %d Läufe)  x %.2f\n", name.c_str(), median, *lo, *hi,
+                runs, median / base);
   }
   XCloseDisplay(display);
   return 0;

@@ -13,8 +13,7 @@ int main(int argc, char** argv) {
     std::fputs("Aufruf: icon_pixels BILD.png AUSGABE.argb\n", stderr);
     return 2;
   }
-  const QImage image =
-      QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const QImage image = QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_ARGB32_Premultiplied);
   if (image.isNull()) {
     std::fprintf(stderr, "icon_pixels: %s ist kein lesbares Bild\n", argv[1]);
     return 1;

@@ -199,6 +199,7 @@ TEST(LatticeRefusal, UnusablePlanformsGiveAGermanMessageAndNoNumbers) {
   huge_size.tailplane = {kMaxStripsPerHalf + 1, 4};
   LatticeOptions bad_height;
   bad_height.tail_height = nan;
+  // clang-format off
   const Case cases[] = {
       {"no trapezoid", WingOnly(Surface({{0, 200, 0}})), {}},
       {"five trapezoids", with([](ModelPlanform& m) { m.wing.stations.push_back({4000, 50, 200}); }), {}},
@@ -214,6 +215,7 @@ TEST(LatticeRefusal, UnusablePlanformsGiveAGermanMessageAndNoNumbers) {
       {"lattice too fine", KinkedGlider(), huge_size},
       {"NaN tail height", KinkedGlider(), bad_height},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const LatticeOutcome out = AnalyseModel(c.model, c.options);
     EXPECT_FALSE(out.analysis) << c.what;

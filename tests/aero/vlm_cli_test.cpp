@@ -21,8 +21,8 @@ std::vector<std::string> Keys(const json& object) {
   return keys;
 }
 
-const std::vector<std::string> kTopKeys = {"open_error", "error", "tail_height", "lattice",
-                                           "wing",       "tailplane", "model", "estimates"};
+const std::vector<std::string> kTopKeys = {"open_error", "error",     "tail_height", "lattice",
+                                           "wing",       "tailplane", "model",       "estimates"};
 
 TEST(VlmJson, TailedModel) {
   const CliResult r = RunCli("vlm --json " + Example("rechteck.dam"));
@@ -106,15 +106,15 @@ TEST(VlmJson, FailuresSetTheirTextAndNothingElse) {
 
 TEST(Vlm, UsageErrorsAndThePersonsView) {
   const std::string model = Example("rechteck.dam");
-  for (const std::string& args : std::vector<std::string>{"", "--json", "--tail-height", "--tail-height 10", model + " --tail-height",
-                                 "--tail-height abc " + model, "--tail-height nan " + model,
-                                 "--tail-height 1e999 " + model, "--bogus " + model, model + " " + model}) {
+  for (const std::string& args : std::vector<std::string>{
+           "", "--json", "--tail-height", "--tail-height 10", model + " --tail-height", "--tail-height abc " + model,
+           "--tail-height nan " + model, "--tail-height 1e999 " + model, "--bogus " + model, model + " " + model}) {
     EXPECT_EQ(RunCli("vlm " + args).status, 2) << args;
   }
   const CliResult r = RunCli("vlm " + model);
   EXPECT_EQ(r.status, 0);
-  for (const char* text : {"Wirbelgitter", "nach Schenk", "nach Altenkirch", "nach Russow", "122.0", "118.4",
-                           "114.3", "Schwerpunkt bei 8%"}) {
+  for (const char* text : {"Wirbelgitter", "nach Schenk", "nach Altenkirch", "nach Russow", "122.0", "118.4", "114.3",
+                           "Schwerpunkt bei 8%"}) {
     EXPECT_NE(r.out.find(text), std::string::npos) << text << "\n" << r.out;
   }
 }

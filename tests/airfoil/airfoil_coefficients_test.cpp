@@ -61,14 +61,12 @@ TEST(AirfoilCoefficients, FivePointContour) {
 // above the chord line near the trailing edge, or an upper side that dips
 // below it, is interpolated like any other segment.
 TEST(AirfoilCoefficients, NoseRuleOnlyAtTheNose) {
-  const AirfoilContour lower_rises =
-      Contour({{100, 0}, {50, 2}, {0, 0}, {50, -1}, {90, 0.5f}, {100, 0}});
+  const AirfoilContour lower_rises = Contour({{100, 0}, {50, 2}, {0, 0}, {50, -1}, {90, 0.5f}, {100, 0}});
   AirfoilWalks a(lower_rises);
   EXPECT_NEAR(a.LowerOrdinate(98.3f), 0.5f + (-0.5f / 10) * 8.3f, 1e-6);
   EXPECT_EQ(a.LowerIndex, 4);
 
-  const AirfoilContour upper_dips =
-      Contour({{100, 0}, {95, -0.2f}, {50, 2}, {0, 0}, {50, -1}, {100, 0}});
+  const AirfoilContour upper_dips = Contour({{100, 0}, {95, -0.2f}, {50, 2}, {0, 0}, {50, -1}, {100, 0}});
   AirfoilWalks b(upper_dips);
   EXPECT_NEAR(b.UpperOrdinate(98.3f), -0.068f, 1e-6);
   EXPECT_EQ(b.UpperIndex, 0);

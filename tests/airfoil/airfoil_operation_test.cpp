@@ -8,9 +8,9 @@
 #include <string>
 
 #include "airfoil_test_files.h"
-#include "tests/support/test_files.h"
 #include "common/errors.h"
 #include "tests/support/recording_airfoil_sheet.h"
+#include "tests/support/test_files.h"
 
 namespace trimmora::testing {
 namespace {
@@ -67,8 +67,8 @@ TEST(AirfoilOperation, FailuresEndTheOperationWithTheirMessage) {
        "Gleitkommadivision durch Null.", "senkrecht.dat", 0},
       // A header promising far more points than the file holds: the missing
       // points are (0, 0), the warning comes, and the lower walk divides 0 by 0.
-      {folder.Write("riesig.koo", "x, 2147483647\r\n100 0\r\n50 1\r\n"), "Ungültige Gleitkommaoperation.",
-       "riesig.koo", 1},
+      {folder.Write("riesig.koo", "x, 2147483647\r\n100 0\r\n50 1\r\n"), "Ungültige Gleitkommaoperation.", "riesig.koo",
+       1},
   };
   for (const auto& c : cases) {
     const Outcome o = Analyse(c.path);
@@ -85,8 +85,8 @@ TEST(AirfoilOperation, FaultInTheZeroLiftSweepKeepsTheNewCm0) {
   // sweep reaches 1.7 from the station 6.7 and stays on the next segment;
   // the a0 sweep comes from 14.65 and lands on the vertical one.
   const TempDir folder;
-  const Outcome o = Analyse(folder.Write(
-      "kante.dat", "x\r\n100 0\r\n50 3\r\n5 1\r\n1.7 0\r\n1.7 -0.5\r\n10 -1\r\n50 -1.5\r\n100 0\r\n"));
+  const Outcome o = Analyse(
+      folder.Write("kante.dat", "x\r\n100 0\r\n50 3\r\n5 1\r\n1.7 0\r\n1.7 -0.5\r\n10 -1\r\n50 -1.5\r\n100 0\r\n"));
   EXPECT_EQ(o.error, "Gleitkommadivision durch Null.");
   EXPECT_NE(o.sheet.Cm0(), "alt5");
   EXPECT_EQ(o.sheet.A0(), "alt6");
@@ -111,8 +111,8 @@ TEST(AirfoilOperation, Naca2412InEveryLayoutAgreesWithTheory) {
   ASSERT_EQ(reference.error, "");
   EXPECT_NEAR(std::stod(reference.sheet.A0()), -2.08, 0.08);
   EXPECT_NEAR(std::stod(reference.sheet.Cm0()), -0.053, 0.002);
-  for (const char* file : {"naca2412_selig_lf.dat", "naca2412_lednicer_crlf.dat", "naca2412_lednicer_lf.dat",
-                           "naca2412.koo"}) {
+  for (const char* file :
+       {"naca2412_selig_lf.dat", "naca2412_lednicer_crlf.dat", "naca2412_lednicer_lf.dat", "naca2412.koo"}) {
     const Outcome o = Analyse(kAirfoils + "/" + file);
     EXPECT_EQ(o.error, "") << file;
     EXPECT_EQ(o.sheet.warnings, 0) << file;
@@ -136,8 +136,8 @@ TEST(AirfoilOperation, RealFilesGivePlausibleValues) {
     const char* a0;
   };
   const Case cases[] = {
-      {"naca2412_uiuc.dat", "-0.0526", "-2.096"},   // theory -0.053, -2.08
-      {"naca4412.dat", "-0.1045", "-4.170"},        // theory -0.106, -4.15
+      {"naca2412_uiuc.dat", "-0.0526", "-2.096"},  // theory -0.053, -2.08
+      {"naca4412.dat", "-0.1045", "-4.170"},       // theory -0.106, -4.15
       {"naca4412_lednicer.dat", "-0.1045", "-4.170"},
       {"clarky.dat", "-0.0838", "-3.368"},
       {"clarky_lednicer.dat", "-0.0838", "-3.368"},
@@ -146,9 +146,9 @@ TEST(AirfoilOperation, RealFilesGivePlausibleValues) {
       {"sd7037.dat", "-0.0799", "-3.261"},
       {"rg15.dat", "-0.0688", "-2.604"},
       {"ag25.dat", "-0.0654", "-2.606"},
-      {"hq3010.dat", "-0.0952", "-3.738"},          // lower side ends at 97.5 %
-      {"mh45.dat", "0.0062", "-0.350"},             // reflexed
-      {"eh2010.dat", "-0.0001", "-0.679"},          // reflexed, cm0 = 0 by design
+      {"hq3010.dat", "-0.0952", "-3.738"},  // lower side ends at 97.5 %
+      {"mh45.dat", "0.0062", "-0.350"},     // reflexed
+      {"eh2010.dat", "-0.0001", "-0.679"},  // reflexed, cm0 = 0 by design
   };
   for (const auto& c : cases) {
     const Outcome o = Analyse(kAirfoils + "/" + c.file);

@@ -94,12 +94,12 @@ TEST(AirfoilReader, PointLineForms) {
       {"0.5,-1.2", 0.5L, -1.2L},
       {"0.5   - 1.2", 0.5L, -1.2L},
       {"  0.000500  0.002339", 0.0005L, 0.002339L},
-      {"0.5", 0, 0.5L},          // no separator: the whole line is y
-      {"", 0, 0},                // an empty line is (0, 0)
-      {"1.0\t0.0", 0, 10},       // a tab separates nothing and is not removed
-      {"1,2,3", 1, 2},           // the second field "2,3" stops at the comma
-      {"1.2.3 4", 12, 4},        // malformed: the digits read so far
-      {"1 2 3", 1, 23},          // blanks inside a field are removed
+      {"0.5", 0, 0.5L},     // no separator: the whole line is y
+      {"", 0, 0},           // an empty line is (0, 0)
+      {"1.0\t0.0", 0, 10},  // a tab separates nothing and is not removed
+      {"1,2,3", 1, 2},      // the second field "2,3" stops at the comma
+      {"1.2.3 4", 12, 4},   // malformed: the digits read so far
+      {"1 2 3", 1, 23},     // blanks inside a field are removed
       {"5e-1 -2E+1", 0.5L, -20},
   };
   for (const auto& c : cases) {
@@ -112,6 +112,7 @@ TEST(AirfoilReader, PointLineForms) {
 // Point fields are read exactly as the lenient real reading reads them, bit
 // for bit, whichever way the reader takes.
 TEST(AirfoilReader, PointFieldsReadAsTheLenientReading) {
+  // clang-format off
   const char* fields[] = {
       "0.1",        "0.3",        "1.000084",  "-0.000027",  "99.9834",   "0.0013339",
       ".5",         "61.",        "-.7",       "+2.5",       "0",         "-0.0",
@@ -122,6 +123,7 @@ TEST(AirfoilReader, PointFieldsReadAsTheLenientReading) {
       "7.0E+00",    "1..2",       "-",          ".",          "1-2",        "0x10",
       "12345678.901234567",       "0.30000000000000000000000001",
   };
+  // clang-format on
   for (const char* field : fields) {
     const std::string line = std::string("7 ") + field;
     EXPECT_EQ(ReadPointLine(line).second, ReadLenientReal(field)) << field;
@@ -205,8 +207,7 @@ TEST(AirfoilReader, FewPointsAndTheWarning) {
   EXPECT_EQ(one.LastIndex, 0);
   EXPECT_TRUE(AirfoilWarningDue(one));
   // From the nose over the upper side and back: ends on the nose, the warning.
-  const AirfoilContour wrong =
-      ReadAirfoilContour(Lines({"x", "0 0", "0.5 0.02", "1 0", "0.5 -0.01", "0 0"}), "dat");
+  const AirfoilContour wrong = ReadAirfoilContour(Lines({"x", "0 0", "0.5 0.02", "1 0", "0.5 -0.01", "0 0"}), "dat");
   EXPECT_EQ(wrong.SplitIndex, 4);
   EXPECT_TRUE(AirfoilWarningDue(wrong));
   // A negative point count reads nothing.
@@ -218,8 +219,8 @@ TEST(AirfoilReader, FewPointsAndTheWarning) {
 TEST(AirfoilReader, SplitIndexIsTheLastQualifyingPoint) {
   // The lower side runs on the chord line up to x = 5: those points qualify
   // too, the last of them is the split point.
-  const AirfoilContour c = ReadAirfoilContour(
-      Lines({"x", "100 0", "50 2", "5 1", "0 0", "2 0", "5 0", "50 -1", "100 0"}), "dat");
+  const AirfoilContour c =
+      ReadAirfoilContour(Lines({"x", "100 0", "50 2", "5 1", "0 0", "2 0", "5 0", "50 -1", "100 0"}), "dat");
   EXPECT_EQ(c.SplitIndex, 5);
 }
 
@@ -236,13 +237,12 @@ TEST(AirfoilReader, LednicerLayoutIsReordered) {
   }
   // Line ends of every kind, several empty lines between the sides, blanks
   // in the empty lines and empty lines at the end.
-  const std::string loose = Lines({"test", "3. 3.", "  ", "0 0", "0.5 0.02", "1 0", "", " \t", "0 0", "0.5 -0.01",
-                                   "1 0", "", ""},
-                                  "\n");
+  const std::string loose =
+      Lines({"test", "3. 3.", "  ", "0 0", "0.5 0.02", "1 0", "", " \t", "0 0", "0.5 -0.01", "1 0", "", ""}, "\n");
   ExpectPoints(ReadAirfoilContour(loose, "dat"), kFivePoints);
   // A lower side that does not repeat the nose point keeps all its points.
-  const AirfoilContour d = ReadAirfoilContour(
-      Lines({"test", "3. 2.", "", "0 0", "0.5 0.02", "1 0", "", "0.5 -0.01", "1 0"}), "dat");
+  const AirfoilContour d =
+      ReadAirfoilContour(Lines({"test", "3. 2.", "", "0 0", "0.5 0.02", "1 0", "", "0.5 -0.01", "1 0"}), "dat");
   ExpectPoints(d, kFivePoints);
 }
 
@@ -266,9 +266,9 @@ TEST(AirfoilReader, FilesNotExactlyInLednicerLayoutAreReadLineByLine) {
 TEST(AirfoilReader, HostileInputNeitherCrashesNorHangs) {
   // A number too large for single precision is an overflow, also when the
   // scaling to percent makes it one.
-  for (const std::string& bytes : {Lines({"x", "1e39 0"}), Lines({"x", "1 0", "0 1e37"}),
-                                   Lines({"x", "1 0", std::string(1000000, '7') + " 0"}),
-                                   Lines({"x", "1 0", "1e999999 0"})}) {
+  for (const std::string& bytes :
+       {Lines({"x", "1e39 0"}), Lines({"x", "1 0", "0 1e37"}), Lines({"x", "1 0", std::string(1000000, '7') + " 0"}),
+        Lines({"x", "1 0", "1e999999 0"})}) {
     try {
       ReadAirfoilContour(bytes, "dat");
       ADD_FAILURE() << "no overflow";
@@ -289,8 +289,7 @@ TEST(AirfoilReader, HostileInputNeitherCrashesNorHangs) {
   EXPECT_EQ(big.X.size(), 2u);
   EXPECT_EQ(big.XAt(2147483647), 0);
   // A long line of digits after a point is an ordinary fraction.
-  const AirfoilContour longline =
-      ReadAirfoilContour(Lines({"x", "0." + std::string(1000000, '1') + " 0"}), "dat");
+  const AirfoilContour longline = ReadAirfoilContour(Lines({"x", "0." + std::string(1000000, '1') + " 0"}), "dat");
   EXPECT_FLOAT_EQ(longline.X[0], 100.0f / 9);
   // Many empty lines before a last point are points; many after it are not.
   const std::string blanks(5000000, '\n');

@@ -164,7 +164,8 @@ class PlanTrimTest : public QObject {
 
   void PdfHoldsTheDrawingAndTheTables() {
     QTemporaryDir dir;
-    prompts_->drawing_answers.push_back({QStringLiteral("PDF-Dokument (*.pdf)"), dir.filePath(QStringLiteral("grundriss"))});
+    prompts_->drawing_answers.push_back(
+        {QStringLiteral("PDF-Dokument (*.pdf)"), dir.filePath(QStringLiteral("grundriss"))});
     Named<QPushButton>(*window_, QStringLiteral("Speichern unter"))->click();
     const QString pdf = dir.filePath(QStringLiteral("grundriss.pdf"));
     QVERIFY(QFile::exists(pdf));

@@ -65,7 +65,8 @@ class PlanWindowTest : public QObject {
     QTRY_COMPARE(window_->Canvas().Drawing()->outlines[0].points[3].y, -250.0);
     // The main window's sheet is only read: no results, no messages.
     QVERIFY(sheet_->Messages().empty());
-    QCOMPARE(QString::fromStdString(sheet_->Cell(trimmora::Grid::Geometry, trimmora::kWingColumn, trimmora::kMacRow)), QString());
+    QCOMPARE(QString::fromStdString(sheet_->Cell(trimmora::Grid::Geometry, trimmora::kWingColumn, trimmora::kMacRow)),
+             QString());
   }
 
   void TextsStayReadableInASmallWindow() {
@@ -112,7 +113,9 @@ class PlanWindowTest : public QObject {
     QCOMPARE(table->item(0, 0)->text(), QStringLiteral("122.0"));
     QCOMPARE(table->item(0, 1)->text(), QStringLiteral("61.0"));
     QCOMPARE(table->item(0, 2)->text(), QStringLiteral("106.0"));
-    QVERIFY(Named<QLabel>(*window_, QStringLiteral("Werte des Wirbelgitters"))->text().contains(QStringLiteral("Abwindgradient")));
+    QVERIFY(Named<QLabel>(*window_, QStringLiteral("Werte des Wirbelgitters"))
+                ->text()
+                .contains(QStringLiteral("Abwindgradient")));
 
     trimmora::LoadModelFile(*sheet_, Example("nurfluegel.dam").toStdString());
     window_->EntriesChanged();

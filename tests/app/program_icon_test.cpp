@@ -1,11 +1,11 @@
 // The icon built into the program is the committed PNG sizes, pixel for
 // pixel: the raw resources the build makes from them must not go stale or
 // come out in another pixel format.
+#include "app/main_window/program_icon.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QtTest>
-
-#include "app/main_window/program_icon.h"
 
 using trimmora::app::kProgramIconSizes;
 using trimmora::app::ProgramIcon;

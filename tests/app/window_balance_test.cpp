@@ -14,9 +14,9 @@
 #include "app/main_window/model_setup_store.h"
 #include "tests/app/window_fixture.h"
 
-using trimmora::app::BalanceWindow;
 using trimmora::Entry;
 using trimmora::Grid;
+using trimmora::app::BalanceWindow;
 using trimmora::app::MenuCommand;
 using trimmora::app::test::ModelFileBytes;
 using trimmora::app::test::ReadAll;

@@ -279,14 +279,18 @@ class WindowCommandsTest : public QObject, public WindowFixture {
     QTest::addColumn<int>("exit_code");
     QTest::addColumn<QString>("output");  // the start of what is printed
     QTest::addColumn<QString>("model_file");
-    QTest::newRow("nothing") << QStringList{"trimmora"} << false << 0 << "" << "";
-    QTest::newRow("file") << QStringList{"trimmora", "a.dam"} << false << 0 << "" << "a.dam";
+    QTest::newRow("nothing") << QStringList{"trimmora"} << false << 0 << ""
+                             << "";
+    QTest::newRow("file") << QStringList{"trimmora", "a.dam"} << false << 0 << ""
+                          << "a.dam";
     QTest::newRow("qt option") << QStringList{"trimmora", "-platform", "xcb", "b.dam"} << false << 0 << ""
                                << "b.dam";
     QTest::newRow("version") << QStringList{"trimmora", "--version"} << true << 0
                              << "Trimmora " + trimmora::app::ProgramVersion() << "";
-    QTest::newRow("help") << QStringList{"trimmora", "--help"} << true << 0 << "Aufruf: " << "";
-    QTest::newRow("unknown") << QStringList{"trimmora", "--rechne"} << true << 2 << "Unbekannte Option" << "";
+    QTest::newRow("help") << QStringList{"trimmora", "--help"} << true << 0 << "Aufruf: "
+                          << "";
+    QTest::newRow("unknown") << QStringList{"trimmora", "--rechne"} << true << 2 << "Unbekannte Option"
+                             << "";
     QTest::newRow("two files") << QStringList{"trimmora", "a.dam", "b.dam"} << true << 2 << "Nur eine Modelldatei"
                                << "";
   }

@@ -14,8 +14,8 @@
 #include <memory>
 
 #include "app/main_window/application.h"
-#include "app/widgets/edit_field.h"
 #include "app/main_window/main_window.h"
+#include "app/widgets/edit_field.h"
 #include "app/widgets/mouse_down_button.h"
 #include "app/widgets/string_grid.h"
 #include "tests/support/recording_prompts.h"

@@ -13,8 +13,8 @@
 #include <optional>
 
 #include "app/dialogs/about_box.h"
-#include "app/main_window/main_window.h"
 #include "app/dialogs/ui_prompts.h"
+#include "app/main_window/main_window.h"
 #include "tests/app/window_fixture.h"
 
 using trimmora::Entry;

@@ -20,14 +20,14 @@
 #include "tests/app/window_fixture.h"
 
 using trimmora::BalanceEntries;
+using trimmora::Entry;
+using trimmora::Grid;
 using trimmora::ModelSetup;
 using trimmora::app::DamSaveAnswer;
 using trimmora::app::FileDialogSettings;
+using trimmora::app::MenuCommand;
 using trimmora::app::QtUiPrompts;
 using trimmora::app::SaveChangesAnswer;
-using trimmora::Entry;
-using trimmora::Grid;
-using trimmora::app::MenuCommand;
 using trimmora::app::test::ModelFileBytes;
 using trimmora::app::test::ReadAll;
 using trimmora::app::test::WindowFixture;

@@ -8,9 +8,9 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -74,8 +74,9 @@ class WindowPolishTest : public QObject, public WindowFixture {
     return texts;
   }
   static void CollectFocused(QAccessibleInterface* iface, QStringList& focused) {
-    if (iface->state().focused) focused << iface->text(QAccessible::Name) + QStringLiteral(" (") +
-                                              (iface->object() ? iface->object()->objectName() : QString()) + ')';
+    if (iface->state().focused)
+      focused << iface->text(QAccessible::Name) + QStringLiteral(" (") +
+                     (iface->object() ? iface->object()->objectName() : QString()) + ')';
     for (int i = 0; i < iface->childCount(); ++i)
       if (QAccessibleInterface* child = iface->child(i)) CollectFocused(child, focused);
   }

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "common/fixed_format.h"
+
+#include <gtest/gtest.h>
 
 namespace trimmora::testing {
 namespace {
@@ -15,10 +15,10 @@ struct FormatCase {
 TEST(FixedFormatting, RoundsPadsAndNeverCuts) {
   const FormatCase cases[] = {
       {40.0L, 6, 2, " 40.00"},
-      {-0.001L, 0, 2, "-0.00"},      // negative stays negative when it rounds to zero
+      {-0.001L, 0, 2, "-0.00"},  // negative stays negative when it rounds to zero
       {-0.001L, 6, 2, " -0.00"},
       {0.0L, 6, 2, "  0.00"},
-      {0.125L, 0, 2, "0.13"},        // half away from zero
+      {0.125L, 0, 2, "0.13"},  // half away from zero
       {-0.125L, 0, 2, "-0.13"},
       {2.5L, 0, 0, "3"},
       {0.05L, 4, 1, " 0.1"},

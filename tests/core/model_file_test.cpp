@@ -29,7 +29,7 @@ class ModelFileTest : public ::testing::Test {
   // `count` lines "v1", "v2", ... each ended by `eol`.
   static std::string Lines(int first, int count, const std::string& eol = "\r\n") {
     std::string s;
-    for (int i = first; i < first + count; ++i) s += "v" + std::to_string(i) + eol;
+    for (int i = first; i < first + count; ++i) s.append("v").append(std::to_string(i)).append(eol);
     return s;
   }
   static std::vector<std::string> Entries(const MemorySheet& sheet) { return ModelFileLines(sheet); }
@@ -41,7 +41,7 @@ TEST_F(ModelFileTest, SaveWritesTheEntriesInFileOrderAndOpenRestoresThem) {
   MemorySheet sheet;
   for (int i = 0; i < kModelFileLines; ++i) {
     const ModelEntry& e = ModelFileEntry(i);
-    const std::string text = i == 4 ? "" : "e" + std::to_string(i + 1);
+    const std::string text = i == 4 ? "" : std::string("e").append(std::to_string(i + 1));
     if (e.entry) {
       sheet.SetEntryText(*e.entry, text);
     } else {
@@ -54,7 +54,9 @@ TEST_F(ModelFileTest, SaveWritesTheEntriesInFileOrderAndOpenRestoresThem) {
   SaveModelFile(sheet, Path("m.dam"));
 
   const std::string bytes = Read("m.dam");
-  EXPECT_EQ(bytes.substr(0, 21), "Fl\xFCgel mit \xDF\r\n" "4\r\ne3\r\n");
+  EXPECT_EQ(bytes.substr(0, 21),
+            "Fl\xFCgel mit \xDF\r\n"
+            "4\r\ne3\r\n");
   EXPECT_EQ(bytes.substr(bytes.size() - 5), "e29\r\n");
   EXPECT_NE(bytes.find("\r\ne4\r\n\r\ne6\r\n"), std::string::npos);  // the empty 5th line
 
@@ -134,7 +136,7 @@ TEST_F(ModelFileTest, MissingCountGivesTheConversionMessageAfterLoading) {
 struct RowCase {
   const char* wing;
   const char* tail;
-  std::vector<bool> wing_rows;  // rows 1 to 5 shown
+  std::vector<bool> wing_rows;   // rows 1 to 5 shown
   std::vector<bool> wing_cells;  // rows 1 to 5 still hold their span text
   bool tail_row3;
   std::vector<bool> tail_cells;  // rows 1 to 3

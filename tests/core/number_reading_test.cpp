@@ -1,3 +1,5 @@
+#include "common/number_reading.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -6,7 +8,6 @@
 #include <string>
 
 #include "common/errors.h"
-#include "common/number_reading.h"
 #include "tests/support/test_files.h"
 
 namespace trimmora::testing {
@@ -18,6 +19,7 @@ struct LenientCase {
 };
 
 TEST(LenientRealReading, WellFormedAndMalformedTexts) {
+  // clang-format off
   const LenientCase cases[] = {
       {"", 0},           {"   ", 0},          {"800", 800},      {"  -0.05", -0.05L},
       {"-0.05 ", -0.05L},  // a trailing blank must not turn cm0 into +5
@@ -26,6 +28,7 @@ TEST(LenientRealReading, WellFormedAndMalformedTexts) {
       {"-5x", 5},        {"12,5", 12},       {"abc", 0},        {"1e", 1},
       {"-", 0},          {".", 0},           {"1 2", 1},       {"\t5", 0},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(ReadLenientReal(c.text), c.expected) << "'" << c.text << "'";
   }
@@ -37,17 +40,20 @@ TEST(LenientRealReading, EndlessDigitRunGivesInfinityNotACrash) {
 }
 
 TEST(StrictIntegerReading, AcceptsDecimalAndHexForms) {
+  // clang-format off
   const std::pair<const char*, int> cases[] = {
       {"4", 4},     {"  2", 2},     {"+3", 3},    {"-1", -1},          {"$10", 16},
       {"x1F", 31},  {"X1f", 31},    {"0x10", 16}, {"0X7fffffff", 2147483647},
       {"-2147483648", -2147483647 - 1},           {"-$10", -16},       {"007", 7},
   };
+  // clang-format on
   for (const auto& [text, value] : cases) EXPECT_EQ(ReadStrictInteger(text), value) << text;
 }
 
 TEST(StrictIntegerReading, RefusesEverythingElseWithTheConversionMessage) {
-  const char* cases[] = {"", " ", "1.5", "2 ", "1a", "--1", "$", "0x", "2147483648", "$FFFFFFFF",
-                         "-2147483649", "99999999999999999999", "\t1"};
+  const char* cases[] = {"",   " ",  "1.5",        "2 ",        "1a",          "--1",
+                         "$",  "0x", "2147483648", "$FFFFFFFF", "-2147483649", "99999999999999999999",
+                         "\t1"};
   for (const char* text : cases) {
     try {
       ReadStrictInteger(text);

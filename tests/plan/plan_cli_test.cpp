@@ -47,8 +47,8 @@ TEST_F(PlanCli, WritesEveryFormatByItsExtension) {
 
 TEST_F(PlanCli, ExitStatusForUsageAndModelErrors) {
   const std::string model = std::string(TRIMMORA_EXAMPLES) + "/rechteck.dam";
-  EXPECT_EQ(RunPlan(model), 2);                                        // no -o
-  EXPECT_EQ(RunPlan(model + " -o " + Out("p.jpg")), 2);                // unknown format
+  EXPECT_EQ(RunPlan(model), 2);                          // no -o
+  EXPECT_EQ(RunPlan(model + " -o " + Out("p.jpg")), 2);  // unknown format
   EXPECT_EQ(RunPlan(model + " -o " + Out("p.svg") + " --tail-height x"), 2);
   EXPECT_EQ(RunPlan(model + " -o " + Out("p.svg") + " --tail-height"), 2);
   // The plan at full size: only 1:1, only as PDF, known parts and papers.
@@ -59,9 +59,10 @@ TEST_F(PlanCli, ExitStatusForUsageAndModelErrors) {
   EXPECT_EQ(RunPlan(model + " -o " + Out("p.pdf") + " --scale 1:1 --paper A5"), 2);
   EXPECT_EQ(RunPlan(model + " -o " + Out("p.pdf") + " --scale 1:1 --paper A4 --paper A3"), 2);
   // A flying wing has no tailplane to print.
-  EXPECT_EQ(RunPlan(std::string(TRIMMORA_EXAMPLES) + "/nurfluegel.dam -o " + Out("n.pdf") + " --scale 1:1 --part tailplane"),
-            1);
-  EXPECT_EQ(RunPlan(Out("fehlt.dam") + " -o " + Out("p.svg")), 1);     // cannot be loaded
+  EXPECT_EQ(
+      RunPlan(std::string(TRIMMORA_EXAMPLES) + "/nurfluegel.dam -o " + Out("n.pdf") + " --scale 1:1 --part tailplane"),
+      1);
+  EXPECT_EQ(RunPlan(Out("fehlt.dam") + " -o " + Out("p.svg")), 1);  // cannot be loaded
   // A model without a tip chord forms no planform: nothing is written.
   std::ofstream(Out("kaputt.dam")) << "Kaputt\r\n1\r\n2000\r\n\r\n\r\n\r\n200\r\n\r\n";
   EXPECT_EQ(RunPlan(Out("kaputt.dam") + " -o " + Out("k.svg")), 1);

@@ -106,12 +106,14 @@ TEST(PlanDrawing, FourTrapezoidWingWithTwoTrapezoidTail) {
   ASSERT_TRUE(e.inputs) << e.problem;
   const PlanDrawing d = BuildPlanDrawing(*e.inputs);
   ASSERT_EQ(d.outlines.size(), 2u);
+  // clang-format off
   ExpectPoints(d.outlines[0].points, {{0, 0}, {700, -3}, {1100, -10}, {1450, -25}, {1700, -55},
                                       {1700, -165}, {1450, -195}, {1100, -220}, {700, -235}, {0, -240},
                                       {-700, -235}, {-1100, -220}, {-1450, -195}, {-1700, -165},
                                       {-1700, -55}, {-1450, -25}, {-1100, -10}, {-700, -3}});
   ExpectPoints(d.outlines[1].points, {{0, -900}, {200, -908}, {320, -930}, {320, -1020}, {200, -1038},
                                       {0, -1040}, {-200, -1038}, {-320, -1020}, {-320, -930}, {-200, -908}});
+  // clang-format on
   // The mean chords drawn have the lengths the result sheet computes.
   ASSERT_TRUE(e.inputs->sheet);
   const auto macs = LinesOf(d, Role::Mac);
@@ -205,7 +207,8 @@ TEST(PlanWarnings, SheetCgBehindOrCloseToTheLatticeNeutralPoint) {
   EXPECT_NE(WarningText(*russow8).find("kaum stabil"), std::string::npos);
 
   const PlanDrawing d = BuildPlanDrawing(in);
-  const auto warned = std::count_if(d.marks.begin(), d.marks.end(), [](const Mark& m) { return m.role == Role::Warning; });
+  const auto warned =
+      std::count_if(d.marks.begin(), d.marks.end(), [](const Mark& m) { return m.role == Role::Warning; });
   EXPECT_EQ(static_cast<std::size_t>(warned), in.warnings.size());
   EXPECT_NE(TextStarting(d, "! SP Schenk 8 %"), nullptr);
   ExpectNoOverlap(d);

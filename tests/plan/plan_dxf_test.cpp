@@ -1,4 +1,6 @@
 // The DXF read back with dxflib, and the safe save of exported files.
+#include "plan/plan_dxf.h"
+
 #include <dxflib/dl_creationadapter.h>
 #include <dxflib/dl_dxf.h>
 #include <gtest/gtest.h>
@@ -13,7 +15,6 @@
 
 #include "common/errors.h"
 #include "common/text_file.h"
-#include "plan/plan_dxf.h"
 #include "plan_fixture.h"
 
 namespace trimmora::plan {

@@ -88,8 +88,8 @@ std::vector<PdfWord> ReadWords(const QString& pdf) {
   std::vector<PdfWord> words;
   for (auto it = word.globalMatch(html); it.hasNext();) {
     const auto m = it.next();
-    words.push_back({m.captured(1).toDouble() / kPtPerMm, m.captured(2).toDouble() / kPtPerMm,
-                     Unescape(m.captured(3))});
+    words.push_back(
+        {m.captured(1).toDouble() / kPtPerMm, m.captured(2).toDouble() / kPtPerMm, Unescape(m.captured(3))});
   }
   return words;
 }
@@ -103,8 +103,7 @@ struct ExpectedWord {
 // Width of one character cell in mm.
 double AdvanceMm(ReportFont font) { return ReportFontSettingOf(font).height / 10.0 * kReportAdvancePerHeight; }
 
-std::vector<ExpectedWord> ExpectedWords(const std::vector<ReportText>& page, double origin_x = 0,
-                                        double origin_y = 0) {
+std::vector<ExpectedWord> ExpectedWords(const std::vector<ReportText>& page, double origin_x = 0, double origin_y = 0) {
   std::vector<ExpectedWord> words;
   for (const ReportText& t : page) {
     int chars = 0;
@@ -233,8 +232,8 @@ TEST_F(ReportPdf, CutModelNameOnAWidePage) {
   const QString pdf = Path("wide.pdf");
   {
     QPdfWriter writer(pdf);
-    writer.setPageLayout(QPageLayout(QPageSize(QSizeF(420, 297), QPageSize::Millimeter), QPageLayout::Portrait,
-                                     QMarginsF(0, 0, 0, 0)));
+    writer.setPageLayout(
+        QPageLayout(QPageSize(QSizeF(420, 297), QPageSize::Millimeter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     writer.setResolution(600);
     QPainter painter(&writer);
     PaintReportPage(painter, page);
@@ -355,8 +354,12 @@ TEST_F(ReportCommand, UsageAndFailures) {
   SaveModelFile(typed, model.toStdString());
   const QString pdf = Path("bericht.pdf");
   const QStringList usage_errors[] = {
-      {}, {model}, {model, QStringLiteral("-o")}, {QStringLiteral("-o"), pdf},
-      {model, QStringLiteral("-o"), pdf, QStringLiteral("--farbig")}, {model, model, QStringLiteral("-o"), pdf},
+      {},
+      {model},
+      {model, QStringLiteral("-o")},
+      {QStringLiteral("-o"), pdf},
+      {model, QStringLiteral("-o"), pdf, QStringLiteral("--farbig")},
+      {model, model, QStringLiteral("-o"), pdf},
   };
   for (const QStringList& args : usage_errors) {
     const Output o = Cli(args);

@@ -281,8 +281,7 @@ TEST(ResultPrintout, RowsBeyondTheCountsStillPrint) {
 }
 
 TEST(ResultPrintout, ModelNameIsCutTo68Characters) {
-  const std::string name68 =
-      "Großsegler ASW 28 Maßstab 1:3,5 mit Wölbklappen, Höhenleitwerk neu ü";  // 68 characters
+  const std::string name68 = "Großsegler ASW 28 Maßstab 1:3,5 mit Wölbklappen, Höhenleitwerk neu ü";  // 68 characters
   struct Case {
     std::string name;
     std::string printed;

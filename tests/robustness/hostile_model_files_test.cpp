@@ -24,8 +24,9 @@ constexpr const char* kCountMissing = "Anzahl der Trapeze min. 1";
 
 // A two-trapezoid glider with a tailplane, line by line.
 std::vector<std::string> GliderLines() {
-  return {"Hostile", "2", "2500", "1600", "", "", "220", "130", "200", "", "", "0", "40", "8", "",
-          "", "1", "560", "", "130", "90", "", "0", "25", "", "780", "sd7037.dat", "-0.0763", "-3.012"};
+  return {"Hostile", "2", "2500", "1600", "", "",    "220",        "130",     "200",   "",
+          "",        "0", "40",   "8",    "", "",    "1",          "560",     "",      "130",
+          "90",      "",  "0",    "25",   "", "780", "sd7037.dat", "-0.0763", "-3.012"};
 }
 
 std::string Join(const std::vector<std::string>& lines) {
@@ -200,8 +201,8 @@ TEST_F(HostileModelFiles, NulBytes) {
 }
 
 TEST_F(HostileModelFiles, ExtremeNumbersInEveryField) {
-  const int numeric_lines[] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16,
-                               18, 19, 20, 21, 22, 23, 24, 25, 26, 28, 29};
+  const int numeric_lines[] = {3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+                               16, 18, 19, 20, 21, 22, 23, 24, 25, 26, 28, 29};
   for (const char* value : {"1e39", "1e-50", "-1e39", "3.4028236e38", "1e4933"}) {
     std::vector<std::string> lines = GliderLines();
     for (int line : numeric_lines) lines[line - 1] = value;

@@ -118,9 +118,8 @@ TEST_F(SaveTest, FolderWithoutWritePermission) {
   ASSERT_EQ(::chmod(dir_.path().c_str(), 0755), 0);
   ASSERT_EQ(::chmod(inside.c_str(), 0666), 0);
   ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
-  const auto result = RunUnprivileged([&] {
-    return SaveError(new_, inside) + "|" + SaveError(new_, folder + "/neu.dam") + "|" + ListFolder(folder);
-  });
+  const auto result = RunUnprivileged(
+      [&] { return SaveError(new_, inside) + "|" + SaveError(new_, folder + "/neu.dam") + "|" + ListFolder(folder); });
   if (!result) GTEST_SKIP() << "root could not be given up to test permissions";
   // An existing model is not replaced and no new one appears, each with the
   // message of a protected target.

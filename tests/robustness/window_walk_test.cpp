@@ -29,12 +29,12 @@
 #include <thread>
 
 #include "app/dialogs/about_box.h"
+#include "app/dialogs/ui_prompts.h"
 #include "app/main_window/application.h"
-#include "app/widgets/edit_field.h"
 #include "app/main_window/main_window.h"
+#include "app/widgets/edit_field.h"
 #include "app/widgets/mouse_down_button.h"
 #include "app/widgets/string_grid.h"
-#include "app/dialogs/ui_prompts.h"
 #include "tests/support/recording_prompts.h"
 
 using trimmora::Entry;
@@ -118,8 +118,9 @@ class WindowWalkTest : public QObject {
   void Trace(const QString& action) {
     const QWidget* focus = QApplication::focusWidget();
     trace_ << action + QStringLiteral(" (focus ") +
-                  (focus ? QString::fromLatin1(focus->metaObject()->className()) + QLatin1Char(' ') + focus->objectName()
-                         : QStringLiteral("none")) +
+                  (focus
+                       ? QString::fromLatin1(focus->metaObject()->className()) + QLatin1Char(' ') + focus->objectName()
+                       : QStringLiteral("none")) +
                   QLatin1Char(')');
     if (trace_.size() > 12) trace_.removeFirst();
   }
@@ -156,7 +157,8 @@ class WindowWalkTest : public QObject {
     Write(Path(QStringLiteral("muell.dam")), Garbage(random_, 4096));
     Write(Path(QStringLiteral("nul.dam")), QByteArray(300, '\0'));
     Write(Path(QStringLiteral("zahl.dam")), "Zahl\r\n2147483648\r\n2000\r\n");
-    Write(Path(QStringLiteral("hex.dam")), "Hex\r\n2\r\n2000\r\n\r\n\r\n\r\n200\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n$FFFFFFFF\r\n");
+    Write(Path(QStringLiteral("hex.dam")),
+          "Hex\r\n2\r\n2000\r\n\r\n\r\n\r\n200\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n$FFFFFFFF\r\n");
     Write(Path(QStringLiteral("leer.dam")), QByteArray());
     Write(Path(QStringLiteral("lang.dam")), QByteArray(100000, '7'));
     QByteArray extreme = "Extrem\r\n2\r\n";
@@ -176,8 +178,8 @@ class WindowWalkTest : public QObject {
     Write(Path(QStringLiteral("eins.dat")), "test\r\n1 0\r\n");
     Write(Path(QStringLiteral("extrem.dat")), "test\r\n1e39 1e-50\r\n1e-50 1e39\r\n");
     QDir().mkdir(Path(QStringLiteral("ordner.dat")));
-    for (const char* name : {"muell.dat", "zahl.koo", "viel.pro", "TEST.DAT", "eins.dat", "extrem.dat", "ordner.dat",
-                             "fehlt.dat"})
+    for (const char* name :
+         {"muell.dat", "zahl.koo", "viel.pro", "TEST.DAT", "eins.dat", "extrem.dat", "ordner.dat", "fehlt.dat"})
       open_airfoils_ << Path(QLatin1String(name));
 
     save_targets_ << Path(QStringLiteral("gespeichert.dam")) << Path(QStringLiteral("ohne_endung"))
@@ -223,13 +225,13 @@ class WindowWalkTest : public QObject {
   }
 
   void PressKey() {
-    static const Qt::Key keys[] = {
-        Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Enter,  Qt::Key_Escape, Qt::Key_Backspace,
-        Qt::Key_Delete, Qt::Key_Left,    Qt::Key_Right,  Qt::Key_Up,     Qt::Key_Down,   Qt::Key_Home,
-        Qt::Key_End,    Qt::Key_PageUp,  Qt::Key_PageDown, Qt::Key_F2,   Qt::Key_Insert, Qt::Key_Space,
-        Qt::Key_A,      Qt::Key_C,       Qt::Key_V,      Qt::Key_X,      Qt::Key_Z,      Qt::Key_Y};
-    static const Qt::KeyboardModifiers mods[] = {Qt::NoModifier, Qt::NoModifier, Qt::NoModifier, Qt::ShiftModifier,
-                                                 Qt::ControlModifier, Qt::AltModifier};
+    static const Qt::Key keys[] = {Qt::Key_Tab,       Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Enter,  Qt::Key_Escape,
+                                   Qt::Key_Backspace, Qt::Key_Delete,  Qt::Key_Left,   Qt::Key_Right,  Qt::Key_Up,
+                                   Qt::Key_Down,      Qt::Key_Home,    Qt::Key_End,    Qt::Key_PageUp, Qt::Key_PageDown,
+                                   Qt::Key_F2,        Qt::Key_Insert,  Qt::Key_Space,  Qt::Key_A,      Qt::Key_C,
+                                   Qt::Key_V,         Qt::Key_X,       Qt::Key_Z,      Qt::Key_Y};
+    static const Qt::KeyboardModifiers mods[] = {Qt::NoModifier,    Qt::NoModifier,      Qt::NoModifier,
+                                                 Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier};
     const Qt::Key key = keys[Pick(std::size(keys))];
     const Qt::KeyboardModifiers mod = mods[Pick(std::size(mods))];
     Trace(QStringLiteral("key %1 modifiers %2").arg(QKeySequence(key).toString()).arg(int(mod), 0, 16));
@@ -249,8 +251,8 @@ class WindowWalkTest : public QObject {
   }
 
   void Paste() {
-    static const char* const texts[] = {"1e39", "1e-50", "$FFFFFFFF", "2147483648", "-0,05", "Flügel\tRumpf",
-                                        "zeile1\nzeile2"};
+    static const char* const texts[] = {"1e39",  "1e-50",         "$FFFFFFFF",     "2147483648",
+                                        "-0,05", "Flügel\tRumpf", "zeile1\nzeile2"};
     QString text = QString::fromUtf8(texts[Pick(std::size(texts))]);
     if (Pick(10) == 0) text = QString(20000, QLatin1Char('9'));
     Trace(QStringLiteral("paste '%1'").arg(text.left(20)));
@@ -305,10 +307,10 @@ class WindowWalkTest : public QObject {
     // "Drucken" is left to the window's own tests: on a machine with a
     // printer the walk would print. The printer set-up is answered with a
     // cancel.
-    static const MenuCommand commands[] = {
-        MenuCommand::New,          MenuCommand::Open,     MenuCommand::Open,  MenuCommand::Save, MenuCommand::SaveAs,
-        MenuCommand::PrinterSetup, MenuCommand::PlanView, MenuCommand::About, MenuCommand::Help, MenuCommand::Exit,
-        MenuCommand::Export};
+    static const MenuCommand commands[] = {MenuCommand::New,      MenuCommand::Open,   MenuCommand::Open,
+                                           MenuCommand::Save,     MenuCommand::SaveAs, MenuCommand::PrinterSetup,
+                                           MenuCommand::PlanView, MenuCommand::About,  MenuCommand::Help,
+                                           MenuCommand::Exit,     MenuCommand::Export};
     const MenuCommand command = commands[Pick(std::size(commands))];
     QAction* action = window_->Controls().Action(command);
     Trace(QStringLiteral("menu %1").arg(action->text()));
@@ -328,8 +330,8 @@ class WindowWalkTest : public QObject {
     const unsigned seed = qEnvironmentVariableIsSet("TRIMMORA_WALK_SEED")
                               ? qEnvironmentVariableIntValue("TRIMMORA_WALK_SEED")
                               : 20261214u;
-    const int steps = qEnvironmentVariableIsSet("TRIMMORA_WALK_STEPS") ? qEnvironmentVariableIntValue("TRIMMORA_WALK_STEPS")
-                                                                       : 8000;
+    const int steps =
+        qEnvironmentVariableIsSet("TRIMMORA_WALK_STEPS") ? qEnvironmentVariableIntValue("TRIMMORA_WALK_STEPS") : 8000;
     random_.seed(seed);
     QVERIFY(dir_.isValid());
     prompts_ = std::make_unique<RecordingPrompts>();
