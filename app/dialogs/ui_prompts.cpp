@@ -160,7 +160,35 @@ QFileDialog* MakeDialog(QWidget* owner, const FileDialogSettings& settings, cons
   return dialog;
 }
 
+// Runs a file dialog made by MakeDialog; on OK the chosen name and kind go
+// into `settings`.
+bool RunFileDialog(QFileDialog* dialog, const QStringList& filters, FileDialogSettings& settings) {
+  const bool ok = dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
+  if (ok) {
+    settings.file_name = dialog->selectedFiles().constFirst();
+    const int index = FilterIndexOf(filters, dialog->selectedNameFilter());
+    if (index >= 0) settings.filter_index = index + 1;
+  }
+  delete dialog;
+  return ok;
+}
+
 }  // namespace
+
+bool ChoosePrinter(QPrinter& printer, QWidget* owner, const QString& title) {
+  QPrintDialog dialog(&printer, owner);
+  dialog.setWindowTitle(title);
+  dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+  // The dialog only chooses the printer; its accept button must not say
+  // "Drucken".
+  if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+    if (QPushButton* accept = buttons->button(QDialogButtonBox::Ok)) accept->setText(QStringLiteral("OK"));
+  }
+  return dialog.exec() == QDialog::Accepted;
+}
 
 void QtUiPrompts::ShowMessage(const QString& text) {
   RunBox(owner_, QMessageBox::NoIcon, QStringLiteral("Trimmora"), text, true);
@@ -182,14 +210,7 @@ bool QtUiPrompts::GetOpenFileName(FileDialogSettings& settings) {
   // reports the missing file.
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   dialog->setFileMode(QFileDialog::AnyFile);
-  const bool ok = dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
-  if (ok) {
-    settings.file_name = dialog->selectedFiles().constFirst();
-    const int index = FilterIndexOf(filters, dialog->selectedNameFilter());
-    if (index >= 0) settings.filter_index = index + 1;
-  }
-  delete dialog;
-  return ok;
+  return RunFileDialog(dialog, filters, settings);
 }
 
 bool QtUiPrompts::GetSaveFileName(FileDialogSettings& settings) {
@@ -204,29 +225,11 @@ bool QtUiPrompts::GetSaveFileName(FileDialogSettings& settings) {
     const int index = FilterIndexOf(filters, picked);
     dialog->setDefaultSuffix(index >= 0 ? FilterExtension(settings.filter, index + 1) : settings.default_ext);
   });
-  const bool ok = dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
-  if (ok) {
-    settings.file_name = dialog->selectedFiles().constFirst();
-    const int index = FilterIndexOf(filters, dialog->selectedNameFilter());
-    if (index >= 0) settings.filter_index = index + 1;
-  }
-  delete dialog;
-  return ok;
+  return RunFileDialog(dialog, filters, settings);
 }
 
 bool QtUiPrompts::PrinterSetup(QPrinter& printer) {
-  QPrintDialog dialog(&printer, owner_);
-  dialog.setWindowTitle(QStringLiteral("Drucker einstellen"));
-  dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-  // The dialog only chooses the printer; its accept button must not say
-  // "Drucken".
-  if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
-    if (QPushButton* accept = buttons->button(QDialogButtonBox::Ok)) accept->setText(QStringLiteral("OK"));
-  }
-  return dialog.exec() == QDialog::Accepted;
+  return ChoosePrinter(printer, owner_, QStringLiteral("Drucker einstellen"));
 }
 
 DamSaveAnswer QtUiPrompts::AskSaveAsDam() {

@@ -86,6 +86,11 @@ void ShowCurrentError(UiPrompts& prompts);
 // The three lines of the airfoil warning.
 QString AirfoilWarningText();
 
+// Qt's print dialog as a chooser of the printer and its settings only (no
+// page range, no selection; its OK button says "OK"), modal to `owner`.
+// True when the user confirmed.
+bool ChoosePrinter(QPrinter& printer, QWidget* owner, const QString& title);
+
 // The real boxes and dialogs.
 class QtUiPrompts : public UiPrompts {
  public:

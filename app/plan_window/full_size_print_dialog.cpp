@@ -7,13 +7,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPageLayout>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
 
+#include "app/dialogs/ui_prompts.h"
 #include "common/errors.h"
 #include "plan/full_size_plan.h"
 #include "plan_qt/full_size_output.h"
@@ -97,16 +97,7 @@ void FullSizePrintDialog::Update() {
 }
 
 void FullSizePrintDialog::ChoosePrinter() {
-  QPrintDialog dialog(&printer_, this);
-  dialog.setWindowTitle(QStringLiteral("Drucker wählen"));
-  dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-  if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
-    if (QPushButton* accept = buttons->button(QDialogButtonBox::Ok)) accept->setText(QStringLiteral("OK"));
-  }
-  if (dialog.exec() != QDialog::Accepted) return;
+  if (!app::ChoosePrinter(printer_, this, QStringLiteral("Drucker wählen"))) return;
   // A paper chosen there is taken over where it is one of the plan's.
   const QPageSize::PageSizeId chosen = printer_.pageLayout().pageSize().id();
   for (int i = 0; i < paper_->count(); ++i) {
