@@ -204,7 +204,8 @@ std::vector<PdfPage> ReadPdf(const std::string& path) {
       const QPointF top_left(w.captured(1).toDouble(), w.captured(2).toDouble());
       const QPointF bottom_right(w.captured(3).toDouble(), w.captured(4).toDouble());
       pages[i].words.push_back({QRectF(top_left, bottom_right), w.captured(5).toStdString()});
-      pages[i].text += (pages[i].text.empty() ? "" : " ") + w.captured(5).toStdString();
+      if (!pages[i].text.empty()) pages[i].text += ' ';
+      pages[i].text += w.captured(5).toStdString();
     }
   }
   return pages;

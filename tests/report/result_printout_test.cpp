@@ -60,13 +60,14 @@ bool IsPrintedCell(Grid grid, int col) { return grid != Grid::Geometry || col >=
 // A sheet whose every printed entry and cell holds a text of its own.
 MemorySheet MarkedSheet() {
   MemorySheet s;
-  for (const Entry entry : kAllEntries) s.SetEntryText(entry, "E" + std::to_string(int(entry)));
+  for (const Entry entry : kAllEntries) s.SetEntryText(entry, std::string("E").append(std::to_string(int(entry))));
   for (const Grid grid : kAllGrids) {
     for (int col = 1; col < SizeOf(grid).cols; ++col) {
       for (int row = 1; row < SizeOf(grid).rows; ++row) {
         if (!IsPrintedCell(grid, col)) continue;
-        s.SetInputCell(grid, col, row,
-                       "G" + std::to_string(int(grid)) + "." + std::to_string(col) + "." + std::to_string(row));
+        s.SetInputCell(
+            grid, col, row,
+            std::string("G").append(std::to_string(int(grid))) + "." + std::to_string(col) + "." + std::to_string(row));
       }
     }
   }

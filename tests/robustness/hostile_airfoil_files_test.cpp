@@ -104,7 +104,7 @@ TEST_F(HostileAirfoilFiles, LinesOfAMillionCharacters) {
   EXPECT_EQ(Open("name.dat", million).error, ErrorBoxText(std::string(kTooFewAirfoilPoints)));
   EXPECT_EQ(Open("punkt.dat", "test\r\n" + million + " 0\r\n0 0\r\n1 0\r\n").error, "Gleitkommaüberlauf.");
   EXPECT_EQ(Open("kopf.koo", "test, " + million + "\r\n").error,
-            "'" + million.substr(0, 80) + "…' ist kein gültiger Integerwert.");
+            std::string("'").append(million, 0, 80) + "…' ist kein gültiger Integerwert.");
   // A million blanks and tabs between x and y are nothing but separators.
   const Outcome wide = Open("breit.dat", "test\r\n1.0" + std::string(1000000, ' ') +
                                              "0.0\r\n0.5 0.02\r\n0.0 0.0\r\n0.5 -0.01\r\n1.0 0.0\r\n");
