@@ -17,26 +17,20 @@
 #include "app/plan_window/plan_window.h"
 #include "calc/memory_sheet.h"
 #include "modelfile/model_file.h"
+#include "tests/app/widget_lookup.h"
 #include "tests/support/recording_prompts.h"
 
 using trimmora::app::FullSizePrintDialog;
 
-namespace {
+using trimmora::app::test::ExamplePath;
+using trimmora::app::test::Named;
 
-QString Example(const char* name) { return QStringLiteral(TRIMMORA_EXAMPLES "/") + QString::fromLatin1(name); }
+namespace {
 
 trimmora::ModelPlanform Model(const char* example) {
   trimmora::MemorySheet sheet;
-  trimmora::LoadModelFile(sheet, Example(example).toStdString());
+  trimmora::LoadModelFile(sheet, ExamplePath(example).toStdString());
   return *trimmora::ReadModelPlanform(sheet).model;
-}
-
-template <typename T>
-T* Named(QWidget& window, const QString& accessible_name) {
-  for (T* w : window.findChildren<T*>()) {
-    if (w->accessibleName() == accessible_name) return w;
-  }
-  return nullptr;
 }
 
 QStringList Items(const QComboBox& box) {
@@ -90,7 +84,7 @@ class FullSizePrintTest : public QObject {
 
   void theGrundrissWindowOpensIt() {
     trimmora::MemorySheet sheet;
-    trimmora::LoadModelFile(sheet, Example("thermik4.dam").toStdString());
+    trimmora::LoadModelFile(sheet, ExamplePath("thermik4.dam").toStdString());
     trimmora::testing::RecordingPrompts prompts;
     trimmora::app::PlanWindow window(sheet, prompts);
     window.show();

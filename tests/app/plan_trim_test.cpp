@@ -17,6 +17,7 @@
 #include "app/widgets/string_grid.h"
 #include "calc/memory_sheet.h"
 #include "modelfile/model_file.h"
+#include "tests/app/widget_lookup.h"
 #include "tests/support/recording_prompts.h"
 
 using trimmora::MemorySheet;
@@ -24,17 +25,10 @@ using trimmora::app::ModelSetupStore;
 using trimmora::app::PlanWindow;
 using trimmora::testing::RecordingPrompts;
 
+using trimmora::app::test::ExamplePath;
+using trimmora::app::test::Named;
+
 namespace {
-
-QString Example(const char* name) { return QStringLiteral(TRIMMORA_EXAMPLES "/") + QString::fromLatin1(name); }
-
-template <typename T>
-T* Named(QWidget& window, const QString& accessible_name) {
-  for (T* w : window.findChildren<T*>()) {
-    if (w->accessibleName() == accessible_name) return w;
-  }
-  return nullptr;
-}
 
 // The column of `table` headed `ca`.
 int CaColumn(const QTableWidget& table, const QString& ca) {
@@ -58,7 +52,7 @@ class PlanTrimTest : public QObject {
 
   void init() {
     sheet_ = std::make_unique<MemorySheet>();
-    trimmora::LoadModelFile(*sheet_, Example("thermik4.dam").toStdString());
+    trimmora::LoadModelFile(*sheet_, ExamplePath("thermik4.dam").toStdString());
     store_ = std::make_unique<ModelSetupStore>();
     prompts_ = std::make_unique<RecordingPrompts>();
     window_ = std::make_unique<PlanWindow>(*sheet_, *prompts_, nullptr, store_.get());
@@ -119,7 +113,7 @@ class PlanTrimTest : public QObject {
   }
 
   void TablesShowTheHighlightBesideTheSheet() {
-    trimmora::LoadModelFile(*sheet_, Example("rechteck.dam").toStdString());
+    trimmora::LoadModelFile(*sheet_, ExamplePath("rechteck.dam").toStdString());
     window_->Refresh();
     const QTableWidget* lattice = Named<QTableWidget>(*window_, QStringLiteral("Einstellung nach dem Wirbelgitter"));
     const QTableWidget* sheet = Named<QTableWidget>(*window_, QStringLiteral("Tabelle des Ergebnisblatts"));
@@ -142,7 +136,7 @@ class PlanTrimTest : public QObject {
   }
 
   void FlyingWingGetsItsTrimAndWashout() {
-    trimmora::LoadModelFile(*sheet_, Example("nurfluegel.dam").toStdString());
+    trimmora::LoadModelFile(*sheet_, ExamplePath("nurfluegel.dam").toStdString());
     window_->EntriesChanged();
     const QTableWidget* wing = Named<QTableWidget>(*window_, QStringLiteral("Nurflügel: Trimmung und Schränkung"));
     QTRY_VERIFY(wing->isVisible());

@@ -15,6 +15,7 @@
 
 #include "calc/memory_sheet.h"
 #include "modelfile/model_file.h"
+#include "tests/app/widget_lookup.h"
 #include "tests/support/recording_prompts.h"
 #include "tests/support/worked_example.h"
 
@@ -22,19 +23,8 @@ using trimmora::MemorySheet;
 using trimmora::app::PlanWindow;
 using trimmora::testing::RecordingPrompts;
 
-namespace {
-
-QString Example(const char* name) { return QStringLiteral(TRIMMORA_EXAMPLES "/") + QString::fromLatin1(name); }
-
-template <typename T>
-T* Named(QWidget& window, const QString& accessible_name) {
-  for (T* w : window.findChildren<T*>()) {
-    if (w->accessibleName() == accessible_name) return w;
-  }
-  return nullptr;
-}
-
-}  // namespace
+using trimmora::app::test::ExamplePath;
+using trimmora::app::test::Named;
 
 class PlanWindowTest : public QObject {
   Q_OBJECT
@@ -70,7 +60,7 @@ class PlanWindowTest : public QObject {
   }
 
   void TextsStayReadableInASmallWindow() {
-    trimmora::LoadModelFile(*sheet_, Example("thermik4.dam").toStdString());
+    trimmora::LoadModelFile(*sheet_, ExamplePath("thermik4.dam").toStdString());
     window_->Refresh();
     window_->resize(700, 450);
     const trimmora::app::PlanCanvas& canvas = window_->Canvas();
@@ -117,7 +107,7 @@ class PlanWindowTest : public QObject {
                 ->text()
                 .contains(QStringLiteral("Abwindgradient")));
 
-    trimmora::LoadModelFile(*sheet_, Example("nurfluegel.dam").toStdString());
+    trimmora::LoadModelFile(*sheet_, ExamplePath("nurfluegel.dam").toStdString());
     window_->EntriesChanged();
     QTRY_COMPARE(table->rowCount(), 2);
     QCOMPARE(table->verticalHeaderItem(0)->text(), QStringLiteral("Flügel"));

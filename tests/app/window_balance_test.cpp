@@ -12,6 +12,7 @@
 #include "app/balance_window/balance_window.h"
 #include "app/main_window/main_window.h"
 #include "app/main_window/model_setup_store.h"
+#include "tests/app/widget_lookup.h"
 #include "tests/app/window_fixture.h"
 
 using trimmora::Entry;
@@ -19,6 +20,7 @@ using trimmora::Grid;
 using trimmora::app::BalanceWindow;
 using trimmora::app::MenuCommand;
 using trimmora::app::test::ModelFileBytes;
+using trimmora::app::test::Named;
 using trimmora::app::test::ReadAll;
 using trimmora::app::test::WindowFixture;
 using trimmora::app::test::WriteAll;
@@ -61,10 +63,8 @@ class BalanceWindowTest : public QObject, public WindowFixture {
     return rows;
   }
   QString LabelText(const char* accessible) const {
-    for (QLabel* label : balance_->findChildren<QLabel*>()) {
-      if (label->accessibleName() == QLatin1String(accessible)) return label->text();
-    }
-    return {};
+    const QLabel* label = Named<QLabel>(*balance_, QLatin1String(accessible));
+    return label != nullptr ? label->text() : QString();
   }
 
  private slots:

@@ -15,6 +15,7 @@
 #include "app/main_window/command_line.h"
 #include "app/main_window/main_window.h"
 #include "app/plan_window/plan_window.h"
+#include "tests/app/widget_lookup.h"
 #include "tests/app/window_fixture.h"
 
 using trimmora::Entry;
@@ -24,6 +25,7 @@ using trimmora::app::MenuCommand;
 using trimmora::app::PlanWindow;
 using trimmora::app::SaveChangesAnswer;
 using trimmora::app::test::ModelFileBytes;
+using trimmora::app::test::Named;
 using trimmora::app::test::ReadAll;
 using trimmora::app::test::WindowFixture;
 using trimmora::app::test::WriteAll;
@@ -204,10 +206,7 @@ class WindowCommandsTest : public QObject, public WindowFixture {
     QCOMPARE(plan->Canvas().Drawing()->outlines[0].points[3].y, -200.0);  // root trailing edge
     // The trim's inputs below the drawing are values beyond the sheet: the
     // main window's one store holds them, and the fields follow it.
-    QLineEdit* height = nullptr;
-    for (QLineEdit* field : plan->findChildren<QLineEdit*>()) {
-      if (field->accessibleName() == QStringLiteral("Höhe HLW über Flügel [mm]")) height = field;
-    }
+    auto* height = Named<QLineEdit>(*plan, QStringLiteral("Höhe HLW über Flügel [mm]"));
     QVERIFY(height != nullptr);
     height->setText(QStringLiteral("45"));
     QCOMPARE(Window().SetupStore().Setup().tail_height, std::optional<double>(45));
