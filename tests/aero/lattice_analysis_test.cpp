@@ -8,22 +8,15 @@
 #include <limits>
 #include <numbers>
 
+#include "tests/aero/test_planforms.h"
+
 namespace {
 
 using namespace trimmora;
 using namespace trimmora::aero;
-
-SurfacePlanform Surface(std::initializer_list<PlanformStation> stations) {
-  SurfacePlanform s;
-  s.stations = stations;
-  return s;
-}
-
-ModelPlanform WingOnly(SurfacePlanform wing) {
-  ModelPlanform m;
-  m.wing = std::move(wing);
-  return m;
-}
+using trimmora::aero::test::KinkedGlider;
+using trimmora::aero::test::Surface;
+using trimmora::aero::test::WingOnly;
 
 LatticeAnalysis Analyse(const ModelPlanform& model, const LatticeOptions& options = {}) {
   const LatticeOutcome out = AnalyseModel(model, options);
@@ -44,16 +37,6 @@ ModelPlanform WorkedExample() {
   ModelPlanform m = WingOnly(Surface({{0, 200, 0}, {2000, 200, 0}}));
   m.tailplane = Surface({{0, 120, 0}, {600, 120, 0}});
   m.lever_arm = 800;
-  return m;
-}
-
-// A thermal glider as builders draw them: four trapezoids, tapered and swept
-// outward, and a two-trapezoid tailplane.
-ModelPlanform KinkedGlider() {
-  ModelPlanform m =
-      WingOnly(Surface({{0, 260, 0}, {800, 245, 12}, {1800, 215, 40}, {2800, 170, 85}, {3400, 110, 130}}));
-  m.tailplane = Surface({{0, 150, 0}, {400, 130, 15}, {700, 80, 45}});
-  m.lever_arm = 950;
   return m;
 }
 

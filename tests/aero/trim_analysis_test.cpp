@@ -10,33 +10,15 @@
 #include <numbers>
 
 #include "calc/panknin_twist.h"
+#include "tests/aero/test_planforms.h"
 
 namespace {
 
 using namespace trimmora;
 using namespace trimmora::aero;
-
-SurfacePlanform Surface(std::initializer_list<PlanformStation> stations) {
-  SurfacePlanform s;
-  s.stations = stations;
-  return s;
-}
-
-ModelPlanform WingOnly(SurfacePlanform wing) {
-  ModelPlanform m;
-  m.wing = std::move(wing);
-  return m;
-}
-
-// The thermal glider of the lattice tests: four trapezoids, tapered and swept
-// outward, and a two-trapezoid tailplane.
-ModelPlanform KinkedGlider() {
-  ModelPlanform m =
-      WingOnly(Surface({{0, 260, 0}, {800, 245, 12}, {1800, 215, 40}, {2800, 170, 85}, {3400, 110, 130}}));
-  m.tailplane = Surface({{0, 150, 0}, {400, 130, 15}, {700, 80, 45}});
-  m.lever_arm = 950;
-  return m;
-}
+using trimmora::aero::test::KinkedGlider;
+using trimmora::aero::test::Surface;
+using trimmora::aero::test::WingOnly;
 
 // A swept, tapered flying wing of two trapezoids.
 ModelPlanform SweptFlyingWing() { return WingOnly(Surface({{0, 300, 0}, {800, 250, 180}, {1800, 160, 430}})); }

@@ -4,7 +4,6 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -29,7 +28,6 @@ class BalanceWindowTest : public QObject, public WindowFixture {
   Q_OBJECT
 
  private:
-  std::unique_ptr<QTemporaryDir> dir_;
   BalanceWindow* balance_ = nullptr;
 
   // Opens the rectangular model (mean chord 200 mm) with lever `lever`, and
@@ -37,7 +35,7 @@ class BalanceWindowTest : public QObject, public WindowFixture {
   void OpenModel(const QByteArray& lever = "800") {
     QByteArray bytes = ModelFileBytes("Rechteck");
     bytes.replace("\r\n800\r\n", "\r\n" + lever + "\r\n");
-    const QString path = dir_->filePath(QStringLiteral("m.dam"));
+    const QString path = Path(QStringLiteral("m.dam"));
     WriteAll(path, bytes);
     Window().OpenModelFile(path);
     Trigger(MenuCommand::BalanceView);
@@ -68,14 +66,8 @@ class BalanceWindowTest : public QObject, public WindowFixture {
   }
 
  private slots:
-  void init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    OpenWindow();
-  }
-  void cleanup() {
-    CloseWindow();
-    dir_.reset();
-  }
+  void init() { OpenWindow(); }
+  void cleanup() { CloseWindow(); }
 
   void readingsGiveMassCgMarginsAndLead() {
     OpenModel();
@@ -158,7 +150,7 @@ class BalanceWindowTest : public QObject, public WindowFixture {
     OpenModel();
     TypeInto(BalanceWindow::FrontPosition, QStringLiteral("-15"));
     TypeInto(BalanceWindow::FrontMass, QStringLiteral("1250,5"));
-    const QString path = dir_->filePath(QStringLiteral("gewogen.trimmora"));
+    const QString path = Path(QStringLiteral("gewogen.trimmora"));
     prompts_->save_answers.push_back(path);
     Trigger(MenuCommand::SaveAs);
     QCOMPARE(prompts_->save_requests.back().filter_index, 2);  // the native kind offered

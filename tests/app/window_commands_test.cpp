@@ -7,7 +7,6 @@
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -42,15 +41,13 @@ class WindowCommandsTest : public QObject, public WindowFixture {
   Q_OBJECT
 
  private:
-  std::unique_ptr<QTemporaryDir> dir_;
-
   // Types into a field as at the keyboard.
   void TypeInto(Entry entry, const char* text) {
     ClickField(entry);
     QTest::keyClicks(Field(entry), QLatin1String(text));
   }
   QString Model(const char* file, const QByteArray& name) {
-    const QString path = dir_->filePath(QLatin1String(file));
+    const QString path = Path(QLatin1String(file));
     WriteAll(path, ModelFileBytes(name));
     return path;
   }
@@ -65,15 +62,8 @@ class WindowCommandsTest : public QObject, public WindowFixture {
   }
 
  private slots:
-  void init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    OpenWindow();
-  }
-  void cleanup() {
-    CloseWindow();
-    dir_.reset();
-  }
+  void init() { OpenWindow(); }
+  void cleanup() { CloseWindow(); }
 
   void changedEntriesAreNotLostWithoutAQuestion_data() {
     QTest::addColumn<std::optional<MenuCommand>>("command");
@@ -97,7 +87,7 @@ class WindowCommandsTest : public QObject, public WindowFixture {
     QFETCH(Answer, answer);
     TypeInto(Entry::LeverArm, "900");
     // No file was opened: "Speichern" asks for a name as "Speichern unter".
-    const QString target = dir_->filePath(answer == Answer::FailedSave ? "fehlt/neu.dam" : "neu.dam");
+    const QString target = Path(answer == Answer::FailedSave ? "fehlt/neu.dam" : "neu.dam");
     prompts_->change_answers.push_back(answer == Answer::Discard  ? SaveChangesAnswer::Discard
                                        : answer == Answer::Cancel ? SaveChangesAnswer::Cancel
                                                                   : SaveChangesAnswer::Save);
@@ -135,7 +125,7 @@ class WindowCommandsTest : public QObject, public WindowFixture {
     prompts_->open_answers.push_back(Model("modell.dam", "Modell"));
     Trigger(MenuCommand::Open);
     TypeInto(Entry::LeverArm, "700");
-    prompts_->save_answers.push_back(dir_->filePath("kopie.dam"));
+    prompts_->save_answers.push_back(Path("kopie.dam"));
     Trigger(MenuCommand::SaveAs);
     Trigger(MenuCommand::Exit);
     QCOMPARE(prompts_->change_questions, 0);
@@ -175,7 +165,7 @@ class WindowCommandsTest : public QObject, public WindowFixture {
     prompts_->open_answers.push_back(first);
     prompts_->change_answers.push_back(SaveChangesAnswer::Discard);
     Trigger(MenuCommand::Open);
-    const QString copy = dir_->filePath("kopie.dam");
+    const QString copy = Path("kopie.dam");
     prompts_->save_answers.push_back(copy);
     Trigger(MenuCommand::SaveAs);
     TypeInto(Entry::LeverArm, "650");
@@ -244,7 +234,7 @@ class WindowCommandsTest : public QObject, public WindowFixture {
     Trigger(MenuCommand::Save);
     QVERIFY(ReadAll(path).contains("\r\n750\r\n"));
     // A missing file: the error of "Öffnen", the name kept.
-    const QString missing = dir_->filePath("fehlt.dam");
+    const QString missing = Path("fehlt.dam");
     Window().OpenModelFile(missing);
     QCOMPARE(prompts_->errors, QStringList{"Datei nicht gefunden."});
     QCOMPARE(Window().ModelOpenDialog().file_name, missing);
@@ -258,7 +248,7 @@ class WindowCommandsTest : public QObject, public WindowFixture {
     QCOMPARE(FieldText(Entry::ModelName), QStringLiteral("Gezogen"));
     QCOMPARE(Window().ModelOpenDialog().file_name, path);
     // Anything else is not opened.
-    const QString text = dir_->filePath("notiz.txt");
+    const QString text = Path("notiz.txt");
     WriteAll(text, "x");
     Drop(Table(Grid::WingPlanform), {QUrl::fromLocalFile(text)});
     Drop(Table(Grid::WingPlanform), {QUrl::fromLocalFile(path), QUrl::fromLocalFile(path)});

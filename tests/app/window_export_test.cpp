@@ -2,7 +2,6 @@
 // file dialog, the values beyond the sheet taken from the window's store,
 // errors in the error box and notes in the message box.
 #include <QAction>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -20,9 +19,6 @@ class WindowExportTest : public QObject, public WindowFixture {
   Q_OBJECT
 
  private:
-  std::unique_ptr<QTemporaryDir> dir_;
-
-  QString Path(const char* name) const { return dir_->filePath(QLatin1String(name)); }
   void OpenModel() {
     WriteAll(Path("modell.dam"), ModelFileBytes("Brett"));
     Window().OpenModelFile(Path("modell.dam"));
@@ -34,15 +30,8 @@ class WindowExportTest : public QObject, public WindowFixture {
   }
 
  private slots:
-  void init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    OpenWindow();
-  }
-  void cleanup() {
-    CloseWindow();
-    dir_.reset();
-  }
+  void init() { OpenWindow(); }
+  void cleanup() { CloseWindow(); }
 
   void exportsInTheFormatOfTheName() {
     QCOMPARE(Window().Controls().Action(MenuCommand::Export)->text(), QStringLiteral("Exportieren…"));

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -49,6 +50,10 @@ class WindowFixture {
  protected:
   std::unique_ptr<RecordingPrompts> prompts_;
   std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<QTemporaryDir> dir_;  // a fresh folder for each test's files
+
+  // A file of this test's folder.
+  QString Path(const QString& name) const { return dir_->filePath(name); }
 
   MainWindow& Window() { return *window_; }
   StringGrid* Table(Grid grid) { return window_->Controls().Table(grid); }
@@ -99,6 +104,8 @@ class WindowFixture {
     return rows;
   }
   void OpenWindow() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
     prompts_ = std::make_unique<RecordingPrompts>();
     window_ = std::make_unique<MainWindow>(*prompts_);
     window_->show();
@@ -107,6 +114,7 @@ class WindowFixture {
   void CloseWindow() {
     window_.reset();
     prompts_.reset();
+    dir_.reset();
   }
   void Trigger(MenuCommand command) { window_->Controls().Action(command)->trigger(); }
   void PressRechnen(Qt::MouseButton button = Qt::LeftButton) {

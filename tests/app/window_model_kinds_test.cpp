@@ -8,7 +8,6 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -62,9 +61,6 @@ class WindowModelKindsTest : public QObject, public WindowFixture {
   Q_OBJECT
 
  private:
-  std::unique_ptr<QTemporaryDir> dir_;
-
-  QString Path(const char* name) const { return dir_->filePath(QLatin1String(name)); }
   QString Write(const char* name, const QByteArray& bytes) {
     WriteAll(Path(name), bytes);
     return Path(name);
@@ -76,15 +72,8 @@ class WindowModelKindsTest : public QObject, public WindowFixture {
   trimmora::app::ModelSetupStore& Store() { return Window().SetupStore(); }
 
  private slots:
-  void init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    OpenWindow();
-  }
-  void cleanup() {
-    CloseWindow();
-    dir_.reset();
-  }
+  void init() { OpenWindow(); }
+  void cleanup() { CloseWindow(); }
 
   void oeffnenReadsANativeFileAndSpeichernKeepsItNative() {
     const QString path = Write("modell.trimmora", NativeBytes("Nativ", R"({"tail_height": 120, "wing_stations": [
@@ -138,7 +127,7 @@ class WindowModelKindsTest : public QObject, public WindowFixture {
     QFETCH(QString, written);
     Open(Write("m.dam", ModelFileBytes("Zwei")));
     if (with_setup) Store().SetSetup(WithTailHeight(50));
-    prompts_->save_answers.push_back(dir_->filePath(name));
+    prompts_->save_answers.push_back(Path(name));
     if (picked != 0) prompts_->save_filters.push_back(picked);
     Trigger(MenuCommand::SaveAs);
     QCOMPARE(prompts_->save_requests.size(), std::size_t{1});
@@ -146,7 +135,7 @@ class WindowModelKindsTest : public QObject, public WindowFixture {
              QStringLiteral("Modelldatei(*.dam)|*.dam|Trimmora-Modell(*.trimmora)|*.trimmora"));
     // A model with values beyond the sheet is offered the native kind first.
     QCOMPARE(prompts_->save_requests[0].filter_index, with_setup ? 2 : 1);
-    const QByteArray bytes = ReadAll(dir_->filePath(written));
+    const QByteArray bytes = ReadAll(Path(written));
     QVERIFY(!bytes.isEmpty());
     QCOMPARE(bytes.startsWith("{"), written.endsWith(QLatin1String(".trimmora")));
     QCOMPARE(prompts_->dam_questions, 0);
