@@ -39,6 +39,10 @@ struct ModelOutputArgs {
 // Prints the usage and returns false for anything else.
 bool ParseModelOutputArgs(const Args& args, ModelOutputArgs& out);
 
+// The number after the option at args[i] into `value`, moving i onto it;
+// false (with the usage printed) when it is missing or no number.
+bool ReadOptionValue(const Args& args, std::size_t& i, std::optional<double>& value);
+
 // Takes "--tail-height MM" out of the arguments into `height`; false for a
 // missing, unreadable or repeated value.
 bool TakeTailHeight(Args& args, std::optional<double>& height);

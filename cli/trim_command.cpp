@@ -13,7 +13,6 @@
 #include "calc/model_setup_limits.h"
 #include "cli/commands.h"
 #include "cli/model_run.h"
-#include "common/number_reading.h"
 #include "common/utf8_text.h"
 #include "trim/trim_evaluation.h"
 #include "trim/trim_tables.h"
@@ -30,19 +29,6 @@ struct TrimArgs {
   std::optional<double> target_ca;    // none: the model file's
   std::string path;
 };
-
-// The value after an option; false (with the usage printed) when it is
-// missing or no number.
-bool ReadOptionValue(const Args& args, std::size_t& i, std::optional<double>& out) {
-  const auto value = i + 1 < args.size() ? ReadOptionNumber(args[i + 1]) : std::nullopt;
-  if (!value) {
-    std::fputs(kUsage, stderr);
-    return false;
-  }
-  out = value;
-  ++i;
-  return true;
-}
 
 bool ParseTrimArgs(const Args& args, TrimArgs& out) {
   Args rest;

@@ -67,6 +67,17 @@ bool ParseModelOutputArgs(const Args& args, ModelOutputArgs& out) {
   return false;
 }
 
+bool ReadOptionValue(const Args& args, std::size_t& i, std::optional<double>& value) {
+  const auto number = i + 1 < args.size() ? ReadOptionNumber(args[i + 1]) : std::nullopt;
+  if (!number) {
+    std::fputs(kUsage, stderr);
+    return false;
+  }
+  value = number;
+  ++i;
+  return true;
+}
+
 bool TakeTailHeight(Args& args, std::optional<double>& height) {
   bool seen = false;
   for (std::size_t i = 0; i < args.size();) {

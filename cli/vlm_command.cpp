@@ -15,7 +15,6 @@
 #include "calc/sheet_layout.h"
 #include "cli/commands.h"
 #include "cli/model_run.h"
-#include "common/number_reading.h"
 
 namespace trimmora::cli {
 
@@ -33,13 +32,7 @@ bool ParseVlmArgs(const Args& args, VlmArgs& out) {
   Args rest;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--tail-height") {
-      const auto h = i + 1 < args.size() ? ReadOptionNumber(args[i + 1]) : std::nullopt;
-      if (!h) {
-        std::fputs(kUsage, stderr);
-        return false;
-      }
-      out.tail_height = *h;
-      ++i;
+      if (!ReadOptionValue(args, i, out.tail_height)) return false;
     } else {
       rest.push_back(args[i]);
     }

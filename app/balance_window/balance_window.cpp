@@ -9,14 +9,13 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <optional>
 
 #include "app/main_window/model_setup_store.h"
+#include "app/widgets/typed_number.h"
 #include "calc/model_setup_limits.h"
 #include "common/errors.h"
 #include "common/fixed_format.h"
-#include "common/number_reading.h"
 
 namespace trimmora::app {
 
@@ -26,12 +25,12 @@ const char* const kGeometryKey = "Auswiegen/Fenster";
 
 // Each entry: its label in the window, the value of the setup it edits and
 // where BalanceEntries keeps it.
-struct FieldSpec {
+struct BalanceField {
   const char* label;
   SetupValue value;
   std::optional<double> BalanceEntries::*member;
 };
-constexpr FieldSpec kFields[BalanceWindow::kFieldCount] = {
+constexpr BalanceField kFields[BalanceWindow::kFieldCount] = {
     {"Vordere Auflage, Lage [mm]", SetupValue::FrontPosition, &BalanceEntries::front_position},
     {"Vordere Waage [g]", SetupValue::FrontReading, &BalanceEntries::front_mass},
     {"Hintere Auflage, Lage [mm]", SetupValue::RearPosition, &BalanceEntries::rear_position},
@@ -41,19 +40,6 @@ constexpr FieldSpec kFields[BalanceWindow::kFieldCount] = {
 };
 
 QString Fixed(double value, int decimals) { return QString::fromStdString(FormatFixed(value, 0, decimals)); }
-
-// A typed entry: none when empty; the number with "," or "." as the decimal
-// point, as the window's other entries take it; `valid` false for any other
-// text.
-std::optional<double> ReadEntry(const QString& text, bool& valid) {
-  std::string s = text.trimmed().toStdString();
-  valid = true;
-  if (s.empty()) return std::nullopt;
-  std::replace(s.begin(), s.end(), ',', '.');
-  const std::optional<double> value = ReadOptionNumber(s);
-  valid = value.has_value();
-  return value;
-}
 
 // A stored value as the field shows it.
 QString EntryText(const std::optional<double>& value) {
@@ -182,7 +168,7 @@ void BalanceWindow::EntryEdited() {
   BalanceEntries kept;
   for (int f = 0; f < kFieldCount; ++f) {
     bool valid = true;
-    const std::optional<double> value = ReadEntry(fields_[f]->text(), valid);
+    const std::optional<double> value = ReadTypedNumber(fields_[f]->text(), valid);
     if (value && InRange(kFields[f].value, *value)) kept.*kFields[f].member = value;
   }
   ModelSetup setup = store_.Setup();
@@ -203,7 +189,7 @@ void BalanceWindow::StoreChanged() {
   for (int f = 0; f < kFieldCount; ++f) {
     const std::optional<double>& value = stored.*kFields[f].member;
     bool valid = true;
-    const std::optional<double> shown = ReadEntry(fields_[f]->text(), valid);
+    const std::optional<double> shown = ReadTypedNumber(fields_[f]->text(), valid);
     // A text that means the stored value stays as typed ("12,5").
     if (valid && shown == value) continue;
     fields_[f]->setText(EntryText(value));
@@ -218,7 +204,7 @@ void BalanceWindow::ShowWeighing() {
   QStringList messages;
   for (int f = 0; f < kFieldCount; ++f) {
     bool valid = true;
-    typed.*kFields[f].member = ReadEntry(fields_[f]->text(), valid);
+    typed.*kFields[f].member = ReadTypedNumber(fields_[f]->text(), valid);
     if (!valid) messages << QStringLiteral("%1: keine gültige Zahl.").arg(QString::fromUtf8(kFields[f].label));
   }
   weighing_ = balance::Weigh(typed, points_.points);

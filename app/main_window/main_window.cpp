@@ -48,7 +48,7 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::ConnectCommands() {
   WindowCommands* commands = commands_.get();
-  for (const MenuItemSpec& item : MenuLayout()) {
+  for (const MenuRow& item : MenuLayout()) {
     if (item.kind != MenuItemKind::Command) continue;
     connect(controls_.Action(item.command), &QAction::triggered, commands,
             [commands, command = item.command] { commands->Run(command); });

@@ -26,7 +26,7 @@ using F = FontRole;
 
 // In the order the controls are made, which is also their stacking order.
 // clang-format off
-const ControlSpec kControls[] = {
+const ControlRow kControls[] = {
     // Top strip: the model name.
     {.kind = K::StaticText, .name = "StaticText1", .place = {0, 1, 106, 24}, .font = F::ModelNameLabel,
      .text = "Modellname:", .buddy = "Edit7"},
@@ -145,7 +145,7 @@ const ControlSpec kControls[] = {
 using M = MenuItemKind;
 
 // clang-format off
-const MenuItemSpec kMenu[] = {
+const MenuRow kMenu[] = {
     {M::Bar, "MainMenu1", ""},
     {M::Menu, "Datei1", "Datei"},
     {M::Command, "Neu1", "Neu", MenuCommand::New},
@@ -173,8 +173,8 @@ const char kMainWindowName[] = "Form1";
 const char kClientAreaName[] = "ClientArea";
 const char kClientName[] = "Client";
 
-std::span<const ControlSpec> ControlLayout() { return kControls; }
-std::span<const MenuItemSpec> MenuLayout() { return kMenu; }
+std::span<const ControlRow> ControlLayout() { return kControls; }
+std::span<const MenuRow> MenuLayout() { return kMenu; }
 
 QColor InkColour(Ink ink) {
   switch (ink) {
@@ -201,7 +201,7 @@ void SetColour(QWidget* widget, QPalette::ColorRole role, Ink ink) {
   widget->setPalette(pal);
 }
 
-QWidget* MakeControl(const ControlSpec& entry, QWidget* client) {
+QWidget* MakeControl(const ControlRow& entry, QWidget* client) {
   const QString text = QString::fromUtf8(entry.text);
   switch (entry.kind) {
     case K::StaticText: {
@@ -237,7 +237,7 @@ QWidget* MakeControl(const ControlSpec& entry, QWidget* client) {
   return nullptr;
 }
 
-void PlaceControl(const ControlSpec& entry, QWidget* control, const WindowFonts& fonts) {
+void PlaceControl(const ControlRow& entry, QWidget* control, const WindowFonts& fonts) {
   control->setObjectName(QLatin1String(entry.name));
   if (entry.font != F::Inherited) control->setFont(fonts.For(entry.font));
   if (entry.hand) control->setCursor(Qt::PointingHandCursor);
@@ -256,7 +256,7 @@ void PlaceControl(const ControlSpec& entry, QWidget* control, const WindowFonts&
 // layout (the tables keep Tab to themselves).
 void LinkControls(const ControlTable& controls) {
   std::vector<std::pair<int, QWidget*>> order;
-  for (const ControlSpec& entry : kControls) {
+  for (const ControlRow& entry : kControls) {
     auto* widget = controls.Get<QWidget>(QLatin1String(entry.name));
     if (entry.buddy != nullptr)
       static_cast<QLabel*>(widget)->setBuddy(controls.Get<QWidget>(QLatin1String(entry.buddy)));
@@ -279,14 +279,14 @@ void SetLabelCaption(QLabel* label, const QString& text) {
 
 Samples FontSamples(FontRole role) {
   Samples samples;
-  for (const ControlSpec& entry : kControls) {
+  for (const ControlRow& entry : kControls) {
     if (entry.font_sample && entry.font == role) samples.emplace_back(entry.text, entry.place.width());
   }
   return samples;
 }
 
 void DescribeResultLabels(const ControlTable& controls) {
-  for (const ControlSpec& entry : kControls) {
+  for (const ControlRow& entry : kControls) {
     if (entry.row_heading == nullptr) continue;
     const QString row = controls.Get<QLabel>(QLatin1String(entry.row_heading))->text();
     const QString column = controls.Get<QLabel>(QLatin1String(entry.column_heading))->text();
@@ -299,7 +299,7 @@ namespace {
 
 void BuildControls(QWidget* client, const WindowFonts& fonts, ControlTable& controls) {
   client->setFont(fonts.Window());
-  for (const ControlSpec& entry : kControls) {
+  for (const ControlRow& entry : kControls) {
     QWidget* control = MakeControl(entry, client);
     PlaceControl(entry, control, fonts);
     controls.Add(control, entry.role);
@@ -335,7 +335,7 @@ QScrollArea* BuildClientArea(QMainWindow* window, ControlTable& controls) {
 void BuildMenu(QMainWindow* window, ControlTable& controls) {
   QMenuBar* bar = window->menuBar();
   QMenu* menu = nullptr;
-  for (const MenuItemSpec& entry : kMenu) {
+  for (const MenuRow& entry : kMenu) {
     const QString caption = QString::fromUtf8(entry.caption);
     QObject* item = nullptr;
     ControlRole role;

@@ -42,7 +42,8 @@ struct TableShape {
   std::array<int, 4> col_widths{};
 };
 
-struct ControlSpec {
+// One row of the control table: one control of the client area.
+struct ControlRow {
   ControlKind kind;
   const char* name;  // the Qt object name
   // Left, top, width, height in the layout. Labels size themselves to their
@@ -70,7 +71,8 @@ struct ControlSpec {
 
 enum class MenuItemKind { Bar, Menu, Command, Separator };
 
-struct MenuItemSpec {
+// One row of the menu table: the menu bar, a menu or one of its items.
+struct MenuRow {
   MenuItemKind kind;
   const char* name;  // the Qt object name
   const char* caption;
@@ -80,8 +82,8 @@ struct MenuItemSpec {
 
 // The tables themselves: the controls in the order they are made, the menu
 // items in the order they stand.
-std::span<const ControlSpec> ControlLayout();
-std::span<const MenuItemSpec> MenuLayout();
+std::span<const ControlRow> ControlLayout();
+std::span<const MenuRow> MenuLayout();
 
 // The Qt object names of the main window itself, of its scrolling client
 // area and of the widget the controls stand on.

@@ -15,10 +15,10 @@
 
 #include "app/main_window/model_setup_store.h"
 #include "app/widgets/string_grid.h"
+#include "app/widgets/typed_number.h"
 #include "calc/model_setup_limits.h"
 #include "calc/sheet_layout.h"
 #include "calc/sheet_names.h"
-#include "common/number_reading.h"
 #include "trim/trim_evaluation.h"
 
 namespace trimmora::app {
@@ -45,13 +45,11 @@ struct FieldReading {
 };
 
 FieldReading ReadField(const QLineEdit* field, SetupValue which) {
-  std::string text = field->text().trimmed().toStdString();
-  if (text.empty()) return {};
-  // The window takes "," as well, as its other entries do.
-  std::replace(text.begin(), text.end(), ',', '.');
-  const std::optional<double> value = ReadOptionNumber(text);
+  bool valid = true;
+  const std::optional<double> value = ReadTypedNumber(field->text(), valid);
   const QString name = field->accessibleName();
-  if (!value) return {std::nullopt, name + QStringLiteral(": keine gültige Zahl.")};
+  if (!valid) return {std::nullopt, name + QStringLiteral(": keine gültige Zahl.")};
+  if (!value) return {};
   if (!InRange(which, *value)) return {std::nullopt, name + QStringLiteral(": ") + Q(OutOfRangeText(which)) + "."};
   return {value, std::nullopt};
 }

@@ -22,11 +22,11 @@ using trimmora::Grid;
 using trimmora::ResultLabel;
 using trimmora::app::ControlKind;
 using trimmora::app::ControlLayout;
-using trimmora::app::ControlSpec;
+using trimmora::app::ControlRow;
 using trimmora::app::MenuCommand;
 using trimmora::app::MenuItemKind;
-using trimmora::app::MenuItemSpec;
 using trimmora::app::MenuLayout;
+using trimmora::app::MenuRow;
 using trimmora::app::StringGrid;
 using trimmora::app::WindowButton;
 using trimmora::app::test::WindowFixture;
@@ -35,9 +35,7 @@ Q_DECLARE_METATYPE(trimmora::Entry)
 
 namespace {
 
-bool IsLabel(const ControlSpec& spec) {
-  return spec.kind == ControlKind::Label || spec.kind == ControlKind::StaticText;
-}
+bool IsLabel(const ControlRow& row) { return row.kind == ControlKind::Label || row.kind == ControlKind::StaticText; }
 
 // The planform table a trapezoid count belongs to.
 Grid TableOfCount(Entry count) { return count == Entry::WingCount ? Grid::WingPlanform : Grid::TailPlanform; }
@@ -132,21 +130,21 @@ class WindowEntriesTest : public QObject, public WindowFixture {
     QCOMPARE(client->objectName(), QLatin1String(trimmora::app::kClientName));
     QSet<QString> names;
     std::map<trimmora::app::ControlRole, int> roles;
-    for (const ControlSpec& spec : ControlLayout()) {
-      const QString name = QLatin1String(spec.name);
-      QVERIFY2(!names.contains(name), spec.name);
+    for (const ControlRow& row : ControlLayout()) {
+      const QString name = QLatin1String(row.name);
+      QVERIFY2(!names.contains(name), row.name);
       names << name;
       QObject* control = controls.Find(name);
-      QVERIFY2(control != nullptr && control->objectName() == name, spec.name);
+      QVERIFY2(control != nullptr && control->objectName() == name, row.name);
       QCOMPARE(control->parent(), client);
-      ++roles[spec.role];
-      if (const auto* entry = std::get_if<Entry>(&spec.role))
+      ++roles[row.role];
+      if (const auto* entry = std::get_if<Entry>(&row.role))
         QCOMPARE(static_cast<QObject*>(controls.Edit(*entry)), control);
-      if (const auto* grid = std::get_if<Grid>(&spec.role))
+      if (const auto* grid = std::get_if<Grid>(&row.role))
         QCOMPARE(static_cast<QObject*>(controls.Table(*grid)), control);
-      if (const auto* label = std::get_if<ResultLabel>(&spec.role))
+      if (const auto* label = std::get_if<ResultLabel>(&row.role))
         QCOMPARE(static_cast<QObject*>(controls.Label(*label)), control);
-      if (const auto* button = std::get_if<WindowButton>(&spec.role))
+      if (const auto* button = std::get_if<WindowButton>(&row.role))
         QCOMPARE(static_cast<QObject*>(controls.Button(*button)), control);
     }
     QSet<QString> shown;
@@ -159,7 +157,7 @@ class WindowEntriesTest : public QObject, public WindowFixture {
     for (const WindowButton button : {WindowButton::Run, WindowButton::AirfoilFile}) QCOMPARE(roles[button], 1);
 
     QSet<QString> menu_names;
-    for (const MenuItemSpec& item : MenuLayout()) {
+    for (const MenuRow& item : MenuLayout()) {
       const QString name = QLatin1String(item.name);
       QVERIFY2(!names.contains(name) && !menu_names.contains(name), item.name);
       menu_names << name;
@@ -199,21 +197,21 @@ class WindowEntriesTest : public QObject, public WindowFixture {
                                                        {trimmora::app::Ink::Green, QColor(0, 128, 0)},
                                                        {trimmora::app::Ink::Blue, QColor(0, 0, 255)}};
     const trimmora::app::ControlTable& controls = Window().Controls();
-    for (const ControlSpec& spec : ControlLayout()) {
-      auto* widget = controls.Get<QWidget>(QLatin1String(spec.name));
+    for (const ControlRow& row : ControlLayout()) {
+      auto* widget = controls.Get<QWidget>(QLatin1String(row.name));
       const auto font =
-          std::find_if(std::begin(fonts), std::end(fonts), [&](const auto& f) { return f.role == spec.font; });
+          std::find_if(std::begin(fonts), std::end(fonts), [&](const auto& f) { return f.role == row.font; });
       QVERIFY(font != std::end(fonts));
-      QVERIFY2(widget->font().pixelSize() == font->pixels, spec.name);
-      QVERIFY2(widget->font().bold() == font->bold, spec.name);
-      QVERIFY2(widget->font().underline() == font->underline, spec.name);
-      QCOMPARE(widget->cursor().shape(), spec.hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
-      if (spec.kind != ControlKind::Label) continue;
+      QVERIFY2(widget->font().pixelSize() == font->pixels, row.name);
+      QVERIFY2(widget->font().bold() == font->bold, row.name);
+      QVERIFY2(widget->font().underline() == font->underline, row.name);
+      QCOMPARE(widget->cursor().shape(), row.hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+      if (row.kind != ControlKind::Label) continue;
       auto* label = static_cast<QLabel*>(widget);
-      QVERIFY2(label->pos() == spec.place.topLeft() + QPoint(5, 5), spec.name);
-      QVERIFY2(label->text() == QString::fromUtf8(spec.text), spec.name);
-      QVERIFY2(inks.contains(spec.ink), spec.name);
-      QVERIFY2(label->palette().color(QPalette::WindowText) == inks.at(spec.ink), spec.name);
+      QVERIFY2(label->pos() == row.place.topLeft() + QPoint(5, 5), row.name);
+      QVERIFY2(label->text() == QString::fromUtf8(row.text), row.name);
+      QVERIFY2(inks.contains(row.ink), row.name);
+      QVERIFY2(label->palette().color(QPalette::WindowText) == inks.at(row.ink), row.name);
     }
     QCOMPARE(Window().ClientArea()->widget()->palette().color(QPalette::Window), QColor(192, 192, 192));
   }
@@ -224,15 +222,15 @@ class WindowEntriesTest : public QObject, public WindowFixture {
     // field it names or the result beside it.
     const trimmora::app::ControlTable& controls = Window().Controls();
     int fitted = 0;
-    for (const ControlSpec& spec : ControlLayout()) {
-      if (spec.kind != ControlKind::Label || spec.place.width() == 0) continue;
+    for (const ControlRow& row : ControlLayout()) {
+      if (row.kind != ControlKind::Label || row.place.width() == 0) continue;
       ++fitted;
-      auto* label = controls.Get<QLabel>(QLatin1String(spec.name));
-      const int width = spec.place.width();
+      auto* label = controls.Get<QLabel>(QLatin1String(row.name));
+      const int width = row.place.width();
       QVERIFY2(std::abs(label->width() - width) <= std::max(4, width / 20),
-               qPrintable(QStringLiteral("%1: %2 instead of %3").arg(spec.name).arg(label->width()).arg(width)));
+               qPrintable(QStringLiteral("%1: %2 instead of %3").arg(row.name).arg(label->width()).arg(width)));
       std::vector<QWidget*> beside;
-      if (spec.buddy != nullptr) beside.push_back(controls.Get<QWidget>(QLatin1String(spec.buddy)));
+      if (row.buddy != nullptr) beside.push_back(controls.Get<QWidget>(QLatin1String(row.buddy)));
       for (const ResultLabel result : trimmora::kAllResultLabels) {
         QLabel* other = controls.Label(result);
         if (other->x() > label->x() &&
@@ -241,7 +239,7 @@ class WindowEntriesTest : public QObject, public WindowFixture {
       }
       for (QWidget* other : beside)
         QVERIFY2(label->geometry().right() < other->x(),
-                 qPrintable(QLatin1String(spec.name) + " / " + other->objectName()));
+                 qPrintable(QLatin1String(row.name) + " / " + other->objectName()));
     }
     QCOMPARE(fitted, 22);
   }
@@ -250,10 +248,10 @@ class WindowEntriesTest : public QObject, public WindowFixture {
   // numbers them; the model name's label takes no focus.
   void tabOrderFollowsTheLayout() {
     std::vector<std::pair<int, QWidget*>> numbered;
-    for (const ControlSpec& spec : ControlLayout()) {
-      if (spec.tab > 0) numbered.emplace_back(spec.tab, Window().Controls().Get<QWidget>(QLatin1String(spec.name)));
-      if (spec.kind == ControlKind::StaticText)
-        QCOMPARE(Window().Controls().Get<QWidget>(QLatin1String(spec.name))->focusPolicy(), Qt::NoFocus);
+    for (const ControlRow& row : ControlLayout()) {
+      if (row.tab > 0) numbered.emplace_back(row.tab, Window().Controls().Get<QWidget>(QLatin1String(row.name)));
+      if (row.kind == ControlKind::StaticText)
+        QCOMPARE(Window().Controls().Get<QWidget>(QLatin1String(row.name))->focusPolicy(), Qt::NoFocus);
     }
     std::sort(numbered.begin(), numbered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     QStringList expected;
