@@ -251,7 +251,7 @@ TrimOutcome TrimModel(const ModelPlanform& model, const std::vector<StationAirfo
       const double alpha = (lift - wing_lift(1)) / wing_lift(0);
       col.alpha = alpha / kRadiansPerDegree;
       col.cg = (alpha * wing_moment(0) + wing_moment(1) - loading.section_moment) / lift;
-      col.margin = (t.neutral_point - col.cg) / t.mac * 100;
+      col.margin = MarginOfCg(t.neutral_point, col.cg, t.mac);
     }
   } else {
     // Wing and tailplane: unit α, the wing's twist and airfoils, a unit tail
@@ -278,7 +278,7 @@ TrimOutcome TrimModel(const ModelPlanform& model, const std::vector<StationAirfo
       col.alpha = alpha / kRadiansPerDegree;
       col.ewd = -incidence / kRadiansPerDegree;
       col.cg = (alpha * moment(0) + moment(1) + incidence * moment(2) - loading.section_moment) / wanted;
-      col.margin = (t.neutral_point - col.cg) / t.mac * 100;
+      col.margin = MarginOfCg(t.neutral_point, col.cg, t.mac);
     }
   }
   if (!Finite(t)) return Failure(kLatticeUnsolvable);

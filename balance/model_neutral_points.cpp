@@ -27,7 +27,7 @@ ModelNeutralPoints NeutralPointsOf(const InputSheetAccess& entries, double tail_
   CopyModelEntries(entries, *copy);
   const PlanformReading reading = ReadModelPlanform(*copy);
   if (!reading.model) {
-    out.problem = reading.problem ? reading.problem->message : "Die Eingaben ergeben keinen Grundriss.";
+    out.problem = reading.problem->message;
     return out;
   }
   out.points.flying_wing = reading.model->IsFlyingWing();

@@ -58,7 +58,7 @@ std::vector<Margin> MarginsOf(double cg, const NeutralPoints& p) {
     Margin m{method};
     m.neutral_point = *np;
     m.mm = *np - cg;
-    m.percent = m.mm / p.mac * 100;
+    m.percent = MarginOfCg(*np, cg, p.mac);
     m.stability = StabilityOf(m.percent, p.flying_wing);
     out.push_back(m);
   }

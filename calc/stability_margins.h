@@ -53,6 +53,11 @@ constexpr Real CgForMargin(std::type_identity_t<Real> np, int percent, std::type
   return np - percent / Real{100} * mac;
 }
 
+// The margin of a CG at `cg` ahead of the neutral point `np`, in per cent of
+// the wing's mean chord `mac`: CgForMargin the other way round, for the
+// lattice's table, the drawing's warnings and the weighing.
+constexpr double MarginOfCg(double np, double cg, double mac) { return (np - cg) / mac * 100; }
+
 // A CG position as the result sheet and the printed page show it: mm with one
 // decimal, from the extended value without storing it first.
 inline std::string CgPositionText(long double position) { return FormatFixed(position, 6, 1); }

@@ -14,7 +14,7 @@ PlanEvaluation EvaluatePlan(const InputSheetAccess& entries, double tail_height)
   CopyModelEntries(entries, *copy);
   PlanformReading reading = ReadModelPlanform(*copy);
   if (!reading.model) {
-    out.problem = reading.problem ? reading.problem->message : "Die Eingaben ergeben keinen Grundriss.";
+    out.problem = reading.problem->message;
     return out;
   }
   PlanInputs inputs;

@@ -28,7 +28,7 @@ std::vector<CgWarning> CheckSheetCgs(const SheetResults& sheet, const aero::Mode
   for (const SheetNeutralPoint& np : sheet.neutral_points) {
     for (const int margin : CgMargins(flying_wing)) {
       const double cg = CgForMargin<double>(np.position, margin, sheet.wing_mac);
-      const double lattice_margin = (lattice.neutral_point - cg) / sheet.wing_mac * 100;
+      const double lattice_margin = MarginOfCg(lattice.neutral_point, cg, sheet.wing_mac);
       if (lattice_margin < margin / 2.0) warnings.push_back({np.method, margin, cg, lattice_margin});
     }
   }

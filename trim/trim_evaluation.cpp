@@ -34,7 +34,7 @@ TrimEvaluation EvaluateTrim(const InputSheetAccess& entries, const ModelSetup& s
   CopyModelEntries(entries, *copy);
   PlanformReading reading = ReadModelPlanform(*copy);
   if (!reading.model) {
-    out.problem = reading.problem ? reading.problem->message : "Die Eingaben ergeben keinen Grundriss.";
+    out.problem = reading.problem->message;
     return out;
   }
   out.model = std::move(*reading.model);
