@@ -14,7 +14,7 @@ namespace {
 // seconds to lay out; it is quoted by its first characters and "…".
 std::string Printable(std::string text) {
   constexpr std::size_t kMaxQuoted = 80;
-  if (Utf8Length(text) > kMaxQuoted) text = FirstChars(text, kMaxQuoted) + "…";
+  text = Abridged(text, kMaxQuoted);
   for (char& c : text) {
     if (c == '\0') c = '?';
   }

@@ -19,6 +19,11 @@ std::string FirstChars(std::string_view text, std::size_t max_chars) {
   return std::string(text);
 }
 
+std::string Abridged(std::string_view text, std::size_t max_chars) {
+  if (Utf8Length(text) <= max_chars) return std::string(text);
+  return FirstChars(text, max_chars) + "…";
+}
+
 std::size_t FirstInvalidUtf8(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size()) {

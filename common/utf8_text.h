@@ -17,6 +17,10 @@ std::size_t Utf8Length(std::string_view text);
 // The first `max_chars` characters of `text` (all of it when it is shorter).
 std::string FirstChars(std::string_view text, std::size_t max_chars);
 
+// `text` as a message quotes it: whole up to `max_chars` characters, else its
+// first `max_chars` characters and "…".
+std::string Abridged(std::string_view text, std::size_t max_chars);
+
 // The offset of the first byte of `text` that does not belong to a
 // well-formed UTF-8 character (overlong forms, surrogates and code points
 // beyond U+10FFFF are not well-formed), or text.size() when all of it is.

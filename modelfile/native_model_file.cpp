@@ -53,10 +53,7 @@ constexpr Field<BalanceEntries> kBalanceFields[] = {
 [[noreturn]] void Refuse(const std::string& text) { throw MessageError(text); }
 
 // A text from the file as a message quotes it: its first characters.
-std::string Excerpt(const std::string& text) {
-  constexpr std::size_t kMax = 40;
-  return Utf8Length(text) > kMax ? FirstChars(text, kMax) + "…" : text;
-}
+std::string Excerpt(const std::string& text) { return Abridged(text, 40); }
 
 // The line of the ".dam" layout that holds the wing trapezoid count.
 std::size_t WingCountLine() {
