@@ -169,15 +169,28 @@ FlyingWingTrim TrimFlyingWing(const ModelPlanform& model, const std::vector<Stat
     m.margin = margins[i];
     const double sigma = m.margin / 100.0;
     if (t.wing_cm0 > 0) m.ca = t.wing_cm0 / sigma;
+    if (m.ca && *m.ca > kMaxTrimCa) m.ca.reset();
     const double twist = (sigma * t.target_ca - untwisted_cm0) / cm0_per_degree_twist;
     if (std::isfinite(twist) && std::fabs(twist) <= kMaxTrimTwist) m.tip_twist = twist;
     panknin.margin = sigma;
     m.panknin = PankninWashout(panknin);
+    if (m.panknin && (std::fabs(m.panknin->total) > kMaxTrimTwist || std::fabs(m.panknin->geometric) > kMaxTrimTwist)) {
+      m.panknin.reset();
+      f.panknin_note = "Panknin: mehr als ±15° Schränkung nötig";
+    }
   }
-  if (!f.margins[0].ca) f.ca_note = "trimmt nicht mit positivem Auftrieb: mehr Schränkung oder ein Profil mit S-Schlag";
-  if (!f.margins[0].tip_twist || !f.margins[1].tip_twist) {
-    f.twist_note = f.sweep > 0 ? "mehr als ±15° Schränkung nötig"
-                               : "ein ungepfeilter Flügel lässt sich durch Schränkung nicht trimmen";
+  const auto all = [&](auto has) { return std::all_of(f.margins.begin(), f.margins.end(), has); };
+  if (!all([](const MarginTrim& m) { return m.ca.has_value(); })) {
+    f.ca_note = !(t.wing_cm0 > 0) ? "trimmt nicht mit positivem Auftrieb: mehr Schränkung oder ein Profil mit S-Schlag"
+                                  : "trimmt erst über ca 1.5, wo kein Modell fliegt: weniger Schränkung oder ein "
+                                    "Profil mit weniger S-Schlag";
+  }
+  // The note speaks of the margins without a twist; an unswept wing that
+  // trims at one margin is not said to be untrimmable.
+  const bool none = all([](const MarginTrim& m) { return !m.tip_twist; });
+  if (!all([](const MarginTrim& m) { return m.tip_twist.has_value(); })) {
+    f.twist_note = none && !(f.sweep > 0) ? "ein ungepfeilter Flügel lässt sich durch Schränkung nicht trimmen"
+                                          : "mehr als ±15° Schränkung nötig";
   }
   if (!(f.sweep > 0)) f.panknin_note = "Panknins Formel gilt nur für gepfeilte Flügel";
   return f;

@@ -32,8 +32,12 @@ struct TrimOptions {
   double target_ca = kDefaultTargetCa;  // flying wing: the ca its washout is sized for
 };
 
-// A linear twist that needs more than this to trim the wing counts as none.
+// A linear twist that needs more than this to trim the wing counts as none,
+// and so does Panknin's estimate beyond it.
 inline constexpr double kMaxTrimTwist = 15;  // degrees
+// A flying wing that trims only above this ca counts as one that does not
+// trim: no model flies there.
+inline constexpr double kMaxTrimCa = 1.5;
 
 // One column of the table over ca: the tailplane carries no lift, the model
 // flies at lift coefficient ca.

@@ -37,6 +37,15 @@ std::string EntryProblem(const BalanceEntries& e) {
              OutOfRangeText(entry.which);
     }
   }
+  // A model rests on both scales; a reading below 0 is a scale not zeroed
+  // or a model held down, and gives a CG outside the supports.
+  for (const auto& entry : entries) {
+    const bool reading = entry.which == SetupValue::FrontReading || entry.which == SetupValue::RearReading;
+    if (reading && *entry.value < 0) {
+      return std::string(RangeOf(entry.which).name) + " " + ShortestText(*entry.value) +
+             " g: eine Waage, auf der das Modell liegt, zeigt nicht weniger als 0 g";
+    }
+  }
   return "";
 }
 
@@ -78,6 +87,13 @@ void SizeBallast(double mass, double cg, double target, double position, Weighin
     return;
   }
   const double lead = mass * (target - cg) / (position - target);
+  if (lead > kMaxBallastShare * mass) {
+    w.notes.push_back("Ballast bei " + Mm(position) + " müsste mehr als " + std::to_string(kMaxBallastShare) +
+                      "-mal so schwer sein wie das Modell, um den Schwerpunkt auf " + Mm(target) +
+                      " zu bringen; so viel Blei trägt kein Modell: bitte Ziel-Schwerpunkt und Lage des Ballasts "
+                      "prüfen.");
+    return;
+  }
   if (lead < 0) {
     const bool backwards = target > cg;
     w.notes.push_back("Ballast bei " + Mm(position) + " verschöbe den Schwerpunkt vom Ziel weg: er muss " +
@@ -130,8 +146,9 @@ Weighing Weigh(const BalanceEntries& e, const NeutralPoints& points) {
   w.error = EntryProblem(e);
   if (!w.error.empty()) return w;
   const double total = *e.front_mass + *e.rear_mass;
-  if (!(total > 0)) {
-    w.error = "Die Summe der Anzeigen (" + ShortestText(total) + " g) muss größer als 0 g sein";
+  if (!(total >= kMinModelMass)) {
+    w.error = "Die Summe der Anzeigen (" + ShortestText(total) + " g) muss mindestens " + ShortestText(kMinModelMass) +
+              " g sein";
     return w;
   }
   if (*e.front_position == *e.rear_position) {
@@ -141,10 +158,6 @@ Weighing Weigh(const BalanceEntries& e, const NeutralPoints& points) {
   const double cg = (*e.front_mass * *e.front_position + *e.rear_mass * *e.rear_position) / total;
   w.mass = total;
   w.cg = cg;
-  if (cg < std::min(*e.front_position, *e.rear_position) || cg > std::max(*e.front_position, *e.rear_position)) {
-    w.notes.push_back("Der Schwerpunkt liegt außerhalb der Auflagen (eine Waage zeigt weniger als 0 g); bitte " +
-                      std::string("Anzeigen und Lagen prüfen."));
-  }
   w.margins = MarginsOf(cg, points);
 
   if (e.target) {

@@ -50,6 +50,12 @@ struct Margin {
 inline constexpr int kDefaultTargetMargin = 10;
 inline constexpr int kDefaultFlyingWingTargetMargin = 6;
 
+// The least a weighed model has, in g; less is scales not zeroed.
+inline constexpr double kMinModelMass = 1;
+// Lead of more than this many times the model's mass is no model's: the
+// weighing says so in words instead of giving the figure.
+inline constexpr int kMaxBallastShare = 10;
+
 struct Ballast {
   double position = 0;  // mm
   double mass = 0;      // g
@@ -66,8 +72,8 @@ struct Weighing {
   std::optional<double> target;  // the entry, else the default
   bool target_is_default = false;
   std::optional<Ballast> ballast;  // none without a position or on the wrong side
-  // What the user should know beyond the numbers: a CG outside the supports,
-  // a missing target, a ballast position that cannot bring the CG there.
+  // What the user should know beyond the numbers: a missing target, a
+  // ballast position that cannot bring the CG there, a lead no model carries.
   std::vector<std::string> notes;
 };
 
@@ -76,9 +82,11 @@ struct Weighing {
 std::optional<double> DefaultTarget(const NeutralPoints& points);
 
 // The whole weighing. A missing reading or position, a value outside its
-// range (calc/model_setup_limits.h), a total mass of 0 or less and two
-// supports at the same place give `error` and no numbers. The lead mass is
-// mass · (target - CG) / (ballast position - target).
+// range (calc/model_setup_limits.h), a reading below 0 g, a total mass under
+// kMinModelMass and two supports at the same place give `error` and no
+// numbers; so the CG always lies between the supports. The lead mass is
+// mass · (target - CG) / (ballast position - target); more than
+// kMaxBallastShare times the model's mass is a note, not a figure.
 Weighing Weigh(const BalanceEntries& entries, const NeutralPoints& points);
 
 }  // namespace trimmora::balance

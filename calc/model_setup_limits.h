@@ -14,8 +14,8 @@ enum class SetupValue {
   TailHeight,  // mm above the wing plane
   TargetCa,    // the ca a flying wing's washout is sized for
   // The weighing: positions in mm behind the wing root's leading edge,
-  // readings in g (one scale may read below 0 where the model is held down
-  // on it; the sum may not).
+  // readings in g. A file may keep a reading below 0 as it was typed; the
+  // weighing refuses it.
   FrontPosition,
   FrontReading,
   RearPosition,

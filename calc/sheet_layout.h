@@ -7,6 +7,7 @@
 // from here.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,11 @@ constexpr bool StationRowShown(int count, int row) { return row <= count + 1; }
 // MaxTrapezoids ("Anzahl der Trapeze max. 4").
 inline constexpr const char* kCountTooSmallMessage = "Anzahl der Trapeze min. 1";
 std::string CountTooLargeMessage(Grid planform);
+
+// The longest text an entry of the sheet holds in a native model file, in
+// characters: far more than any field shows (the printed page cuts the
+// model's name at 68), far less than a file could carry.
+inline constexpr std::size_t kMaxSheetTextChars = 255;
 
 // "Wurzel", "Endrippe", "Knick1" ... for the rows 1, 2, 3 ... of a planform
 // table.

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "airfoil/airfoil_operation.h"
+#include "cli/command_line.h"
 #include "cli/commands.h"
 #include "common/errors.h"
 
@@ -43,9 +44,10 @@ std::string_view TrimLeft(std::string_view text) {
 }  // namespace
 
 int RunAirfoil(const Args& args) {
-  bool json = false;
+  const std::optional<CommandLine> line = CommandLine::Read("airfoil", args, {kJsonOption});
   std::string path;
-  if (!ParseFileArgs(args, json, path)) return 2;
+  if (!line || !line->OneFile(path, "die Profildatei")) return 2;
+  const bool json = line->Has(kJsonOption.name);
 
   CliAirfoilSheet sheet;
   AirfoilRunInfo info;

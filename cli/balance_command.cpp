@@ -15,6 +15,7 @@
 
 #include "balance/model_neutral_points.h"
 #include "balance/weighing.h"
+#include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/model_run.h"
 #include "common/errors.h"
@@ -35,50 +36,36 @@ struct BalanceArgs {
   std::optional<double> target, ballast_position;
 };
 
-bool UsageError(const char* why) {
-  std::fprintf(stderr, "trimmora-cli balance: %s\n", why);
-  std::fputs(kUsage, stderr);
-  return false;
-}
+constexpr OptionSpec kFrontOption{"--front", "LAGE:GRAMM"};
+constexpr OptionSpec kRearOption{"--rear", "LAGE:GRAMM"};
+constexpr OptionSpec kTargetOption{"--target", "den Ziel-Schwerpunkt in mm"};
+constexpr OptionSpec kBallastOption{"--ballast-at", "die Lage des Ballasts in mm"};
 
 // "POS:GRAMS", e.g. "-20:850.5".
-bool ReadSupport(const std::string& text, std::optional<double>& position, std::optional<double>& mass) {
-  const std::size_t colon = text.find(':');
-  if (colon == std::string::npos) return false;
-  position = ReadOptionNumber(std::string_view(text).substr(0, colon));
-  mass = ReadOptionNumber(std::string_view(text).substr(colon + 1));
-  return position && mass;
+bool ReadSupport(const CommandLine& line, const OptionSpec& option, std::optional<double>& position,
+                 std::optional<double>& mass) {
+  const std::optional<std::string> text = line.Text(option.name);
+  if (!text) return line.Fault(std::string(option.name) + " " + option.expects + " fehlt");
+  const std::size_t colon = text->find(':');
+  if (colon != std::string::npos) {
+    position = ReadOptionNumber(std::string_view(*text).substr(0, colon));
+    mass = ReadOptionNumber(std::string_view(*text).substr(colon + 1));
+  }
+  if (position && mass) return true;
+  return line.Fault(std::string(option.name) + " erwartet LAGE:GRAMM mit Dezimalpunkt, etwa 20:850.5 (Lage in mm " +
+                    "hinter der Nase der Wurzelrippe), nicht " + QuotedWord(*text));
 }
 
 bool ParseBalanceArgs(const Args& args, BalanceArgs& out) {
-  Args rest;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    const bool takes_value = a == "--front" || a == "--rear" || a == "--target" || a == "--ballast-at";
-    if (!takes_value) {
-      rest.push_back(a);
-      continue;
-    }
-    if (i + 1 >= args.size()) return UsageError((a + " ohne Wert").c_str());
-    const std::string& value = args[++i];
-    if (a == "--front" || a == "--rear") {
-      std::optional<double>& pos = a == "--front" ? out.front_position : out.rear_position;
-      std::optional<double>& mass = a == "--front" ? out.front_mass : out.rear_mass;
-      if (pos) return UsageError((a + " mehrfach angegeben").c_str());
-      if (!ReadSupport(value, pos, mass)) {
-        return UsageError(
-            (a + " erwartet LAGE:GRAMM, etwa 20:850 (Lage in mm hinter der Nase der Wurzelrippe)").c_str());
-      }
-    } else {
-      std::optional<double>& target = a == "--target" ? out.target : out.ballast_position;
-      if (target) return UsageError((a + " mehrfach angegeben").c_str());
-      target = ReadOptionNumber(value);
-      if (!target) return UsageError((a + " erwartet eine Zahl in mm").c_str());
-    }
+  const std::optional<CommandLine> line =
+      CommandLine::Read("balance", args, {kJsonOption, kFrontOption, kRearOption, kTargetOption, kBallastOption});
+  if (!line || !ReadSupport(*line, kFrontOption, out.front_position, out.front_mass) ||
+      !ReadSupport(*line, kRearOption, out.rear_position, out.rear_mass) || !line->Number(kTargetOption, out.target) ||
+      !line->Number(kBallastOption, out.ballast_position)) {
+    return false;
   }
-  if (!out.front_position) return UsageError("--front fehlt");
-  if (!out.rear_position) return UsageError("--rear fehlt");
-  return ParseFileArgs(rest, out.json, out.path);
+  out.json = line->Has(kJsonOption.name);
+  return line->OneFile(out.path);
 }
 
 struct BalanceRun {

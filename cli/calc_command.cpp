@@ -3,9 +3,11 @@
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "calc/sheet_layout.h"
+#include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/model_run.h"
 #include "common/utf8_text.h"
@@ -111,9 +113,10 @@ void PrintHuman(const ModelRun& run, const std::string& path) {
 }  // namespace
 
 int RunCalc(const Args& args) {
-  bool json = false;
+  const std::optional<CommandLine> line = CommandLine::Read("calc", args, {kJsonOption});
   std::string path;
-  if (!ParseFileArgs(args, json, path)) return 2;
+  if (!line || !line->OneFile(path)) return 2;
+  const bool json = line->Has(kJsonOption.name);
   auto run = std::make_unique<ModelRun>();
   LoadAndRun(path, *run);
   if (json) {

@@ -3,7 +3,6 @@
 // 2 a usage error.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,25 +25,5 @@ int PrintVersion();
 
 // Printed for usage errors, to standard error.
 extern const char* const kUsage;
-
-// Arguments of the form "[--json] FILE". Prints the usage and returns false
-// for anything else.
-bool ParseFileArgs(const Args& args, bool& json, std::string& path);
-
-// Arguments of the form "MODEL.dam -o FILE", in any order.
-struct ModelOutputArgs {
-  std::string model;
-  std::string output;
-};
-// Prints the usage and returns false for anything else.
-bool ParseModelOutputArgs(const Args& args, ModelOutputArgs& out);
-
-// The number after the option at args[i] into `value`, moving i onto it;
-// false (with the usage printed) when it is missing or no number.
-bool ReadOptionValue(const Args& args, std::size_t& i, std::optional<double>& value);
-
-// Takes "--tail-height MM" out of the arguments into `height`; false for a
-// missing, unreadable or repeated value.
-bool TakeTailHeight(Args& args, std::optional<double>& height);
 
 }  // namespace trimmora::cli

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/model_run.h"
 #include "common/errors.h"
@@ -19,31 +20,31 @@
 
 namespace trimmora::cli {
 
-int RunExport(const Args& given) {
-  Args args = given;
+int RunExport(const Args& args) {
+  const std::optional<CommandLine> line = CommandLine::Read("export", args, {kOutputOption, kTailHeightOption});
   std::optional<double> tail_height;
-  if (!TakeTailHeight(args, tail_height)) {
-    std::fputs(kUsage, stderr);
+  std::string model, output;
+  if (!line || !line->Number(kTailHeightOption, tail_height, SetupValue::TailHeight) ||
+      !line->ModelAndOutput(model, output)) {
     return 2;
   }
-  ModelOutputArgs parsed;
-  if (!ParseModelOutputArgs(args, parsed)) return 2;
-  if (!exchange::ExportFormatOf(parsed.output)) {
-    std::fprintf(stderr, "trimmora-cli export: %s: %s\n", parsed.output.c_str(), exchange::kExportExtensionsText);
+  if (!exchange::ExportFormatOf(output)) {
+    std::fprintf(stderr, "trimmora-cli export: %s: %s\n", output.c_str(), exchange::kExportExtensionsText);
     return 2;
   }
   const auto run = std::make_unique<ModelRun>();
-  LoadAndRun(parsed.model, *run);
+  LoadAndRun(model, *run);
   if (run->open_error) {
     std::fprintf(stderr, "Fehler beim Öffnen: %s\n", run->open_error->c_str());
     return 1;
   }
   exchange::ExportRequest request;
-  request.target = parsed.output;
+  request.target = output;
   // The airfoil's coordinate file is looked for beside the model.
-  const std::filesystem::path folder = std::filesystem::path(parsed.model).parent_path();
+  const std::filesystem::path folder = std::filesystem::path(model).parent_path();
   request.airfoil_folders.push_back(folder.empty() ? std::string(".") : folder.string());
   request.tail_height = tail_height;
+  request.model_file = model;
   try {
     const exchange::ExportReport report = exchange::ExportModel(run->sheet, run->setup, request);
     for (const std::string& w : report.warnings) std::fprintf(stderr, "Warnung: %s\n", w.c_str());

@@ -20,10 +20,11 @@
 
 #include "calc/memory_sheet.h"
 #include "calc/model_planform.h"
+#include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/headless_qt.h"
 #include "common/errors.h"
-#include "common/number_reading.h"
+#include "common/output_target.h"
 #include "common/safe_save.h"
 #include "modelfile/model_loader.h"
 #include "plan/full_size_plan.h"
@@ -37,21 +38,6 @@ namespace trimmora::cli {
 
 namespace {
 
-// Takes "NAME VALUE" out of the arguments; false for a missing or repeated
-// value.
-bool TakeOption(Args& args, const std::string& name, std::optional<std::string>& value) {
-  for (std::size_t i = 0; i < args.size();) {
-    if (args[i] != name) {
-      ++i;
-      continue;
-    }
-    if (value || i + 1 >= args.size()) return false;
-    value = args[i + 1];
-    args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i + 2));
-  }
-  return true;
-}
-
 struct PlanOptions {
   std::optional<double> tail_height;  // none: the model file's
   bool full_size = false;
@@ -59,38 +45,25 @@ struct PlanOptions {
   plan::Paper paper = plan::Paper::A4;
 };
 
+constexpr OptionSpec kScaleOption{"--scale", "1:1 (Originalgröße)"};
+constexpr OptionSpec kPartOption{"--part", "all, wing, half-wing oder tailplane"};
+constexpr OptionSpec kPaperOption{"--paper", "A4, A3 oder Letter"};
+
 // The options beside "MODEL -o FILE"; prints what is wrong and returns false
 // for a usage error.
-bool TakePlanOptions(Args& args, PlanOptions& options) {
-  std::optional<std::string> height, scale, part, paper;
-  if (!TakeOption(args, "--tail-height", height) || !TakeOption(args, "--scale", scale) ||
-      !TakeOption(args, "--part", part) || !TakeOption(args, "--paper", paper)) {
-    std::fputs(kUsage, stderr);
-    return false;
-  }
-  if (height) {
-    const std::optional<double> value = ReadOptionNumber(*height);
-    if (!value) {
-      std::fputs(kUsage, stderr);
-      return false;
-    }
-    options.tail_height = *value;
-  }
+bool ReadPlanOptions(const CommandLine& line, PlanOptions& options) {
+  if (!line.Number(kTailHeightOption, options.tail_height, SetupValue::TailHeight)) return false;
+  const std::optional<std::string> scale = line.Text(kScaleOption.name);
+  const std::optional<std::string> part = line.Text(kPartOption.name);
+  const std::optional<std::string> paper = line.Text(kPaperOption.name);
   if (scale && *scale != "1:1") {
-    std::fputs("trimmora-cli plan: --scale kennt nur 1:1 (Originalgröße).\n", stderr);
-    return false;
+    return line.Fault("--scale kennt nur 1:1 (Originalgröße), nicht " + QuotedWord(*scale));
   }
   options.full_size = scale.has_value();
-  if ((part || paper) && !options.full_size) {
-    std::fputs("trimmora-cli plan: --part und --paper gelten nur mit --scale 1:1.\n", stderr);
-    return false;
-  }
+  if ((part || paper) && !options.full_size) return line.Fault("--part und --paper gelten nur mit --scale 1:1");
   if (part) {
     const std::optional<plan::PlanPart> p = plan::PlanPartOfOption(*part);
-    if (!p) {
-      std::fputs("trimmora-cli plan: --part: all, wing, half-wing oder tailplane.\n", stderr);
-      return false;
-    }
+    if (!p) return line.Fault(std::string("--part erwartet ") + kPartOption.expects + ", nicht " + QuotedWord(*part));
     options.part = *p;
   }
   if (paper) {
@@ -99,8 +72,7 @@ bool TakePlanOptions(Args& args, PlanOptions& options) {
       if (*paper == s.name) size = &s;
     }
     if (size == nullptr) {
-      std::fputs("trimmora-cli plan: --paper: A4, A3 oder Letter.\n", stderr);
-      return false;
+      return line.Fault(std::string("--paper erwartet ") + kPaperOption.expects + ", nicht " + QuotedWord(*paper));
     }
     options.paper = size->paper;
   }
@@ -130,31 +102,39 @@ int WriteFullSizePlan(const MemorySheet& sheet, const PlanOptions& options, cons
 
 }  // namespace
 
-int RunPlan(const Args& given) {
-  Args args = given;
+int RunPlan(const Args& args) {
+  const std::optional<CommandLine> line =
+      CommandLine::Read("plan", args, {kOutputOption, kTailHeightOption, kScaleOption, kPartOption, kPaperOption});
   PlanOptions options;
-  ModelOutputArgs parsed;
-  if (!TakePlanOptions(args, options)) return 2;
-  if (!ParseModelOutputArgs(args, parsed)) return 2;
-  if (options.full_size && plan::PlanFormatOf(parsed.output) != plan::PlanFormat::Pdf) {
+  std::string model, output;
+  if (!line || !ReadPlanOptions(*line, options) || !line->ModelAndOutput(model, output)) return 2;
+  if (options.full_size && plan::PlanFormatOf(output) != plan::PlanFormat::Pdf) {
     std::fprintf(stderr, "trimmora-cli plan: %s: Der Plan in Originalgröße wird als .pdf geschrieben.\n",
-                 parsed.output.c_str());
+                 output.c_str());
     return 2;
   }
-  if (!plan::PlanFormatOf(parsed.output)) {
+  if (!plan::PlanFormatOf(output)) {
     std::fprintf(stderr, "trimmora-cli plan: %s: Der Name muss auf .svg, .png, .pdf oder .dxf enden.\n",
-                 parsed.output.c_str());
+                 output.c_str());
     return 2;
   }
   auto sheet = std::make_unique<MemorySheet>();
   LoadedModel loaded;
   try {
-    LoadAnyModelFile(*sheet, parsed.model, loaded);
+    LoadAnyModelFile(*sheet, model, loaded);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "Fehler beim Öffnen: %s\n", ErrorBoxText(e).c_str());
     return 1;
   }
-  if (options.full_size) return WriteFullSizePlan(*sheet, options, parsed.output);
+  // Before anything is drawn: a target that cannot take the file, or the
+  // model file itself, ends the run with nothing written.
+  try {
+    CheckOutputTarget(output, {model});
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "Nicht geschrieben: %s\n", ErrorBoxText(e).c_str());
+    return 1;
+  }
+  if (options.full_size) return WriteFullSizePlan(*sheet, options, output);
   const plan::PlanEvaluation e =
       plan::EvaluatePlan(*sheet, options.tail_height.value_or(loaded.setup.TailHeightOrDefault()));
   if (!e.inputs) {
@@ -168,7 +148,7 @@ int RunPlan(const Args& given) {
 
   const auto app = StartHeadlessGui();
   try {
-    plan::SavePlanFile(parsed.output, plan::BuildPlanDrawing(*e.inputs), e.inputs->model.name);
+    plan::SavePlanFile(output, plan::BuildPlanDrawing(*e.inputs), e.inputs->model.name);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "Grundriss nicht geschrieben: %s\n", ErrorBoxText(error).c_str());
     return 1;

@@ -7,14 +7,17 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/model_run.h"
 
 #ifdef TRIMMORA_HAVE_REPORT
 #include "cli/headless_qt.h"
 #include "common/errors.h"
+#include "common/output_target.h"
 #include "report/print_job.h"
 #endif
 
@@ -23,10 +26,11 @@ namespace trimmora::cli {
 #ifdef TRIMMORA_HAVE_REPORT
 
 int RunReport(const Args& args) {
-  ModelOutputArgs parsed;
-  if (!ParseModelOutputArgs(args, parsed)) return 2;
+  const std::optional<CommandLine> line = CommandLine::Read("report", args, {kOutputOption});
+  std::string model, output;
+  if (!line || !line->ModelAndOutput(model, output)) return 2;
   auto run = std::make_unique<ModelRun>();
-  LoadAndRun(parsed.model, *run);
+  LoadAndRun(model, *run);
   if (run->open_error) std::fprintf(stderr, "Fehler beim Öffnen: %s\n", run->open_error->c_str());
   if (run->result.message) std::fprintf(stderr, "Meldung: %s\n", run->result.message->c_str());
 
@@ -34,7 +38,8 @@ int RunReport(const Args& args) {
   // offscreen platform serves.
   const auto app = StartHeadlessGui();
   try {
-    WriteReportPdf(parsed.output, run->sheet, run->result);
+    CheckOutputTarget(output, {model});
+    WriteReportPdf(output, run->sheet, run->result);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "Bericht nicht geschrieben: %s\n", ErrorBoxText(e).c_str());
     return 1;

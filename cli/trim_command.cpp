@@ -11,6 +11,7 @@
 #include <string>
 
 #include "calc/model_setup_limits.h"
+#include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/model_run.h"
 #include "common/utf8_text.h"
@@ -30,23 +31,17 @@ struct TrimArgs {
   std::string path;
 };
 
+constexpr OptionSpec kTargetCaOption{"--target-ca", "das Ziel-ca des Nurflügels"};
+
 bool ParseTrimArgs(const Args& args, TrimArgs& out) {
-  Args rest;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--tail-height") {
-      if (!ReadOptionValue(args, i, out.tail_height)) return false;
-    } else if (args[i] == "--target-ca") {
-      if (!ReadOptionValue(args, i, out.target_ca)) return false;
-    } else {
-      rest.push_back(args[i]);
-    }
-  }
-  if (out.target_ca && !InRange(SetupValue::TargetCa, *out.target_ca)) {
-    std::fprintf(stderr, "trimmora-cli: --target-ca: %s.\n", OutOfRangeText(SetupValue::TargetCa).c_str());
-    std::fputs(kUsage, stderr);
+  const std::optional<CommandLine> line =
+      CommandLine::Read("trim", args, {kJsonOption, kTailHeightOption, kTargetCaOption});
+  if (!line || !line->Number(kTailHeightOption, out.tail_height, SetupValue::TailHeight) ||
+      !line->Number(kTargetCaOption, out.target_ca, SetupValue::TargetCa)) {
     return false;
   }
-  return ParseFileArgs(rest, out.json, out.path);
+  out.json = line->Has(kJsonOption.name);
+  return line->OneFile(out.path);
 }
 
 struct TrimRun {

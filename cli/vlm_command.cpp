@@ -13,6 +13,7 @@
 #include "aero/lattice_analysis.h"
 #include "calc/model_planform.h"
 #include "calc/sheet_layout.h"
+#include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/model_run.h"
 
@@ -29,15 +30,10 @@ struct VlmArgs {
 };
 
 bool ParseVlmArgs(const Args& args, VlmArgs& out) {
-  Args rest;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--tail-height") {
-      if (!ReadOptionValue(args, i, out.tail_height)) return false;
-    } else {
-      rest.push_back(args[i]);
-    }
-  }
-  return ParseFileArgs(rest, out.json, out.path);
+  const std::optional<CommandLine> line = CommandLine::Read("vlm", args, {kJsonOption, kTailHeightOption});
+  if (!line || !line->Number(kTailHeightOption, out.tail_height, SetupValue::TailHeight)) return false;
+  out.json = line->Has(kJsonOption.name);
+  return line->OneFile(out.path);
 }
 
 // A stored float as the shortest decimal that reads back to it, so that

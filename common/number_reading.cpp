@@ -2,7 +2,6 @@
 
 #include <locale.h>
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -18,22 +17,24 @@ locale_t CLocale() {
   static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
   return c_locale;
 }
-}  // namespace
 
-long double ReadLenientReal(std::string_view text) {
+// The text without the blanks around it.
+std::string_view Unpadded(std::string_view text) {
   std::size_t begin = 0;
   while (begin < text.size() && text[begin] == ' ') ++begin;
   std::size_t end = text.size();
   while (end > begin && text[end - 1] == ' ') --end;
-  const std::string_view s = text.substr(begin, end - begin);
-  if (s.empty()) return 0.0L;
+  return text.substr(begin, end - begin);
+}
 
-  // Digits read so far, as the whole number a malformed text gives.
-  long double digits = 0.0L;
+// The sheet's grammar of a number, on a text without blanks around it: an
+// optional sign, digits with an optional "." and fraction digits (".5" and
+// "61." included) and an optional exponent. `digits` gets the digits read,
+// as the whole number a malformed text gives.
+bool WellFormed(std::string_view s, long double& digits) {
+  digits = 0.0L;
   std::size_t i = 0;
-  auto fallback = [&] { return digits; };
-
-  if (s[i] == '+' || s[i] == '-') ++i;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
   bool any_mantissa_digit = false;
   while (i < s.size() && IsDigit(s[i])) {
     digits = digits * 10.0L + (s[i] - '0');
@@ -48,32 +49,41 @@ long double ReadLenientReal(std::string_view text) {
       ++i;
     }
   }
-  if (!any_mantissa_digit) return fallback();
+  if (!any_mantissa_digit) return false;
   if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
     ++i;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-    if (i >= s.size() || !IsDigit(s[i])) return fallback();
+    if (i >= s.size() || !IsDigit(s[i])) return false;
     while (i < s.size() && IsDigit(s[i])) ++i;
   }
-  if (i != s.size()) return fallback();
+  return i == s.size();
+}
 
-  // A well-formed number: the correctly rounded extended value, read in the
-  // C locale whatever the user's locale says the decimal point is (the window
-  // runs under the desktop's locale); the text has been checked to hold
-  // nothing else.
+// A well-formed number's correctly rounded extended value, read in the C
+// locale whatever the user's locale says the decimal point is (the window
+// runs under the desktop's locale).
+long double WellFormedValue(std::string_view s) {
   const std::string copy(s);
   return strtold_l(copy.c_str(), nullptr, CLocale());
 }
 
+}  // namespace
+
+long double ReadLenientReal(std::string_view text) {
+  const std::string_view s = Unpadded(text);
+  if (s.empty()) return 0.0L;
+  long double digits = 0.0L;
+  if (!WellFormed(s, digits)) return digits;
+  return WellFormedValue(s);
+}
+
 std::optional<double> ReadOptionNumber(std::string_view text) {
-  std::size_t begin = 0;
-  while (begin < text.size() && text[begin] == ' ') ++begin;
-  std::size_t end = text.size();
-  while (end > begin && text[end - 1] == ' ') --end;
-  const std::string_view s = text.substr(begin, end - begin);
-  double value = 0;
-  const auto [stop, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (s.empty() || ec != std::errc() || stop != s.data() + s.size() || !std::isfinite(value)) return std::nullopt;
+  const std::string_view s = Unpadded(text);
+  long double digits = 0.0L;
+  if (!WellFormed(s, digits)) return std::nullopt;
+  const std::string copy(s);
+  const double value = strtod_l(copy.c_str(), nullptr, CLocale());
+  if (!std::isfinite(value)) return std::nullopt;
   return value;
 }
 

@@ -16,9 +16,10 @@ namespace trimmora {
 // faults where the value is stored.
 long double ReadLenientReal(std::string_view text);
 
-// A number given as an option or in a secondary entry (the tail height):
-// the whole text apart from blanks around it, "." as the decimal point
-// whatever the locale, finite. Nothing when the text is anything else.
+// A number given as an option or typed into an entry beside the sheet: the
+// sheet's grammar of a number ("+20", "61.", ".5", "1e3"), the whole text
+// apart from blanks around it, "." as the decimal point whatever the locale,
+// and finite as a double. Nothing when the text is anything else.
 std::optional<double> ReadOptionNumber(std::string_view text);
 
 // Strict integer reading: leading blanks, an optional "+" or "-", then

@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "common/file_error.h"
+#include "common/utf8_text.h"
 
 namespace trimmora {
 
@@ -129,7 +130,9 @@ bool TextLineReader::OnlyLineEndsLeft() const {
   return true;
 }
 
-std::string ReadFileBytes(const std::string& path) {
+std::string NotAFileText(const std::string& path) { return "\"" + Abridged(path, 80) + "\" ist keine Datei"; }
+
+std::string ReadFileBytes(const std::string& path, const FileSizeLimit* limit) {
   if (path.empty()) throw FileError(2);
   // Non-blocking, so that a FIFO chosen by mistake cannot stall the open.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -144,7 +147,12 @@ std::string ReadFileBytes(const std::string& path) {
   // as /dev/zero or a FIFO would never end or never answer.
   if (!S_ISREG(st.st_mode)) {
     ::close(fd);
-    throw FileError(5);
+    throw MessageError(NotAFileText(path));
+  }
+  const auto too_large = [&](std::size_t size) { return limit != nullptr && size > limit->bytes; };
+  if (st.st_size > 0 && too_large(static_cast<std::size_t>(st.st_size))) {
+    ::close(fd);
+    throw MessageError(limit->refusal);
   }
   std::string bytes;
   if (st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
@@ -159,6 +167,11 @@ std::string ReadFileBytes(const std::string& path) {
     }
     if (n == 0) break;
     bytes.append(buf, static_cast<std::size_t>(n));
+    // The file grew while it was read.
+    if (too_large(bytes.size())) {
+      ::close(fd);
+      throw MessageError(limit->refusal);
+    }
   }
   ::close(fd);
   return bytes;

@@ -39,9 +39,21 @@ class TextLineReader {
   std::size_t end_ = 0;
 };
 
-// Reads a whole file; throws FileError (a folder gives "Dateizugriff
-// verweigert", a missing file "Datei nicht gefunden").
-std::string ReadFileBytes(const std::string& path);
+// The most a file of some kind can hold, and the German message that
+// refuses a larger one.
+struct FileSizeLimit {
+  std::size_t bytes;
+  const char* refusal;
+};
+
+// Reads a whole file; throws FileError (a missing file "Datei nicht
+// gefunden") and MessageError for a name that is no regular file (a folder,
+// a device, a FIFO: "... ist keine Datei") or a file larger than `limit`
+// (read no further than the limit).
+std::string ReadFileBytes(const std::string& path, const FileSizeLimit* limit = nullptr);
+
+// The message for a name that is a folder, a device or a FIFO.
+std::string NotAFileText(const std::string& path);
 
 // Writes `lines` (UTF-8) as Windows-1252 text, each line ended by CR LF,
 // with SaveFileSafely: a failed save leaves the old file as it was. Throws

@@ -6,6 +6,7 @@
 
 #include "aero/lattice_analysis.h"
 #include "common/errors.h"
+#include "common/output_target.h"
 #include "common/safe_save.h"
 #include "common/text_file.h"
 #include "exchange/avl_file.h"
@@ -58,11 +59,13 @@ bool SameFile(const std::string& a, const std::string& b) {
 }
 
 // The coordinate file AVL reads, beside the exported file: not when it is
-// the file found itself, nor over a different file of that name.
-void PlaceAirfoilFile(const ExportAirfoil& airfoil, const std::string& target, ExportReport& report) {
+// the file found itself, nor over a different file of that name. Returns
+// the path of the file it wrote, if it wrote one.
+std::optional<std::string> PlaceAirfoilFile(const ExportAirfoil& airfoil, const std::string& target,
+                                            ExportReport& report) {
   const fs::path folder = fs::path(target).parent_path();
   const std::string path = (folder.empty() ? fs::path(airfoil.airfoil.file_name) : folder / airfoil.airfoil.file_name);
-  if (SameFile(path, airfoil.source_path)) return;
+  if (SameFile(path, airfoil.source_path)) return std::nullopt;
   std::error_code ec;
   if (fs::exists(path, ec)) {
     std::string existing;
@@ -74,9 +77,10 @@ void PlaceAirfoilFile(const ExportAirfoil& airfoil, const std::string& target, E
       report.warnings.push_back("Im Zielordner liegt schon eine andere Datei " + airfoil.airfoil.file_name +
                                 "; sie bleibt, wie sie ist, und AVL liest sie statt des Profils des Modells.");
     }
-    return;
+    return std::nullopt;
   }
   SaveFileSafely(path, airfoil.avl_bytes);
+  return path;
 }
 
 }  // namespace
@@ -87,11 +91,22 @@ ExportReport ExportModel(const InputSheetAccess& sheet, const ModelSetup& setup,
   ExportReport report;
   ExportAirfoil airfoil;
   const ExchangeModel m = Prepare(sheet, setup, request, report, airfoil);
-  if (*format == ExportFormat::Avl) {
-    if (m.airfoil.kind == ExchangeAirfoil::Kind::File) PlaceAirfoilFile(airfoil, request.target, report);
-    SaveFileSafely(request.target, AvlGeometryText(m));
-  } else {
+  std::vector<std::string> inputs{request.model_file};
+  if (m.airfoil.kind == ExchangeAirfoil::Kind::File) inputs.push_back(airfoil.source_path);
+  CheckOutputTarget(request.target, inputs);
+  if (*format == ExportFormat::Xflr5) {
     SaveFileSafely(request.target, Xflr5PlaneText(m));
+    return report;
+  }
+  const std::string text = AvlGeometryText(m);
+  std::optional<std::string> placed;
+  if (m.airfoil.kind == ExchangeAirfoil::Kind::File) placed = PlaceAirfoilFile(airfoil, request.target, report);
+  try {
+    SaveFileSafely(request.target, text);
+  } catch (...) {
+    std::error_code ec;
+    if (placed) fs::remove(*placed, ec);
+    throw;
   }
   return report;
 }

@@ -29,6 +29,8 @@ struct ExportRequest {
   std::vector<std::string> airfoil_folders;
   // The tailplane's height above the wing plane; unset: the model's own.
   std::optional<double> tail_height;
+  // The model's own file, if it has one: never written over.
+  std::string model_file;
 };
 
 struct ExportReport {
@@ -38,10 +40,12 @@ struct ExportReport {
 };
 
 // Writes the model to request.target in the format of its extension; for
-// AVL with a coordinate file, that file goes beside the target first (an
+// AVL with a coordinate file, that file goes beside the target too (an
 // existing file of its name that differs is kept, with a warning). Nothing
-// is written when the model is unusable (MessageError); a failed save throws
-// FileError and leaves the target as it was.
+// is written when the model is unusable or the target cannot take the file
+// (a missing folder, the model file itself: MessageError; a target that may
+// not be written: FileError); a save that fails all the same leaves the
+// target as it was and takes back the coordinate file it placed.
 ExportReport ExportModel(const InputSheetAccess& sheet, const ModelSetup& setup, const ExportRequest& request);
 
 }  // namespace trimmora::exchange

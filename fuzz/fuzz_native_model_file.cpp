@@ -1,5 +1,6 @@
 // The native model file's reader, as "Öffnen" meets a ".trimmora" file:
-// either a German refusal, or a model that saves to the same text it reads
+// either a short German refusal (deep nesting and long texts included), or a
+// model that saves to the same text it reads
 // back from, with every value in its range, onto a sheet that holds it.
 #include <cstdint>
 #include <string>
@@ -34,13 +35,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const MessageError& e) {
     const std::string text = e.what();
     FUZZ_CHECK(!text.empty() && FirstInvalidUtf8(text) == text.size(), "refusal text '%s'", e.what());
+    // A refusal quotes what it names, never the whole of it.
+    FUZZ_CHECK(text.size() < 512, "refusal of %zu bytes", text.size());
     return 0;
   }
   FUZZ_CHECK(IsNativeModelText(bytes), "read but not told apart as a native file");
   FUZZ_CHECK(KindOfModelFile("x.dam", bytes) == ModelFileKind::Native, "kind by content");
   FUZZ_CHECK(model.sheet.size() == static_cast<std::size_t>(kModelFileLines), "%zu texts", model.sheet.size());
   for (const std::string& text : model.sheet) {
-    FUZZ_CHECK(text.find_first_of("\r\x1A") == std::string::npos, "a text a .dam line cannot hold");
+    FUZZ_CHECK(text.find_first_of("\r\n\x1A") == std::string::npos, "a text a .dam line cannot hold");
+    FUZZ_CHECK(Utf8Length(text) <= kMaxSheetTextChars, "a text of %zu characters", Utf8Length(text));
   }
   const ModelSetup& s = model.setup;
   CheckRange(SetupValue::TailHeight, s.tail_height);

@@ -47,7 +47,7 @@ max_len() {
   case $1 in
     readings) echo 128 ;;
     model_file) echo 1024 ;;
-    native_model_file) echo 4096 ;;
+    native_model_file) echo 16384 ;;
     lattice) echo 256 ;;
     *) echo 2048 ;;
   esac

@@ -95,7 +95,7 @@ void ReadModelBlocks(InputSheetAccess& sheet, std::string bytes) {
 }
 
 void LoadModelFile(InputSheetAccess& sheet, const std::string& path) {
-  ReadModelBlocks(sheet, ReadFileBytes(path));
+  ReadModelBlocks(sheet, ReadFileBytes(path, &kModelFileLimit));
   ApplyRowVisibility(sheet);
 }
 

@@ -13,6 +13,13 @@ namespace trimmora {
 
 constexpr int kModelFileLines = 29;
 
+// A model file of either kind holds a few kilobytes; a file beyond this is
+// refused before it is read, so that a huge or endless file cannot hold the
+// program up or fill its memory.
+inline constexpr FileSizeLimit kModelFileLimit{1024 * 1024,
+                                               "Die Datei ist größer als 1 MB und damit keine Modelldatei; ein "
+                                               "Modell hat nur wenige Kilobyte"};
+
 // Where line k (0-based) of the file comes from: an entry field, or a cell
 // (col, row) of a planform table.
 struct ModelEntry {
@@ -39,7 +46,9 @@ void SaveModelFile(const InputSheetAccess& sheet, const std::string& path, const
 // "Öffnen" after the dialog: reads the blocks of 29 lines onto the sheet,
 // each entry set as soon as its line is read, then runs the row visibility
 // step. Throws FileError while reading (entries read so far keep their
-// texts) and ConversionError from the row visibility step.
+// texts), MessageError for a name that is no file or a file beyond
+// kModelFileLimit (nothing read) and ConversionError from the row
+// visibility step.
 void LoadModelFile(InputSheetAccess& sheet, const std::string& path);
 
 // The blocks of a file already in memory; no row visibility step.

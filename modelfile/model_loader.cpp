@@ -25,7 +25,7 @@ ModelFileKind KindOfModelFile(std::string_view path, std::string_view bytes) {
 }
 
 void LoadAnyModelFile(InputSheetAccess& sheet, const std::string& path, LoadedModel& loaded) {
-  std::string bytes = ReadFileBytes(path);
+  std::string bytes = ReadFileBytes(path, &kModelFileLimit);
   if (KindOfModelFile(path, bytes) == ModelFileKind::Native) {
     NativeModel model = ParseNativeModel(bytes);
     SetModelFileLines(sheet, model.sheet);

@@ -38,8 +38,9 @@ struct LoadedModel {
 // such model throws MessageError and changes nothing; otherwise its 29 texts
 // replace the entries. Then the row visibility step runs. `loaded` is filled
 // before that step, so it holds what was read also when the step throws
-// ConversionError. Throws FileError when the file cannot be read (nothing
-// changed).
+// ConversionError. Throws FileError when the file cannot be read, and
+// MessageError for a name that is no file or a file beyond kModelFileLimit
+// (nothing changed).
 void LoadAnyModelFile(InputSheetAccess& sheet, const std::string& path, LoadedModel& loaded);
 
 // Saves the sheet (and, for the native kind, the setup) as a file of that

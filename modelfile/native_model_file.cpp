@@ -55,6 +55,15 @@ constexpr Field<BalanceEntries> kBalanceFields[] = {
 // A text from the file as a message quotes it: its first characters.
 std::string Excerpt(const std::string& text) { return Abridged(text, 40); }
 
+// A value from the file as a message names it. Only a short value is turned
+// into text: a list or an object could be of any size or depth.
+std::string Quoted(const Json& value) {
+  if (value.is_string()) return "\"" + Excerpt(value.get_ref<const std::string&>()) + "\"";
+  if (value.is_array()) return "eine Liste";
+  if (value.is_object()) return "ein Objekt";
+  return value.dump();
+}
+
 // The line of the ".dam" layout that holds the wing trapezoid count.
 std::size_t WingCountLine() {
   for (int i = 0; i < kModelFileLines; ++i) {
@@ -134,9 +143,13 @@ std::vector<std::string> ReadSheet(const Json& doc) {
     const std::string entry = "Eintrag " + std::to_string(sheet.size() + 1) + " von \"sheet\"";
     if (!text.is_string()) Refuse(entry + " ist kein Text");
     const std::string& s = text.get_ref<const std::string&>();
-    if (s.find_first_of("\r\x1A") != std::string::npos) {
-      Refuse(entry + " enthält einen Wagenrücklauf (CR) oder das Zeichen 0x1A, die eine Zeile der .dam-Datei " +
-             "nicht halten kann");
+    if (s.find_first_of("\r\n\x1A") != std::string::npos) {
+      Refuse(entry + " enthält einen Zeilenumbruch (CR oder LF) oder das Zeichen 0x1A, die eine Zeile der " +
+             ".dam-Datei nicht halten kann");
+    }
+    if (Utf8Length(s) > kMaxSheetTextChars) {
+      Refuse(entry + " ist " + std::to_string(Utf8Length(s)) + " Zeichen lang; ein Eintrag des Blatts hat " +
+             "höchstens " + std::to_string(kMaxSheetTextChars));
     }
     sheet.push_back(s);
   }
@@ -182,13 +195,52 @@ void ReadBalance(const Json& doc, ModelSetup& setup) {
   ReadFields(*it, kBalanceFields, "Auswiegen: ", setup.balance.emplace());
 }
 
+// While the file is parsed: refuses nesting deeper than a model file has
+// (before it is built, so that no depth can exhaust the stack of whatever
+// walks the value later) and a key given twice in one object (JSON would
+// silently keep the last).
+class ParseGuard {
+ public:
+  bool operator()(int depth, Json::parse_event_t event, Json& parsed) {
+    switch (event) {
+      case Json::parse_event_t::object_start:
+      case Json::parse_event_t::array_start:
+        if (depth >= kMaxNesting) {
+          Refuse("Die Datei ist zu tief verschachtelt (mehr als " + std::to_string(kMaxNesting) + " Ebenen)");
+        }
+        if (event == Json::parse_event_t::object_start) keys_.emplace_back();
+        break;
+      case Json::parse_event_t::object_end:
+        keys_.pop_back();
+        break;
+      case Json::parse_event_t::key:
+        if (!keys_.back().insert(parsed.get<std::string>()).second) {
+          Refuse("Der Schlüssel " + Quoted(parsed) + " steht zweimal im selben Objekt");
+        }
+        break;
+      default:
+        break;
+    }
+    return true;
+  }
+
+ private:
+  // A model file nests three deep ("balance" in the top object); this
+  // leaves room for whatever a later version adds.
+  static constexpr int kMaxNesting = 64;
+  std::vector<std::set<std::string>> keys_;
+};
+
 Json ParseJson(std::string_view bytes) {
+  if (const std::size_t nul = bytes.find('\0'); nul != std::string_view::npos) {
+    Refuse("Die Datei enthält ein Nullbyte (Byte " + std::to_string(nul + 1) + ") und ist damit kein Text");
+  }
   const std::size_t bad = FirstInvalidUtf8(bytes);
   if (bad != bytes.size()) {
     Refuse("Die Datei ist kein UTF-8-Text: Byte " + std::to_string(bad + 1) + " gehört zu keinem Zeichen");
   }
   try {
-    return Json::parse(bytes);
+    return Json::parse(bytes.begin(), bytes.end(), ParseGuard{});
   } catch (const Json::parse_error& e) {
     Refuse("Die Datei ist kein gültiges JSON: Fehler bei Byte " + std::to_string(e.byte));
   } catch (const Json::exception&) {
@@ -248,8 +300,7 @@ NativeModel ParseNativeModel(std::string_view bytes) {
   const auto format = doc.find("format");
   if (format == doc.end()) Refuse("Die Datei ist kein Trimmora-Modell: der Schlüssel \"format\" fehlt");
   if (!HasNativeFormat(doc)) {
-    Refuse("Die Datei ist kein Trimmora-Modell: ihr \"format\" ist " + Excerpt(format->dump()) + " statt " +
-           kNativeFormat);
+    Refuse("Die Datei ist kein Trimmora-Modell: ihr \"format\" ist " + Quoted(*format) + " statt " + kNativeFormat);
   }
   const auto version = doc.find("version");
   if (version == doc.end()) Refuse("Der Schlüssel \"version\" fehlt in der Datei");
@@ -279,7 +330,9 @@ bool IsNativeModelText(std::string_view bytes) {
   if (rest.starts_with("\xEF\xBB\xBF")) rest.remove_prefix(3);
   const std::size_t first = rest.find_first_not_of(" \t\r\n");
   if (first == std::string_view::npos || rest[first] != '{') return false;
-  const Json doc = Json::parse(bytes, nullptr, false);
+  // Lenient: a native file with any fault is still told apart from a
+  // ".dam" file, so that its reading names the fault.
+  const Json doc = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
   return doc.is_object() && HasNativeFormat(doc);
 }
 

@@ -18,10 +18,8 @@ struct CliResult {
   std::string out;
 };
 
-// Runs the companion with `args` (shell words), standard error dropped.
-// `env` goes before the program, e.g. "env -u DISPLAY ".
-inline CliResult RunCli(const std::string& args, const std::string& env = "") {
-  const std::string cmd = env + std::string(TRIMMORA_CLI) + " " + args + " 2>/dev/null";
+// Runs a shell command and gives its status and standard output.
+inline CliResult RunShell(const std::string& cmd) {
   FILE* pipe = ::popen(cmd.c_str(), "r");
   std::string out;
   std::array<char, 4096> buf{};
@@ -29,6 +27,18 @@ inline CliResult RunCli(const std::string& args, const std::string& env = "") {
   while ((n = std::fread(buf.data(), 1, buf.size(), pipe)) > 0) out.append(buf.data(), n);
   const int status = ::pclose(pipe);
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+// Runs the companion with `args` (shell words), standard error dropped.
+// `env` goes before the program, e.g. "env -u DISPLAY ".
+inline CliResult RunCli(const std::string& args, const std::string& env = "") {
+  return RunShell(env + std::string(TRIMMORA_CLI) + " " + args + " 2>/dev/null");
+}
+
+// Runs the companion with `args` and gives its status and what it wrote to
+// standard error; its standard output is dropped.
+inline CliResult RunCliErrors(const std::string& args) {
+  return RunShell(std::string(TRIMMORA_CLI) + " " + args + " 2>&1 >/dev/null");
 }
 
 inline std::string Example(const std::string& name) { return std::string(TRIMMORA_EXAMPLES) + "/" + name; }

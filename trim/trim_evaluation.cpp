@@ -4,7 +4,9 @@
 
 #include "calc/calculation_run.h"
 #include "calc/memory_sheet.h"
+#include "calc/model_setup_limits.h"
 #include "calc/sheet_layout.h"
+#include "common/fixed_format.h"
 #include "modelfile/model_file.h"
 
 namespace trimmora::trim {
@@ -26,6 +28,33 @@ std::optional<SheetCaTable> SheetTableOf(MemorySheet& sheet) {
   return t;
 }
 
+// The first value of a station in use outside the range a station's value
+// may take, in words; "" when all are in range. A station without a value
+// of its own takes the sheet's cm0 and a0, and the message says so.
+std::string StationValueProblem(const std::vector<StationInUse>& stations, const ModelSetup& setup) {
+  for (const StationInUse& station : stations) {
+    const auto own = setup.wing_stations.find(station.row);
+    const auto given = [&](std::optional<double> StationSetup::*member) {
+      return own != setup.wing_stations.end() && (own->second.*member).has_value();
+    };
+    const struct {
+      double value;
+      SetupValue which;
+      bool from_sheet;
+    } values[] = {
+        {station.values.twist, SetupValue::Twist, false},
+        {station.values.cm0, SetupValue::Cm0, !given(&StationSetup::cm0)},
+        {station.values.a0, SetupValue::A0, !given(&StationSetup::a0)},
+    };
+    for (const auto& v : values) {
+      if (InRange(v.which, v.value)) continue;
+      return std::string(RangeOf(v.which).name) + " " + ShortestText(v.value) + " " + OutOfRangeText(v.which) +
+             " (Station " + station.name + (v.from_sheet ? ", der Wert des Eingabeblatts" : "") + ")";
+    }
+  }
+  return "";
+}
+
 }  // namespace
 
 TrimEvaluation EvaluateTrim(const InputSheetAccess& entries, const ModelSetup& setup) {
@@ -45,6 +74,11 @@ TrimEvaluation EvaluateTrim(const InputSheetAccess& entries, const ModelSetup& s
     const int row = StationRowOf(i, count);
     out.stations.push_back({row, StationName(row), values[i]});
   }
+  out.sheet = SheetTableOf(*copy);
+  // A value no airfoil has would give figures of any size; the trim names it
+  // instead.
+  out.trim_error = StationValueProblem(out.stations, setup);
+  if (!out.trim_error.empty()) return out;
   aero::TrimOptions options;
   options.lattice.tail_height = setup.TailHeightOrDefault();
   options.target_ca = setup.TargetCaOrDefault();
@@ -54,7 +88,6 @@ TrimEvaluation EvaluateTrim(const InputSheetAccess& entries, const ModelSetup& s
   } else {
     out.trim_error = trim.error;
   }
-  out.sheet = SheetTableOf(*copy);
   return out;
 }
 

@@ -41,7 +41,7 @@ struct TrimEvaluation {
   std::string problem;                 // why not: which entry is missing or unusable
   std::vector<StationInUse> stations;  // root to tip
   std::optional<aero::TrimAnalysis> trim;
-  std::string trim_error;             // the lattice's error, if it failed
+  std::string trim_error;             // why there is no trim: a station value out of range, the lattice's error
   std::optional<SheetCaTable> sheet;  // none for a flying wing or when the run stopped with a message
 };
 

@@ -39,6 +39,7 @@ void ExportModelWithDialog(UiPrompts& prompts, FileDialogSettings& dialog, const
   exchange::ExportRequest request;
   request.target = QFile::encodeName(dialog.file_name).toStdString();
   if (!exchange::ExportFormatOf(request.target)) throw MessageError(exchange::kExportExtensionsText);
+  request.model_file = QFile::encodeName(model_file).toStdString();
   for (const QString& file : {model_file, airfoil_file}) {
     if (!file.isEmpty()) request.airfoil_folders.push_back(FolderOf(file));
   }

@@ -87,6 +87,8 @@ void MainWindow::ShowPlanWindow() {
     // by "Rechnen".
     plan_window_ = new PlanWindow(sheet_, prompts_, this, &setup_);
     connect(this, &MainWindow::EntriesChanged, plan_window_, &PlanWindow::EntriesChanged);
+    connect(this, &MainWindow::ModelFileChanged, plan_window_, &PlanWindow::SetModelFile);
+    plan_window_->SetModelFile(commands_->CurrentFile());
   }
   plan_window_->show();
   plan_window_->raise();

@@ -78,6 +78,9 @@ class MainWindow : public QMainWindow {
   // An entry of the input sheet changed: a field or a cell of a planform
   // table.
   void EntriesChanged();
+  // The model now belongs to this file (empty for a model begun with "Neu");
+  // no drawing or export is written over it.
+  void ModelFileChanged(const QString& path);
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -136,7 +136,7 @@ void WindowCommands::NewModel() {
   // CG columns and the shown rows stay.
   EmptySheetsForNewModel(sheet_, sheet_);
   setup_.SetSetup({});
-  current_file_.clear();
+  SetCurrentFile(QString());
   current_kind_ = ModelFileKind::Dam;
   // A new model: nothing typed into it yet.
   MarkSaved();
@@ -163,7 +163,7 @@ void WindowCommands::LoadOpenedFile(const QString& name_before) {
   LoadedModel loaded;
   const auto take = [&] {
     setup_.SetSetup(loaded.setup);
-    current_file_ = path;
+    SetCurrentFile(path);
     current_kind_ = opened_kind_ = loaded.kind;
     MarkSaved();
   };
@@ -182,7 +182,7 @@ void WindowCommands::LoadOpenedFile(const QString& name_before) {
   } catch (...) {
     // The name is kept although the file did not open, as the open dialog
     // keeps it; a file that is not there is made by "Speichern".
-    current_file_ = path;
+    SetCurrentFile(path);
     current_kind_ = opened_kind_ = KindForName(LocalPath(path));
     throw;
   }
@@ -251,10 +251,15 @@ std::optional<QString> WindowCommands::SaveTo(const QString& name, ModelFileKind
     }
   }
   SaveAnyModelFile(kind, sheet_, setup_.Setup(), LocalPath(name));
-  current_file_ = name;
+  SetCurrentFile(name);
   current_kind_ = kind;
   MarkSaved();
   return name;
+}
+
+void WindowCommands::SetCurrentFile(const QString& path) {
+  current_file_ = path;
+  emit window_.ModelFileChanged(current_file_);
 }
 
 void WindowCommands::Export() {

@@ -38,6 +38,10 @@ class WindowCommands : public QObject {
   WindowCommands(MainWindow& window, WidgetSheet& sheet, CalcResult& result, DialogState& dialogs, UiPrompts& prompts,
                  ModelSetupStore& setup);
 
+  // The file the model was last opened from or saved to; empty for a model
+  // begun with "Neu".
+  const QString& CurrentFile() const { return current_file_; }
+
   // Runs a menu command; an error goes to the error box.
   void Run(MenuCommand command);
 
@@ -86,6 +90,9 @@ class WindowCommands : public QObject {
   ModelFileKind KindToOffer() const;
   void MarkSaved();
   bool Unchanged() const;
+  // The file the model now belongs to; the main window tells its other
+  // windows.
+  void SetCurrentFile(const QString& path);
 
   MainWindow& window_;
   WidgetSheet& sheet_;

@@ -1,6 +1,7 @@
 #include "app/plan_window/plan_window.h"
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QHBoxLayout>
@@ -27,6 +28,7 @@
 #include "calc/stability_margins.h"
 #include "common/errors.h"
 #include "common/fixed_format.h"
+#include "common/output_target.h"
 #include "plan/plan_layout.h"
 #include "plan/surface_outline.h"
 #include "plan_qt/plan_export.h"
@@ -314,12 +316,15 @@ void PlanWindow::SaveTo(const QString& path) {
   // the window happens to have.
   if (!evaluation_.inputs) return;
   try {
+    CheckOutputTarget(path.toStdString(), {QFile::encodeName(model_file_).toStdString()});
     plan::SavePlanFile(path.toStdString(), plan::BuildPlanDrawing(*evaluation_.inputs), evaluation_.inputs->model.name,
                        &trim_->Tables());
   } catch (const std::exception& e) {
     prompts_.ShowDrawingError(this, QString::fromStdString(ErrorBoxText(e)));
   }
 }
+
+void PlanWindow::SetModelFile(const QString& path) { model_file_ = path; }
 
 void PlanWindow::Print() {
   if (!evaluation_.inputs) return;

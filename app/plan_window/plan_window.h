@@ -73,6 +73,8 @@ class PlanWindow : public QWidget {
   void SaveAs();
   void Print();
   void PrintFullSize();
+  // The model's own file, which "Speichern unter…" never writes over.
+  void SetModelFile(const QString& path);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -98,6 +100,7 @@ class PlanWindow : public QWidget {
   QPushButton* print_full_size_ = nullptr;
   QTimer* pending_ = nullptr;
   bool stale_ = true;
+  QString model_file_;
 };
 
 }  // namespace trimmora::app

@@ -90,4 +90,57 @@ TEST(TrimEvaluation, FlyingWingAndUnusableEntries) {
   EXPECT_TRUE(trim::TrimTablesOf(e).All().empty());
 }
 
+// A value no airfoil has (the sheet's, which every station takes by
+// default, or a station's own) is named, and no figure is made from it.
+TEST(TrimEvaluation, ValuesNoAirfoilHasAreNamedNotFigured) {
+  const struct {
+    Entry entry;
+    const char* text;
+    std::optional<double> tip_cm0;
+    std::string error;
+  } cases[] = {
+      {Entry::Cm0, "1e30", std::nullopt,
+       "Momentenbeiwert cm0 1e+30 liegt nicht zwischen -0.5 und 0.5 (Station Wurzel, der Wert des Eingabeblatts)"},
+      {Entry::ZeroLiftAngle, "-20", std::nullopt,
+       "Nullauftriebswinkel a0 -20 liegt nicht zwischen -15 und 15 Grad (Station Wurzel, der Wert des "
+       "Eingabeblatts)"},
+      {Entry::Cm0, "-0.05", 0.9, "Momentenbeiwert cm0 0.9 liegt nicht zwischen -0.5 und 0.5 (Station Endrippe)"},
+  };
+  for (const auto& c : cases) {
+    MemorySheet sheet;
+    EnterWorkedExample(sheet);
+    sheet.SetEntryText(c.entry, c.text);
+    ModelSetup setup;
+    if (c.tip_cm0) setup.wing_stations[kTipRow].cm0 = c.tip_cm0;
+    const trim::TrimEvaluation e = trim::EvaluateTrim(sheet, setup);
+    EXPECT_FALSE(e.trim) << c.text;
+    EXPECT_EQ(e.trim_error, c.error);
+    EXPECT_EQ(trim::TrimTablesOf(e).problem, "Wirbelgitter: " + c.error);
+  }
+}
+
+// A flying wing whose airfoils trim it only far above any ca a model flies
+// at gets no trim ca, and Panknin's estimate beyond ±15° is none: each with
+// words, and no note beside a figure it contradicts.
+TEST(TrimEvaluation, AFlyingWingTrimmedOutOfReach) {
+  MemorySheet sheet;
+  EnterSweptFlyingWing(sheet);
+  ModelSetup setup;
+  for (const int row : {kRootRow, kTipRow}) setup.wing_stations[row].cm0 = 0.4;
+  const trim::TrimEvaluation e = trim::EvaluateTrim(sheet, setup);
+  ASSERT_TRUE(e.trim && e.trim->flying_wing) << e.trim_error;
+  const aero::FlyingWingTrim& f = *e.trim->flying_wing;
+  for (const aero::MarginTrim& m : f.margins) {
+    EXPECT_FALSE(m.ca) << m.margin;
+    EXPECT_FALSE(m.panknin) << m.margin;
+  }
+  EXPECT_EQ(f.ca_note,
+            "trimmt erst über ca 1.5, wo kein Modell fliegt: weniger Schränkung oder ein Profil mit "
+            "weniger S-Schlag");
+  EXPECT_EQ(f.panknin_note, "Panknin: mehr als ±15° Schränkung nötig");
+  const trim::TrimTables tables = trim::TrimTablesOf(e);
+  ASSERT_TRUE(tables.flying_wing);
+  EXPECT_EQ(tables.flying_wing->rows[0], (std::vector<std::string>{"trimmt bei ca", "–", "–"}));
+}
+
 }  // namespace

@@ -50,13 +50,13 @@ TEST(AirfoilOperation, FailuresEndTheOperationWithTheirMessage) {
   std::filesystem::create_directories(folder / "ordner.dat");
   struct Case {
     std::string path;
-    const char* message;
+    std::string message;
     const char* name;  // the airfoil name afterwards
     int warnings;
   };
   const Case cases[] = {
       {folder / "fehlt.dat", "Datei nicht gefunden.", "alt4", 0},
-      {folder / "ordner.dat", "Dateizugriff verweigert.", "alt4", 0},
+      {folder / "ordner.dat", "\"" + (folder / "ordner.dat") + "\" ist keine Datei.", "alt4", 0},
       {folder.Write("TEST.DAT", kFivePointFile), "'' ist kein gültiger Integerwert.", "TEST.DAT", 0},
       {folder.Write("profil.txt", kFivePointFile), "'' ist kein gültiger Integerwert.", "profil.txt", 0},
       {folder.Write("kopf.koo", "test, 1 7a\r\n100 0\r\n"), "'17a' ist kein gültiger Integerwert.", "kopf.koo", 0},

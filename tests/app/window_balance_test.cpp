@@ -116,7 +116,7 @@ class BalanceWindowTest : public QObject, public WindowFixture {
     TypeInto(BalanceWindow::FrontMass, QStringLiteral("0"));
     TypeInto(BalanceWindow::RearPosition, QStringLiteral("700"));
     TypeInto(BalanceWindow::RearMass, QStringLiteral("0"));
-    QCOMPARE(balance_->MessageText(), QStringLiteral("Die Summe der Anzeigen (0 g) muss größer als 0 g sein."));
+    QCOMPARE(balance_->MessageText(), QStringLiteral("Die Summe der Anzeigen (0 g) muss mindestens 1 g sein."));
     TypeInto(BalanceWindow::RearMass, QStringLiteral("zwei"));
     QVERIFY(balance_->MessageText().startsWith(QStringLiteral("Hintere Waage [g]: keine gültige Zahl.")));
     // Out of its range: said, and not kept in the model.

@@ -160,14 +160,15 @@ class WindowMenuTest : public QObject, public WindowFixture {
     QVERIFY(prompts_->errors.isEmpty());
   }
 
-  // Entries longer than Qt's default field limit survive open, editing a
-  // cell and save unchanged.
+  // Entries longer than Qt's default field limit (32767) survive open,
+  // editing a cell and save unchanged; the file stays under the size of
+  // 1 MB that a model file may have.
   void longEntriesSurviveOpenEditAndSave() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QByteArray name(40000, 'N');
+    const QByteArray name(34000, 'N');
     QByteArray file = name + "\r\n4\r\n";  // counts 4 and 2: no row is emptied
-    for (int line = 3; line <= 29; ++line) file += (line == 17 ? QByteArray("2") : QByteArray(40000, '7')) + "\r\n";
+    for (int line = 3; line <= 29; ++line) file += (line == 17 ? QByteArray("2") : QByteArray(34000, '7')) + "\r\n";
     const QString path = dir.filePath(QStringLiteral("lang.dam"));
     QFile out(path);
     QVERIFY(out.open(QIODevice::WriteOnly));
@@ -175,10 +176,10 @@ class WindowMenuTest : public QObject, public WindowFixture {
     out.close();
     prompts_->open_answers.push_back(path);
     Trigger(MenuCommand::Open);
-    QCOMPARE(FieldText(Entry::ModelName).size(), 40000);
+    QCOMPARE(FieldText(Entry::ModelName).size(), 34000);
     ClickCell(Table(Grid::WingPlanform), 2, 1);
     Type("8");  // the root row appends
-    QCOMPARE(Table(Grid::WingPlanform)->Cell(2, 1).size(), 40001);
+    QCOMPARE(Table(Grid::WingPlanform)->Cell(2, 1).size(), 34001);
     Key(Qt::Key_Backspace);
     Trigger(MenuCommand::Save);
     QCOMPARE(ReadAll(path), file);

@@ -104,7 +104,7 @@ TEST(BalanceJson, FlyingWingAndFailures) {
   // Readings that give no CG.
   const ordered_json zero =
       ordered_json::parse(RunCli("balance --json --front 20:0 --rear 700:0 " + Example("rechteck.dam")).out);
-  EXPECT_EQ(zero["error"], "Die Summe der Anzeigen (0 g) muss größer als 0 g sein");
+  EXPECT_EQ(zero["error"], "Die Summe der Anzeigen (0 g) muss mindestens 1 g sein");
   EXPECT_TRUE(zero["mass"].is_null());
   // A missing model file.
   const CliResult missing = RunCli("balance --json --front 20:1 --rear 700:1 " + (dir / "fehlt.dam"));

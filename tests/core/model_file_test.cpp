@@ -177,26 +177,21 @@ TEST_F(ModelFileTest, RowVisibilityStep) {
 
 TEST_F(ModelFileTest, FileErrorsCarryTheirGermanTexts) {
   MemorySheet sheet;
+  ::mkfifo(Path("fifo").c_str(), 0600);  // would never answer
   const std::pair<std::string, std::string> cases[] = {
       {Path("fehlt.dam"), "Datei nicht gefunden."},
-      {dir_.path(), "Dateizugriff verweigert."},
-      {Path("fehlt/x.dam"), "Ungültiger Dateiname."},  // the folder is missing
-      {"/dev/zero", "Dateizugriff verweigert."},       // would never end
+      {dir_.path(), "\"" + dir_.path() + "\" ist keine Datei."},
+      {Path("fehlt/x.dam"), "Ungültiger Dateiname."},               // the folder is missing
+      {"/dev/zero", "\"/dev/zero\" ist keine Datei."},              // would never end
+      {Path("fifo"), "\"" + Path("fifo") + "\" ist keine Datei."},  // would never answer
   };
   for (const auto& [path, text] : cases) {
     try {
       LoadModelFile(sheet, path);
       ADD_FAILURE() << path;
-    } catch (const FileError& e) {
+    } catch (const TrimmoraError& e) {
       EXPECT_EQ(ErrorBoxText(e), text) << path;
     }
-  }
-  ::mkfifo(Path("fifo").c_str(), 0600);  // would never answer
-  try {
-    LoadModelFile(sheet, Path("fifo"));
-    ADD_FAILURE();
-  } catch (const FileError& e) {
-    EXPECT_EQ(ErrorBoxText(e), "Dateizugriff verweigert.");
   }
   Write("datei", "x");
   try {

@@ -128,6 +128,12 @@ TEST_F(NativeModelFileTest, ValuesOnTheLimitsAreTaken) {
   EXPECT_EQ(m.setup.wing_stations.at(kTipRow).twist, -20);
   EXPECT_FALSE(m.setup.wing_stations.contains(kRootRow));  // a root twist of 0 is no value
   EXPECT_EQ(ParseNativeModel(Patched(R"({"target_ca": 0.05})")).setup.target_ca, 0.05);
+  // The longest text an entry holds, in characters, not bytes.
+  Json doc = Json::parse(Patched("{}"));
+  std::string longest;
+  for (int i = 0; i < 255; ++i) longest += "ü";
+  doc["sheet"][0] = longest;
+  EXPECT_EQ(ParseNativeModel(doc.dump()).sheet[0], longest);
 }
 
 TEST_F(NativeModelFileTest, RefusesWhatIsNoSuchModelAndLoadsNothing) {
@@ -146,11 +152,17 @@ TEST_F(NativeModelFileTest, RefusesWhatIsNoSuchModelAndLoadsNothing) {
     doc["sheet"][2] = 3400;
     return doc.dump();
   }();
-  const std::string sheet_cr = [] {
+  const auto sheet_text = [](const std::string& name) {
     Json doc = Json::parse(NativeModelText(GliderLines(), {}));
-    doc["sheet"][0] = "Zwei\r\nZeilen";
+    doc["sheet"][0] = name;
     return doc.dump();
-  }();
+  };
+  const std::string sheet_cr = sheet_text("Zwei\r\nZeilen");
+  // Hostile files: nesting far beyond a model's, a key given twice, bytes
+  // hidden behind a NUL, texts no sheet shows.
+  const std::string nested = std::string(85000, '[') + std::string(85000, ']');
+  const std::string glider = Patched("{}");
+  const std::string glider_open = glider.substr(0, glider.size() - 1);
   const struct {
     const char* what;
     std::string bytes;
@@ -178,8 +190,29 @@ TEST_F(NativeModelFileTest, RefusesWhatIsNoSuchModelAndLoadsNothing) {
       {"28 texts", sheet28, "\"sheet\" muss genau 29 Texte enthalten, die Datei hat 28"},
       {"30 texts", sheet30, "\"sheet\" muss genau 29 Texte enthalten, die Datei hat 30"},
       {"a number in the sheet", sheet_number, "Eintrag 3 von \"sheet\" ist kein Text"},
+      {"format nested 85,000 deep", "{\"format\": " + nested + ", \"version\": 1}",
+       "Die Datei ist zu tief verschachtelt (mehr als 64 Ebenen)"},
+      {"an unknown key 65 deep", glider_open + ", \"x\": " + std::string(64, '[') + std::string(64, ']') + "}",
+       "Die Datei ist zu tief verschachtelt (mehr als 64 Ebenen)"},
+      {"a long format text", "{\"format\": \"" + std::string(100000, 'x') + "\"}",
+       "Die Datei ist kein Trimmora-Modell: ihr \"format\" ist \"" + std::string(40, 'x') + "…\" statt trimmora-model"},
+      {"format as object", R"({"format": {"a": [1, 2]}})",
+       "Die Datei ist kein Trimmora-Modell: ihr \"format\" ist ein Objekt statt trimmora-model"},
+      {"a key twice", glider_open + ", \"tail_height\": 10, \"tail_height\": 20}",
+       "Der Schlüssel \"tail_height\" steht zweimal im selben Objekt"},
+      {"a key twice in a station", glider_open + R"(, "wing_stations": [{"station": "Knick1", "a0": 1, "a0": 2}]})",
+       "Der Schlüssel \"a0\" steht zweimal im selben Objekt"},
+      {"bytes after a NUL", glider + std::string(1, '\0') + "}",
+       "Die Datei enthält ein Nullbyte (Byte " + std::to_string(glider.size() + 1) + ") und ist damit kein Text"},
+      {"LF in a text", sheet_text("Zwei\nZeilen"),
+       "Eintrag 1 von \"sheet\" enthält einen Zeilenumbruch (CR oder LF) oder das Zeichen 0x1A, die eine Zeile der "
+       ".dam-Datei nicht halten kann"},
+      {"a text longer than the sheet shows", sheet_text(std::string(256, 'x')),
+       "Eintrag 1 von \"sheet\" ist 256 Zeichen lang; ein Eintrag des Blatts hat höchstens 255"},
+      {"a file over 1 MB", glider_open + ", \"x\": \"" + std::string(1024 * 1024, ' ') + "\"}",
+       kModelFileLimit.refusal},
       {"CR in a text", sheet_cr,
-       "Eintrag 1 von \"sheet\" enthält einen Wagenrücklauf (CR) oder das Zeichen 0x1A, die eine Zeile der "
+       "Eintrag 1 von \"sheet\" enthält einen Zeilenumbruch (CR oder LF) oder das Zeichen 0x1A, die eine Zeile der "
        ".dam-Datei nicht halten kann"},
       {"tail height as text", Patched(R"({"tail_height": "150"})"), "\"tail_height\" muss eine Zahl sein"},
       {"target ca true", Patched(R"({"target_ca": true})"), "\"target_ca\" muss eine Zahl sein"},

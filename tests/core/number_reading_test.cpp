@@ -64,11 +64,16 @@ TEST(StrictIntegerReading, RefusesEverythingElseWithTheConversionMessage) {
   }
 }
 
-TEST(OptionNumber, PlainDecimalsOnly) {
+// The sheet's grammar: every well-formed text the sheet reads as a number is
+// the same number here, and the malformed ones are no number.
+TEST(OptionNumber, TheSheetsGrammar) {
+  for (const char* text : {"40", "+20", " -12.5 ", "61.", ".5", "1e3", "-2.5E-1", "+.5e+2"}) {
+    EXPECT_EQ(ReadOptionNumber(text), static_cast<double>(ReadLenientReal(text))) << text;
+  }
   EXPECT_EQ(ReadOptionNumber("40"), 40.0);
   EXPECT_EQ(ReadOptionNumber(" -12.5 "), -12.5);
   EXPECT_EQ(ReadOptionNumber("1e3"), 1000.0);
-  for (const char* text : {"", " ", "1,5", "4x", "nan", "inf", "1e999", "0x10", "- 1"}) {
+  for (const char* text : {"", " ", "1,5", "4x", "nan", "inf", "1e999", "0x10", "- 1", "+", ".", "1e", "1.2.3"}) {
     EXPECT_FALSE(ReadOptionNumber(text)) << text;
   }
 }

@@ -163,8 +163,12 @@ TEST(Weighing, EmptyZeroAndAbsurdEntries) {
   } cases[] = {
       {"nothing", {}, "Lage der vorderen Auflage fehlt"},
       {"no rear reading", {20, 850, 700, std::nullopt, std::nullopt, std::nullopt}, "Anzeige der hinteren Waage fehlt"},
-      {"both zero", Readings(20, 0, 700, 0), "Die Summe der Anzeigen (0 g) muss größer als 0 g sein"},
-      {"sum below zero", Readings(20, 100, 700, -300), "Die Summe der Anzeigen (-200 g) muss größer als 0 g sein"},
+      {"both zero", Readings(20, 0, 700, 0), "Die Summe der Anzeigen (0 g) muss mindestens 1 g sein"},
+      {"under a gram", Readings(20, 0.25, 700, 0.5), "Die Summe der Anzeigen (0.75 g) muss mindestens 1 g sein"},
+      {"a reading below zero", Readings(20, 100, 700, -300),
+       "Anzeige der hinteren Waage -300 g: eine Waage, auf der das Modell liegt, zeigt nicht weniger als 0 g"},
+      {"the CG outside the supports", Readings(0, -100, 500, 1100),
+       "Anzeige der vorderen Waage -100 g: eine Waage, auf der das Modell liegt, zeigt nicht weniger als 0 g"},
       {"one place", Readings(300, 500, 300, 500),
        "Beide Auflagen liegen an derselben Stelle; so lässt sich kein Schwerpunkt bestimmen"},
       {"absurd reading", Readings(20, 250000, 700, 1),
@@ -179,12 +183,22 @@ TEST(Weighing, EmptyZeroAndAbsurdEntries) {
     EXPECT_FALSE(w.mass || w.cg || w.ballast) << c.what;
     EXPECT_TRUE(w.margins.empty()) << c.what;
   }
-  // A CG outside the supports (the model held down on one scale) is
-  // allowed, and said: 0 mm reads -100 g, 500 mm reads 1100 g.
-  const Weighing outside = Weigh(Readings(0, -100, 500, 1100), Glider());
-  EXPECT_DOUBLE_EQ(*outside.cg, 550);
-  ASSERT_EQ(outside.notes.size(), 1u);
-  EXPECT_NE(outside.notes[0].find("außerhalb der Auflagen"), std::string::npos);
+}
+
+// Lead that no model carries is said in words, not given as a figure: a
+// 2000 g glider whose target lies 1 mm ahead of a ballast position just
+// behind it would need tonnes.
+TEST(Weighing, LeadNoModelCarriesIsSaidNotSized) {
+  BalanceEntries e = Readings(20, 1800, 700, 200);  // CG 88 mm, 2000 g
+  e.target = 100;
+  e.ballast_position = 101;
+  const Weighing w = Weigh(e, Glider());
+  EXPECT_FALSE(w.ballast);
+  ASSERT_EQ(w.notes.size(), 1u);
+  EXPECT_NE(w.notes[0].find("mehr als 10-mal so schwer"), std::string::npos) << w.notes[0];
+  // Ten times the model's mass is still a figure.
+  e.ballast_position = 101.2;
+  EXPECT_NEAR(Weigh(e, Glider()).ballast->mass, 20000, 1e-6);
 }
 
 TEST(Weighing, WithoutTheLatticeThereIsNoDefaultTarget) {

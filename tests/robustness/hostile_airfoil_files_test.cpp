@@ -31,7 +31,8 @@ bool KnownMessage(const std::string& box) {
         "Ungültige Gleitkommaoperation.", "Gleitkommaüberlauf.", "Die Profildatei enthält zu viele Punkte."}) {
     if (box == text) return true;
   }
-  return box == ErrorBoxText(std::string(kTooFewAirfoilPoints)) || box.ends_with("' ist kein gültiger Integerwert.");
+  return box == ErrorBoxText(std::string(kTooFewAirfoilPoints)) || box.ends_with("' ist kein gültiger Integerwert.") ||
+         box.ends_with("\" ist keine Datei.");
 }
 
 Outcome Analyse(const std::string& path) {
@@ -160,13 +161,13 @@ TEST_F(HostileAirfoilFiles, PointCountsBeyondThirtyTwoBits) {
 TEST_F(HostileAirfoilFiles, FolderMissingAndUnreadableFiles) {
   std::filesystem::create_directory(dir_ / "ordner.dat");
   const Outcome folder = Analyse(dir_ / "ordner.dat");
-  EXPECT_EQ(folder.error, "Dateizugriff verweigert.");
+  EXPECT_EQ(folder.error, "\"" + (dir_ / "ordner.dat") + "\" ist keine Datei.");
   EXPECT_EQ(folder.sheet.Name(), "alt4");
   std::filesystem::create_symlink("/dev/zero", dir_ / "null.dat");
   ASSERT_EQ(::mkfifo((dir_ / "fifo.koo").c_str(), 0600), 0);
   for (const char* name : {"null.dat", "fifo.koo"}) {
     const Outcome device = Analyse(dir_ / name);
-    EXPECT_EQ(device.error, "Dateizugriff verweigert.") << name;
+    EXPECT_EQ(device.error, "\"" + (dir_ / name) + "\" ist keine Datei.") << name;
     EXPECT_EQ(device.sheet.Name(), "alt4");
   }
   const Outcome missing = Analyse(dir_ / "fehlt.dat");

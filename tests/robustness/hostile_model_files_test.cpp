@@ -11,6 +11,9 @@
 
 #include "calc/memory_sheet.h"
 #include "cli/model_run.h"
+#include "common/errors.h"
+#include "common/text_file.h"
+#include "modelfile/model_file.h"
 #include "tests/support/test_files.h"
 #include "tests/support/worked_example.h"
 
@@ -105,10 +108,16 @@ TEST_F(HostileModelFiles, FolderMissingAndUnreadableFiles) {
   // a model can be read from.
   std::filesystem::create_symlink("/dev/zero", dir_ / "null.dam");
   ASSERT_EQ(::mkfifo((dir_ / "fifo.dam").c_str(), 0600), 0);
-  for (const std::string& path : {dir_ / "ordner.dam", dir_ / "null.dam", dir_ / "fifo.dam", dir_ / "fehlt.dam"}) {
+  // A file far larger than any model is refused before it is read.
+  WriteBytes(dir_ / "riesig.dam", std::string(1024 * 1024 + 1, 'x'));
+  for (const std::string& path :
+       {dir_ / "ordner.dam", dir_ / "null.dam", dir_ / "fifo.dam", dir_ / "fehlt.dam", dir_ / "riesig.dam"}) {
     SCOPED_TRACE(path);
     const ModelRun run = OpenPath(path);
-    EXPECT_EQ(run.open_error, path.ends_with("fehlt.dam") ? "Datei nicht gefunden." : "Dateizugriff verweigert.");
+    const std::string expected = path.ends_with("fehlt.dam")    ? "Datei nicht gefunden."
+                                 : path.ends_with("riesig.dam") ? ErrorBoxText(kModelFileLimit.refusal)
+                                                                : ErrorBoxText(NotAFileText(path));
+    EXPECT_EQ(run.open_error, expected);
     // Nothing was loaded: the run meets the empty counts of a fresh window.
     EXPECT_EQ(run.result.message, kCountMissing);
     EXPECT_TRUE(ResultsEmpty(run.sheet));

@@ -1,0 +1,109 @@
+#include "cli/command_line.h"
+
+#include <cstdio>
+
+#include "common/fixed_format.h"
+#include "common/number_reading.h"
+#include "common/utf8_text.h"
+
+namespace trimmora::cli {
+
+namespace {
+
+bool IsOptionWord(std::string_view word) { return word.size() > 1 && word[0] == '-'; }
+
+const OptionSpec* Find(std::initializer_list<OptionSpec> options, std::string_view name) {
+  for (const OptionSpec& o : options) {
+    if (o.name == name) return &o;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::string QuotedWord(std::string_view word) { return "\"" + Abridged(word, 40) + "\""; }
+
+bool CommandLine::Fault(const std::string& what) const {
+  std::fprintf(stderr, "trimmora-cli %s: %s.\n", command_.c_str(), what.c_str());
+  std::fputs(kUsage, stderr);
+  return false;
+}
+
+std::optional<CommandLine> CommandLine::Read(std::string_view command, const Args& args,
+                                             std::initializer_list<OptionSpec> options) {
+  CommandLine line(command);
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& word = args[i];
+    if (!IsOptionWord(word)) {
+      line.files_.push_back(word);
+      continue;
+    }
+    // "--name=VALUE" for a long option.
+    const std::size_t equals = word.starts_with("--") ? word.find('=') : std::string::npos;
+    const std::string name = word.substr(0, equals);
+    const OptionSpec* spec = Find(options, name);
+    if (spec == nullptr) {
+      line.Fault("unbekannte Option " + QuotedWord(name));
+      return std::nullopt;
+    }
+    if (line.Has(name)) {
+      line.Fault(name + " ist mehrfach angegeben");
+      return std::nullopt;
+    }
+    std::string value;
+    if (spec->expects == nullptr) {
+      if (equals != std::string::npos) {
+        line.Fault(name + " nimmt keinen Wert");
+        return std::nullopt;
+      }
+    } else if (equals != std::string::npos) {
+      value = word.substr(equals + 1);
+    } else if (i + 1 < args.size()) {
+      value = args[++i];
+    } else {
+      line.Fault(name + " ohne Wert: erwartet " + spec->expects);
+      return std::nullopt;
+    }
+    line.given_[name] = value;
+  }
+  return line;
+}
+
+std::optional<std::string> CommandLine::Text(std::string_view name) const {
+  const auto it = given_.find(name);
+  if (it == given_.end()) return std::nullopt;
+  return it->second;
+}
+
+bool CommandLine::OneFile(std::string& path, const char* what) const {
+  if (files_.empty() || files_[0].empty()) return Fault(std::string(what) + " fehlt");
+  if (files_.size() > 1) return Fault("nur eine Datei, nicht auch " + QuotedWord(files_[1]));
+  path = files_[0];
+  return true;
+}
+
+bool CommandLine::ModelAndOutput(std::string& model, std::string& output) const {
+  if (!OneFile(model)) return false;
+  const std::optional<std::string> o = Text(kOutputOption.name);
+  if (!o || o->empty()) return Fault("-o DATEI fehlt: der Name der Datei, die geschrieben wird");
+  output = *o;
+  return true;
+}
+
+bool CommandLine::Number(const OptionSpec& option, std::optional<double>& value,
+                         std::optional<SetupValue> range) const {
+  const std::optional<std::string> text = Text(option.name);
+  if (!text) return true;
+  const std::optional<double> number = ReadOptionNumber(*text);
+  if (!number) {
+    return Fault(std::string(option.name) + " erwartet " + option.expects + " mit Dezimalpunkt, nicht " +
+                 QuotedWord(*text));
+  }
+  if (range && !InRange(*range, *number)) {
+    return Fault(std::string(option.name) + " " + ShortestText(*number) + " " + OutOfRangeText(*range));
+  }
+  value = number;
+  return true;
+}
+
+}  // namespace trimmora::cli

@@ -1,0 +1,47 @@
+#include "common/output_target.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#include "common/errors.h"
+#include "common/file_error.h"
+#include "common/utf8_text.h"
+
+namespace trimmora {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Quoted(const std::string& path) { return "\"" + Abridged(path, 80) + "\""; }
+
+}  // namespace
+
+void CheckOutputTarget(const std::string& output, const std::vector<std::string>& inputs) {
+  if (output.empty()) throw FileError(3);
+  const fs::path folder = fs::path(output).parent_path();
+  const std::string dir = folder.empty() ? std::string(".") : folder.string();
+  struct stat st {};
+  if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    throw MessageError("Den Ordner " + Quoted(dir) + " gibt es nicht");
+  }
+  for (const std::string& input : inputs) {
+    std::error_code ec;
+    if (!input.empty() && fs::equivalent(output, input, ec)) {
+      throw MessageError(Quoted(output) + " ist die Datei " + Quoted(input) +
+                         ", aus der geschrieben wird; sie wird nicht überschrieben");
+    }
+  }
+  if (::stat(output.c_str(), &st) == 0) {
+    // A folder, a device or a pipe cannot be replaced by a saved file.
+    if (!S_ISREG(st.st_mode)) throw FileError(5);
+    if (::access(output.c_str(), W_OK) != 0) ThrowFileError(errno);
+  }
+  if (::access(dir.c_str(), W_OK | X_OK) != 0) ThrowFileError(errno);
+}
+
+}  // namespace trimmora
