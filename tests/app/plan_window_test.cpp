@@ -134,6 +134,19 @@ class PlanWindowTest : public QObject {
     prompts_->drawing_answers.push_back({QString(), dir.filePath(QStringLiteral("fehlt/grundriss.svg"))});
     Named<QPushButton>(*window_, QStringLiteral("Speichern unter"))->click();
     QCOMPARE(prompts_->errors.size(), 1);
+    QCOMPARE(prompts_->errors[0], QStringLiteral("Den Ordner \"%1\" gibt es nicht.").arg(dir.filePath("fehlt")));
+    // The model's own file, reached through a link, is never written over.
+    const QString model = dir.filePath(QStringLiteral("modell.dam"));
+    QVERIFY(QFile::copy(ExamplePath("nurfluegel.dam"), model));
+    QVERIFY(QFile::link(model, dir.filePath(QStringLiteral("modell.svg"))));
+    window_->SetModelFile(model);
+    prompts_->drawing_answers.push_back({filters[0], dir.filePath(QStringLiteral("modell.svg"))});
+    Named<QPushButton>(*window_, QStringLiteral("Speichern unter"))->click();
+    QCOMPARE(prompts_->errors.size(), 2);
+    QVERIFY2(prompts_->errors[1].contains(QStringLiteral("wird nicht überschrieben")), qPrintable(prompts_->errors[1]));
+    QFile original(ExamplePath("nurfluegel.dam")), kept(model);
+    QVERIFY(original.open(QIODevice::ReadOnly) && kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), original.readAll());
   }
 
   void RemembersItsPlace() {

@@ -70,6 +70,18 @@ class WindowExportTest : public QObject, public WindowFixture {
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files).size(), 0);
   }
 
+  // An export whose name leads to the model's own file (a link to it) is
+  // refused before anything is written.
+  void neverWritesOverTheModelFile() {
+    OpenModel();
+    const QByteArray model = ReadAll(Path("modell.dam"));
+    QVERIFY(QFile::link(Path("modell.dam"), Path("modell.avl")));
+    ExportTo(Path("modell.avl"));
+    QCOMPARE(prompts_->errors.size(), 1);
+    QVERIFY2(prompts_->errors[0].contains(QStringLiteral("wird nicht überschrieben")), qPrintable(prompts_->errors[0]));
+    QCOMPARE(ReadAll(Path("modell.dam")), model);
+  }
+
   void airfoilFileProblemsGoToTheMessageBox() {
     OpenModel();
     WriteAll(Path("kaputt.koo"), "keine Koordinaten\n");
