@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "aero/lattice_system.h"
+#include "aero/lattice_solver.h"
 #include "calc/stability_margins.h"
 
 namespace trimmora::aero {
@@ -32,14 +32,10 @@ LiftSums SumLift(const Eigen::VectorXd& gamma, const std::vector<LatticePanel>& 
 
 // Circulations of a unit angle of attack: every control point sees no
 // normal velocity, A Γ = -1.
-std::optional<Eigen::VectorXd> SolveUnitIncidence(const Eigen::MatrixXd& a) {
-  const Eigen::PartialPivLU<Eigen::MatrixXd> lu(a);
-  if (!(lu.rcond() > kMinRcond)) return std::nullopt;
-  Eigen::VectorXd gamma = lu.solve(Eigen::VectorXd::Constant(a.rows(), -1.0));
+std::optional<Eigen::VectorXd> UnitIncidence(const Eigen::MatrixXd& gamma) {
   if (!gamma.allFinite()) return std::nullopt;
-  return gamma;
+  return Eigen::VectorXd(gamma.col(0));
 }
-
 // Lift slope on `area` (both halves) from the right half's lift.
 double LiftSlope(const LiftSums& s, double area) { return 4 * s.lift / area; }
 
@@ -58,18 +54,19 @@ bool AllFinite(const LatticeAnalysis& r) {
 }
 
 // The tailplane alone and the model of both surfaces, into r; false when a
-// system cannot be solved.
-bool AddTailplane(const SurfacePlanform& tailplane, double wing_area, const Eigen::MatrixXd& a,
-                  const std::vector<LatticePanel>& wing, const std::vector<LatticePanel>& tail, LatticeAnalysis& r) {
-  const auto nw = static_cast<Eigen::Index>(wing.size());
-  const auto nt = static_cast<Eigen::Index>(tail.size());
-  const auto tail_gamma = SolveUnitIncidence(a.bottomRightCorner(nt, nt));
-  const auto both_gamma = SolveUnitIncidence(a);
+// solve gives no numbers.
+bool AddTailplane(const SurfacePlanform& tailplane, double wing_area, const SolvedLattice& lattice,
+                  LatticeAnalysis& r) {
+  const LatticeSystem& system = lattice.system;
+  const Eigen::Index nw = system.WingPanels();
+  const Eigen::Index nt = system.TailPanels();
+  const auto tail_gamma = UnitIncidence(lattice.solver.SolveTail(Eigen::VectorXd::Constant(nt, -1.0)));
+  const auto both_gamma = UnitIncidence(lattice.solver.SolveModel(Eigen::VectorXd::Constant(nw + nt, -1.0)));
   if (!tail_gamma || !both_gamma) return false;
   const SurfaceShape tail_shape = ShapeOf(tailplane);
-  const LiftSums tail_alone = SumLift(*tail_gamma, tail, 0);
-  const LiftSums wing_in_model = SumLift(*both_gamma, wing, 0);
-  const LiftSums tail_in_model = SumLift(*both_gamma, tail, nw);
+  const LiftSums tail_alone = SumLift(*tail_gamma, system.tail, 0);
+  const LiftSums wing_in_model = SumLift(*both_gamma, system.wing, 0);
+  const LiftSums tail_in_model = SumLift(*both_gamma, system.tail, nw);
   r.tailplane = SurfaceLatticeResult{tail_shape.area / 1e4, tail_shape.mac, LiftSlope(tail_alone, tail_shape.area),
                                      tail_alone.Centroid()};
   const LiftSums all{wing_in_model.lift + tail_in_model.lift, wing_in_model.moment + tail_in_model.moment};
@@ -87,26 +84,21 @@ LatticeOutcome Failure(std::string text) {
 
 }  // namespace
 
-LatticeOutcome AnalyseModel(const ModelPlanform& model, const LatticeOptions& options) {
-  LatticeSystemOutcome built = BuildLatticeSystem(model, options);
-  if (!built.system) return Failure(built.error);
-  const LatticeSystem& system = *built.system;
+LatticeOutcome AnalyseLattice(const ModelPlanform& model, const SolvedLattice& lattice) {
+  const LatticeSystem& system = lattice.system;
   LatticeAnalysis r;
   r.wing_lattice = system.wing_lattice;
   r.tail_lattice = system.tail_lattice;
   r.tail_height = system.tail_height;
-  const Eigen::MatrixXd& a = system.matrix;
-  const std::vector<LatticePanel>& wing = system.wing;
   const SurfaceShape& wing_shape = system.wing_shape;
-  const Eigen::Index nw = system.WingPanels();
-  const auto wing_gamma = SolveUnitIncidence(a.topLeftCorner(nw, nw));
+  const auto wing_gamma = UnitIncidence(lattice.solver.SolveWing(Eigen::VectorXd::Constant(system.WingPanels(), -1.0)));
   if (!wing_gamma) return Failure(kLatticeUnsolvable);
-  const LiftSums wing_alone = SumLift(*wing_gamma, wing, 0);
+  const LiftSums wing_alone = SumLift(*wing_gamma, system.wing, 0);
   r.wing = {wing_shape.area / 1e4, wing_shape.mac, LiftSlope(wing_alone, wing_shape.area), wing_alone.Centroid()};
   r.model.neutral_point = r.wing.aerodynamic_centre;
   r.model.cl_alpha = r.wing.cl_alpha;
 
-  if (model.tailplane && !AddTailplane(*model.tailplane, wing_shape.area, a, wing, system.tail, r)) {
+  if (model.tailplane && !AddTailplane(*model.tailplane, wing_shape.area, lattice, r)) {
     return Failure(kLatticeUnsolvable);
   }
   const auto& margins = CgMargins(model.IsFlyingWing());
@@ -120,6 +112,12 @@ LatticeOutcome AnalyseModel(const ModelPlanform& model, const LatticeOptions& op
   LatticeOutcome out;
   out.analysis = r;
   return out;
+}
+
+LatticeOutcome AnalyseModel(const ModelPlanform& model, const LatticeOptions& options) {
+  const SolvedLatticeOutcome solved = SolveLattice(model, options);
+  if (!solved.lattice) return Failure(solved.error);
+  return AnalyseLattice(model, *solved.lattice);
 }
 
 }  // namespace trimmora::aero

@@ -79,8 +79,15 @@ struct LatticeOutcome {
   std::string error;  // German, set exactly when analysis is not
 };
 
-// Wing alone, tailplane alone and both together. An unusable planform or a
-// singular system gives the error text and no numbers; never NaN.
+struct SolvedLattice;
+
+// Wing alone, tailplane alone and both together, from a lattice built and
+// factorised (aero/lattice_solver.h). A singular system gives the error text
+// and no numbers; never NaN.
+LatticeOutcome AnalyseLattice(const ModelPlanform& model, const SolvedLattice& lattice);
+
+// The same from the planform: builds and factorises the lattice first. An
+// unusable planform gives the error text.
 LatticeOutcome AnalyseModel(const ModelPlanform& model, const LatticeOptions& options = {});
 
 }  // namespace trimmora::aero

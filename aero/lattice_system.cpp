@@ -60,6 +60,7 @@ LatticeSystemOutcome BuildLatticeSystem(const ModelPlanform& model, const Lattic
     return Failure("Die Höhe des Höhenleitwerks über der Flügelebene ist ungültig.");
   }
   LatticeSystem s;
+  s.spacing = options.spacing;
   s.wing_lattice = Chosen(options.wing, DefaultWingLattice(), model.wing);
   if (auto e = CheckSize(s.wing_lattice, "Flügel")) return Failure(*e);
   if (model.tailplane) {

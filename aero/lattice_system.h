@@ -18,6 +18,7 @@ struct LatticeSystem {
   LatticeSize wing_lattice;                 // at least one strip per trapezoid
   std::optional<LatticeSize> tail_lattice;  // none for a flying wing
   double tail_height = 0;                   // mm
+  StripSpacing spacing = StripSpacing::Cosine;
   SurfaceShape wing_shape;
   std::vector<LatticePanel> wing;
   std::vector<LatticePanel> tail;  // empty for a flying wing

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "aero/lattice_system.h"
+#include "aero/lattice_solver.h"
 #include "calc/stability_margins.h"
 
 namespace trimmora::aero {
@@ -19,46 +19,6 @@ TrimOutcome Failure(std::string text) {
   out.error = std::move(text);
   return out;
 }
-
-// The lattice factorised once. The wing's block is factorised; the
-// tailplane enters through the Schur complement of that block, so the wing
-// alone and the whole model are both solved from the one factorisation.
-class TrimSolver {
- public:
-  // False when a block is singular.
-  bool Factorise(const LatticeSystem& system) {
-    const Eigen::MatrixXd& a = system.matrix;
-    nw_ = system.WingPanels();
-    nt_ = system.TailPanels();
-    wing_.compute(a.topLeftCorner(nw_, nw_));
-    if (!(wing_.rcond() > kMinRcond)) return false;
-    if (nt_ == 0) return true;
-    tail_on_wing_ = a.bottomLeftCorner(nt_, nw_);
-    wing_of_tail_ = wing_.solve(a.topRightCorner(nw_, nt_));
-    schur_.compute(a.bottomRightCorner(nt_, nt_) - tail_on_wing_ * wing_of_tail_);
-    return schur_.rcond() > kMinRcond && wing_of_tail_.allFinite();
-  }
-
-  // The wing alone: one column of circulations per column of `rhs` (wing rows).
-  Eigen::MatrixXd SolveWing(const Eigen::MatrixXd& rhs) const { return wing_.solve(rhs); }
-
-  // Wing and tailplane together; `rhs` has the wing's rows first.
-  Eigen::MatrixXd SolveModel(const Eigen::MatrixXd& rhs) const {
-    const Eigen::MatrixXd y = wing_.solve(rhs.topRows(nw_));
-    Eigen::MatrixXd x(nw_ + nt_, rhs.cols());
-    x.bottomRows(nt_) = schur_.solve(rhs.bottomRows(nt_) - tail_on_wing_ * y);
-    x.topRows(nw_) = y - wing_of_tail_ * x.bottomRows(nt_);
-    return x;
-  }
-
- private:
-  Eigen::Index nw_ = 0;
-  Eigen::Index nt_ = 0;
-  Eigen::PartialPivLU<Eigen::MatrixXd> wing_;
-  Eigen::PartialPivLU<Eigen::MatrixXd> schur_;
-  Eigen::MatrixXd tail_on_wing_;  // influence of the wing's vortices on the tail's control points
-  Eigen::MatrixXd wing_of_tail_;  // wing block⁻¹ · influence of the tail's vortices on the wing
-};
 
 // Lift per ρV² of the right half (Σ Γ · width) and its first moment about x,
 // as row vectors over the panels: lift = Weights() · Γ.
@@ -198,11 +158,10 @@ FlyingWingTrim TrimFlyingWing(const ModelPlanform& model, const std::vector<Stat
 
 }  // namespace
 
-TrimOutcome TrimModel(const ModelPlanform& model, const std::vector<StationAirfoil>& stations,
-                      const TrimOptions& options) {
-  LatticeSystemOutcome built = BuildLatticeSystem(model, options.lattice);
-  if (!built.system) return Failure(built.error);
-  const LatticeSystem& system = *built.system;
+TrimOutcome TrimLattice(const ModelPlanform& model, const SolvedLattice& lattice,
+                        const std::vector<StationAirfoil>& stations, double target_ca) {
+  const LatticeSystem& system = lattice.system;
+  const LatticeSolver& solver = lattice.solver;
   if (stations.size() != model.wing.stations.size()) {
     return Failure("Die Werte der Flügelstationen passen nicht zum Grundriss.");
   }
@@ -211,17 +170,13 @@ TrimOutcome TrimModel(const ModelPlanform& model, const std::vector<StationAirfo
       return Failure("Schränkung, cm0 und a0 der Flügelstationen müssen Zahlen sein.");
     }
   }
-  if (!std::isfinite(options.target_ca) || !(options.target_ca > 0)) {
-    return Failure("Das Ziel-ca muss größer als 0 sein.");
-  }
-  TrimSolver solver;
-  if (!solver.Factorise(system)) return Failure(kLatticeUnsolvable);
+  if (!std::isfinite(target_ca) || !(target_ca > 0)) return Failure("Das Ziel-ca muss größer als 0 sein.");
 
   TrimAnalysis t;
   t.wing_lattice = system.wing_lattice;
   t.tail_lattice = system.tail_lattice;
   t.tail_height = system.tail_height;
-  t.target_ca = options.target_ca;
+  t.target_ca = target_ca;
   t.mac = system.wing_shape.mac;
   const double area = system.wing_shape.area;
   // Lift of the right half per ρV² for a lift coefficient ca on the wing area.
@@ -229,7 +184,7 @@ TrimOutcome TrimModel(const ModelPlanform& model, const std::vector<StationAirfo
   // Pitching moment coefficient of a moment of the right half per ρV².
   const double cm_per_moment = 4 / (area * t.mac);
 
-  const WingLoading loading = LoadingOf(model, stations, system.wing_lattice, options.lattice.spacing);
+  const WingLoading loading = LoadingOf(model, stations, system.wing_lattice, system.spacing);
   const Eigen::Index nw = system.WingPanels();
   const Eigen::Index nt = system.TailPanels();
   const PanelWeights wing_w = WeightsOf(system.wing);
@@ -302,6 +257,13 @@ TrimOutcome TrimModel(const ModelPlanform& model, const std::vector<StationAirfo
   TrimOutcome out;
   out.analysis = std::move(t);
   return out;
+}
+
+TrimOutcome TrimModel(const ModelPlanform& model, const std::vector<StationAirfoil>& stations,
+                      const TrimOptions& options) {
+  const SolvedLatticeOutcome solved = SolveLattice(model, options.lattice);
+  if (!solved.lattice) return Failure(solved.error);
+  return TrimLattice(model, *solved.lattice, stations, options.target_ca);
 }
 
 }  // namespace trimmora::aero

@@ -94,9 +94,17 @@ struct TrimOutcome {
   std::string error;  // German, set exactly when analysis is not
 };
 
+struct SolvedLattice;
+
 // `stations` holds one entry per wing station from the root to the tip (see
-// ResolveWingStations). An unusable planform, a singular system or values
-// that are not finite give the error and no numbers; never NaN.
+// ResolveWingStations), from a lattice built and factorised
+// (aero/lattice_solver.h). A singular system or values that are not finite
+// give the error and no numbers; never NaN.
+TrimOutcome TrimLattice(const ModelPlanform& model, const SolvedLattice& lattice,
+                        const std::vector<StationAirfoil>& stations, double target_ca);
+
+// The same from the planform: builds and factorises the lattice first. An
+// unusable planform gives the error.
 TrimOutcome TrimModel(const ModelPlanform& model, const std::vector<StationAirfoil>& stations,
                       const TrimOptions& options = {});
 

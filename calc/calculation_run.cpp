@@ -4,7 +4,9 @@
 #include <optional>
 
 #include "calc/calculation_steps.h"
+#include "calc/result_sheet.h"
 #include "calc/sheet_layout.h"
+#include "common/work_counters.h"
 
 namespace trimmora {
 
@@ -21,6 +23,7 @@ void Show(CalcResult& result, SheetAccess& sheet, const char* message) {
 
 CalcResult RunCalculation(SheetAccess& sheet, const CalcResult& previous, CalcTrace* trace) {
   using namespace steps;
+  ++Work().calculation_runs;
   CalcResult r = previous;
   r.message.reset();
   if (sheet.EntryText(Entry::WingCount).empty() || sheet.EntryText(Entry::TailCount).empty()) {
@@ -45,6 +48,8 @@ CalcResult RunCalculation(SheetAccess& sheet, const CalcResult& previous, CalcTr
       // Written before the neutral points are computed: a failure there
       // leaves the tailplane's values on the sheet.
       WriteTailplaneGeometry(r, sheet);
+      ComputeRelativeTailArea(r);
+      WriteRelativeTailArea(r, sheet);
       const ModelGeometry model{r.wing, r.tailplane, wing.TipSpan(), tail->TipSpan(),
                                 ComputeNpDistance(r.lever_arm, r.wing, r.tailplane)};
       if (trace) trace->np_distance = model.np_distance;
@@ -52,11 +57,21 @@ CalcResult RunCalculation(SheetAccess& sheet, const CalcResult& previous, CalcTr
       r.neutral_points[static_cast<int>(NpEstimate::Altenkirch)] =
           ComputeNpAltenkirch(model, trace ? &trace->altenkirch : nullptr);
       r.neutral_points[static_cast<int>(NpEstimate::Russow)] = ComputeNpRussow(model, trace ? &trace->russow : nullptr);
-      WriteNpLabels(r, sheet);
-      FillCgTable(model, r, sheet, trace ? &trace->cg_table : nullptr);
+      ComputeNpBlock(r);
+      WriteNpBlock(r, sheet);
+      // Column by column: a fault in one leaves the columns before it.
+      const CgTableInputs inputs = PrepareCgTable(model, sheet, trace ? &trace->cg_table : nullptr);
+      for (int c = 1; c <= kCaColumns; ++c) {
+        ComputeCaColumn(model, inputs, c, r);
+        WriteCaColumn(r, c, sheet);
+      }
+      ComputeCaHighlight(r);
+      WriteCaHighlight(r, sheet);
     } else {
+      ComputeRelativeTailArea(r);
       WriteTailplaneGeometry(r, sheet);
-      WriteNpLabels(r, sheet);
+      ComputeNpBlock(r);
+      WriteNpBlock(r, sheet);
     }
   } catch (const std::exception&) {
     // Every failure of the steps (a count that is no whole number or out of

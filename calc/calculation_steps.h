@@ -1,7 +1,8 @@
 // The steps of a calculation run, in the order the run calls them. Each
 // takes what it reads and gives what it computes; the values the result
 // keeps go into the CalcResult the moment they are stored, so a later step
-// that fails leaves them there. Every stored value is a float, each formula
+// that fails leaves them there. No step writes the sheet: the run hands the
+// result to the writer (calc/result_sheet.h) after each. Every stored value is a float, each formula
 // is evaluated in long double (Ext) from the stored values and rounded with
 // Store() where it is stored.
 #pragma once
@@ -26,11 +27,8 @@ void CheckStationSpans(const Planform& planform);
 // Area, aspect ratio, mean chord and neutral point of one surface
 // (surface_geometry.cpp), into `out` as each is stored.
 void ComputeSurfaceGeometry(const Planform& planform, SurfaceResult& out, SurfaceTrace* trace);
-// The geometry table's wing column.
-void WriteWingGeometry(const CalcResult& result, SheetAccess& sheet);
-// The tailplane's column and the relative area for a model with a
-// tailplane; both emptied for a flying wing.
-void WriteTailplaneGeometry(CalcResult& result, SheetAccess& sheet);
+// The tailplane's area in per cent of the wing's; none for a flying wing.
+void ComputeRelativeTailArea(CalcResult& result);
 
 // What the neutral point estimates and the table over ca read of a model
 // with a tailplane.
@@ -50,8 +48,18 @@ float ComputeNpRussow(const ModelGeometry& model, RussowTrace* trace);
 
 // The neutral point block and, for a flying wing, the emptied table over ca
 // (cg_table.cpp).
-void WriteNpLabels(CalcResult& result, SheetAccess& sheet);
-// The table over ca and its highlight, from Russow's neutral point.
-void FillCgTable(const ModelGeometry& model, CalcResult& result, SheetAccess& sheet, CgTableTrace* trace);
+void ComputeNpBlock(CalcResult& result);
+// What every column of the table over ca reads: the airfoil's values from
+// the sheet and the wing's mean chord's leading edge.
+struct CgTableInputs {
+  float cm0 = 0;
+  float zero_lift_angle = 0;   // degrees
+  float mac_leading_edge = 0;  // mm
+};
+CgTableInputs PrepareCgTable(const ModelGeometry& model, const SheetAccess& sheet, CgTableTrace* trace);
+// Column `col` (1 to 12) of the table over ca, from Russow's neutral point.
+void ComputeCaColumn(const ModelGeometry& model, const CgTableInputs& inputs, int col, CalcResult& result);
+// The preferred range of the table over ca, once every column is there.
+void ComputeCaHighlight(CalcResult& result);
 
 }  // namespace trimmora::steps

@@ -3,7 +3,6 @@
 // varying linearly within each panel. Each formula is written in the order
 // in which it is evaluated; Store() marks where a value is rounded to float.
 #include "calc/calculation_steps.h"
-#include "common/fixed_format.h"
 #include "common/float_ops.h"
 
 namespace trimmora::steps {
@@ -41,13 +40,6 @@ struct Panel {
 
   Ext c0, y0, y1, dc, dy, x0, dx;
 };
-
-void WriteColumn(const SurfaceResult& s, int col, SheetAccess& sheet) {
-  const float values[] = {s.area, s.mac, s.aspect_ratio, s.neutral_point};
-  for (int row = kAreaRow; row <= kNeutralPointRow; ++row) {
-    sheet.SetResultCell(Grid::Geometry, col, row, FormatFixed(values[row - kAreaRow], 6, 2));
-  }
-}
 
 }  // namespace
 
@@ -101,19 +93,12 @@ void ComputeSurfaceGeometry(const Planform& s, SurfaceResult& out, SurfaceTrace*
   out.neutral_point = Store(Div(2 * Ext{np_integral}, area_mm2));
 }
 
-void WriteWingGeometry(const CalcResult& result, SheetAccess& sheet) { WriteColumn(result.wing, kWingColumn, sheet); }
-
-void WriteTailplaneGeometry(CalcResult& result, SheetAccess& sheet) {
-  if (!result.IsFlyingWing()) {
-    WriteColumn(result.tailplane, kTailColumn, sheet);
-    const Ext relative = Div(Ext{result.tailplane.area}, result.wing.area) * 100;
-    result.relative_tail_area = relative;
-    sheet.SetLabel(ResultLabel::RelativeTailArea, "Relative Fläche HLW = " + FormatFixed(relative, 4, 1) + "%");
-  } else {
-    for (int row = kAreaRow; row <= kNeutralPointRow; ++row) sheet.SetResultCell(Grid::Geometry, kTailColumn, row, "");
+void ComputeRelativeTailArea(CalcResult& result) {
+  if (result.IsFlyingWing()) {
     result.relative_tail_area.reset();
-    sheet.SetLabel(ResultLabel::RelativeTailArea, "");
+    return;
   }
+  result.relative_tail_area = Div(Ext{result.tailplane.area}, result.wing.area) * 100;
 }
 
 }  // namespace trimmora::steps

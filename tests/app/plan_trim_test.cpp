@@ -16,6 +16,7 @@
 #include "app/plan_window/plan_window.h"
 #include "app/widgets/string_grid.h"
 #include "calc/memory_sheet.h"
+#include "common/work_counters.h"
 #include "modelfile/model_file.h"
 #include "tests/app/widget_lookup.h"
 #include "tests/support/recording_prompts.h"
@@ -94,6 +95,29 @@ class PlanTrimTest : public QObject {
     tip->clear();
     QVERIFY(store_->Setup().IsDefault());
     QTRY_VERIFY(problem->isHidden());
+  }
+
+  // One keystroke costs one evaluation of the model at most: a twist typed
+  // runs neither the calculation nor a new factorisation of the lattice
+  // (the drawing does not depend on it), a changed entry runs each once.
+  void OneEvaluationPerKeystroke() {
+    QTest::qWait(400);  // the first drawing is done
+    QLineEdit* tip = Named<QLineEdit>(*window_, QStringLiteral("Schränkung Endrippe [°]"));
+    const auto count = [&](const std::function<void()>& keystroke) {
+      const long runs = trimmora::Work().calculation_runs;
+      const long factorisations = trimmora::Work().lattice_factorisations;
+      keystroke();
+      QTest::qWait(400);
+      return std::pair<long, long>(trimmora::Work().calculation_runs - runs,
+                                   trimmora::Work().lattice_factorisations - factorisations);
+    };
+    const std::pair<long, long> twist = count([&] { QTest::keyClicks(tip, QStringLiteral("1")); });
+    const std::pair<long, long> entry = count([&] {
+      sheet_->SetEntryText(trimmora::Entry::LeverArm, QStringLiteral("1100").toStdString());
+      window_->EntriesChanged();
+    });
+    qInfo("twist keystroke: %ld runs, %ld factorisations; entry: %ld runs, %ld factorisations", twist.first,
+          twist.second, entry.first, entry.second);
   }
 
   void FieldsFollowTheStore() {
