@@ -1,13 +1,5 @@
 #include "balance/model_neutral_points.h"
 
-#include <memory>
-
-#include "aero/lattice_analysis.h"
-#include "calc/calculation_run.h"
-#include "calc/memory_sheet.h"
-#include "calc/model_planform.h"
-#include "modelfile/model_file.h"
-
 namespace trimmora::balance {
 
 void ReadEstimates(const CalcResult& result, NeutralPoints& points) {
@@ -21,32 +13,23 @@ void ReadEstimates(const CalcResult& result, NeutralPoints& points) {
   if (!(points.mac > 0)) points.mac = result.wing.mac;
 }
 
-ModelNeutralPoints NeutralPointsOf(const InputSheetAccess& entries, double tail_height) {
+ModelNeutralPoints NeutralPointsOf(const ModelEvaluation& e) {
   ModelNeutralPoints out;
-  auto copy = std::make_unique<MemorySheet>();
-  CopyModelEntries(entries, *copy);
-  const PlanformReading reading = ReadModelPlanform(*copy);
-  if (!reading.model) {
-    out.problem = reading.problem->message;
+  if (!e.Model()) {
+    out.problem = e.ProblemText();
     return out;
   }
-  out.points.flying_wing = reading.model->IsFlyingWing();
-
-  aero::LatticeOptions options;
-  options.tail_height = tail_height;
-  const aero::LatticeOutcome lattice = aero::AnalyseModel(*reading.model, options);
-  if (lattice.analysis) {
-    out.points.lattice = lattice.analysis->model.neutral_point;
-    out.points.mac = lattice.analysis->wing.mac;
+  out.points.flying_wing = e.Model()->IsFlyingWing();
+  if (e.Lattice()) {
+    out.points.lattice = e.Lattice()->model.neutral_point;
+    out.points.mac = e.Lattice()->wing.mac;
   } else {
-    out.problem = lattice.error;
+    out.problem = e.LatticeError();
   }
-
-  const CalcResult result = RunCalculation(*copy);
-  if (!result.message) {
-    ReadEstimates(result, out.points);
+  if (e.RunWentThrough()) {
+    ReadEstimates(e.Result(), out.points);
   } else {
-    out.run_message = *result.message;
+    out.run_message = e.RunMessage();
   }
   return out;
 }

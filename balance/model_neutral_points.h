@@ -1,14 +1,13 @@
-// The neutral points of a model as entered, for the weighing: the vortex
-// lattice's with the model's tail height, and the calculation's estimates
-// from one run on a copy of the entries (the caller's results stay as they
-// are).
+// The neutral points the weighing measures the CG against, from the model's
+// one evaluation: the vortex lattice's with the model's tail height, and the
+// calculation's estimates.
 #pragma once
 
 #include <string>
 
 #include "balance/weighing.h"
 #include "calc/calc_result.h"
-#include "calc/sheet_access.h"
+#include "evaluation/model_evaluation.h"
 
 namespace trimmora::balance {
 
@@ -20,7 +19,7 @@ struct ModelNeutralPoints {
   std::string run_message;  // the calculation's message, if it showed one
 };
 
-ModelNeutralPoints NeutralPointsOf(const InputSheetAccess& entries, double tail_height);
+ModelNeutralPoints NeutralPointsOf(const ModelEvaluation& evaluation);
 
 // The calculation's estimates after a run that showed no message: the
 // three of a model with tailplane, the wing's own for a flying wing.

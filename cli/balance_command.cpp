@@ -76,7 +76,7 @@ struct BalanceRun {
 };
 
 void Evaluate(const BalanceArgs& args, BalanceRun& b) {
-  LoadAndRun(args.path, *b.run);
+  LoadModel(args.path, *b.run);
   const BalanceEntries saved = b.run->setup.balance.value_or(BalanceEntries{});
   BalanceEntries entries;
   entries.front_position = args.front_position;
@@ -85,7 +85,7 @@ void Evaluate(const BalanceArgs& args, BalanceRun& b) {
   entries.rear_mass = args.rear_mass;
   entries.target = args.target ? args.target : saved.target;
   entries.ballast_position = args.ballast_position ? args.ballast_position : saved.ballast_position;
-  if (!b.run->open_error) b.points = balance::NeutralPointsOf(b.run->sheet, b.run->setup.TailHeightOrDefault());
+  if (!b.run->open_error) b.points = balance::NeutralPointsOf(ModelEvaluation(b.run->sheet, b.run->setup));
   b.weighing = balance::Weigh(entries, b.points.points);
   if (!b.weighing.error.empty()) {
     b.error = b.weighing.error;

@@ -33,7 +33,7 @@ int RunExport(const Args& args) {
     return 2;
   }
   const auto run = std::make_unique<ModelRun>();
-  LoadAndRun(model, *run);
+  LoadModel(model, *run);
   if (run->open_error) {
     std::fprintf(stderr, "Fehler beim Öffnen: %s\n", run->open_error->c_str());
     return 1;
@@ -43,10 +43,11 @@ int RunExport(const Args& args) {
   // The airfoil's coordinate file is looked for beside the model.
   const std::filesystem::path folder = std::filesystem::path(model).parent_path();
   request.airfoil_folders.push_back(folder.empty() ? std::string(".") : folder.string());
-  request.tail_height = tail_height;
   request.model_file = model;
+  ModelSetup setup = run->setup;
+  if (tail_height) setup.tail_height = tail_height;
   try {
-    const exchange::ExportReport report = exchange::ExportModel(run->sheet, run->setup, request);
+    const exchange::ExportReport report = exchange::ExportModel(ModelEvaluation(run->sheet, setup), request);
     for (const std::string& w : report.warnings) std::fprintf(stderr, "Warnung: %s\n", w.c_str());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "Nicht exportiert: %s\n", ErrorBoxText(e).c_str());

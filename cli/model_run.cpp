@@ -8,7 +8,7 @@
 
 namespace trimmora::cli {
 
-void LoadAndRun(const std::string& path, ModelRun& run) {
+void LoadModel(const std::string& path, ModelRun& run) {
   LoadedModel loaded;
   try {
     LoadAnyModelFile(run.sheet, path, loaded);
@@ -20,6 +20,10 @@ void LoadAndRun(const std::string& path, ModelRun& run) {
   } catch (const std::exception& e) {
     run.open_error = ErrorBoxText(e);
   }
+}
+
+void LoadAndRun(const std::string& path, ModelRun& run) {
+  LoadModel(path, run);
   run.result = RunCalculation(run.sheet, run.result);
 }
 

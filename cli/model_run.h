@@ -1,5 +1,6 @@
 // A model loaded as "Öffnen" loads it into a freshly started program, then
-// one calculation run as a press on "Rechnen" starts it.
+// either one calculation run on that sheet as a press on "Rechnen" starts it
+// (calc, report), or the model's one evaluation (every other command).
 #pragma once
 
 #include <optional>
@@ -20,7 +21,11 @@ struct ModelRun {
 };
 
 // Loads a model file of either kind (".dam" or ".trimmora"). Loading errors
-// are kept in open_error and the run goes on with what was loaded, as a user
+// are kept in open_error; what was loaded stays, as a user closing the error
+// box keeps it.
+void LoadModel(const std::string& path, ModelRun& run);
+
+// LoadModel, then one calculation run on the loaded sheet, as a user
 // pressing "Rechnen" after closing the error box.
 void LoadAndRun(const std::string& path, ModelRun& run);
 

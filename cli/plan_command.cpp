@@ -135,8 +135,9 @@ int RunPlan(const Args& args) {
     return 1;
   }
   if (options.full_size) return WriteFullSizePlan(*sheet, options, output);
-  const plan::PlanEvaluation e =
-      plan::EvaluatePlan(*sheet, options.tail_height.value_or(loaded.setup.TailHeightOrDefault()));
+  ModelSetup setup = loaded.setup;
+  if (options.tail_height) setup.tail_height = options.tail_height;
+  const plan::PlanEvaluation e = plan::PlanOf(ModelEvaluation(*sheet, setup));
   if (!e.inputs) {
     std::fprintf(stderr, "Kein Grundriss: %s\n", e.problem.c_str());
     return 1;

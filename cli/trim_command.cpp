@@ -15,7 +15,7 @@
 #include "cli/commands.h"
 #include "cli/model_run.h"
 #include "common/utf8_text.h"
-#include "trim/trim_evaluation.h"
+#include "evaluation/model_evaluation.h"
 #include "trim/trim_tables.h"
 
 namespace trimmora::cli {
@@ -47,22 +47,24 @@ bool ParseTrimArgs(const Args& args, TrimArgs& out) {
 struct TrimRun {
   std::unique_ptr<ModelRun> run = std::make_unique<ModelRun>();
   ModelSetup setup;  // the model file's, with the options applied
-  std::optional<trim::TrimEvaluation> evaluation;
+  std::optional<ModelEvaluation> evaluation;
   std::optional<std::string> error;
-  const aero::TrimAnalysis* Analysis() const { return evaluation && evaluation->trim ? &*evaluation->trim : nullptr; }
+  const aero::TrimAnalysis* Analysis() const {
+    return evaluation && evaluation->Trim() ? &*evaluation->Trim() : nullptr;
+  }
 };
 
 void Evaluate(const TrimArgs& args, TrimRun& t) {
-  LoadAndRun(args.path, *t.run);
+  LoadModel(args.path, *t.run);
   t.setup = t.run->setup;
   if (args.tail_height) t.setup.tail_height = args.tail_height;
   if (args.target_ca) t.setup.target_ca = args.target_ca;
   if (t.run->open_error) return;
-  t.evaluation = trim::EvaluateTrim(t.run->sheet, t.setup);
-  if (!t.evaluation->model) {
-    t.error = t.evaluation->problem;
-  } else if (!t.evaluation->trim) {
-    t.error = t.evaluation->trim_error;
+  const ModelEvaluation& e = t.evaluation.emplace(t.run->sheet, t.setup);
+  if (!e.Model()) {
+    t.error = e.ProblemText();
+  } else if (!e.Trim()) {
+    t.error = e.TrimError();
   }
 }
 

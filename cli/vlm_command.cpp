@@ -11,11 +11,11 @@
 #include <string>
 
 #include "aero/lattice_analysis.h"
-#include "calc/model_planform.h"
 #include "calc/sheet_layout.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/model_run.h"
+#include "evaluation/model_evaluation.h"
 
 namespace trimmora::cli {
 
@@ -48,6 +48,7 @@ double StoredValue(float value) {
 
 struct VlmRun {
   std::unique_ptr<ModelRun> run = std::make_unique<ModelRun>();
+  std::optional<ModelEvaluation> evaluation;
   std::optional<std::string> error;
   std::optional<aero::LatticeAnalysis> analysis;
   bool flying_wing = false;
@@ -55,23 +56,22 @@ struct VlmRun {
 };
 
 void Analyse(const VlmArgs& args, VlmRun& v) {
-  LoadAndRun(args.path, *v.run);
-  v.tail_height = args.tail_height.value_or(v.run->setup.TailHeightOrDefault());
+  LoadModel(args.path, *v.run);
+  ModelSetup setup = v.run->setup;
+  if (args.tail_height) setup.tail_height = args.tail_height;
+  v.tail_height = setup.TailHeightOrDefault();
   if (v.run->open_error) return;
-  const PlanformReading reading = ReadModelPlanform(v.run->sheet);
-  if (!reading.model) {
-    v.error = reading.problem->message;
+  const ModelEvaluation& e = v.evaluation.emplace(v.run->sheet, setup);
+  if (!e.Model()) {
+    v.error = e.ProblemText();
     return;
   }
-  v.flying_wing = reading.model->IsFlyingWing();
-  aero::LatticeOptions options;
-  options.tail_height = v.tail_height;
-  aero::LatticeOutcome outcome = aero::AnalyseModel(*reading.model, options);
-  if (!outcome.analysis) {
-    v.error = outcome.error;
+  v.flying_wing = e.Model()->IsFlyingWing();
+  if (!e.Lattice()) {
+    v.error = e.LatticeError();
     return;
   }
-  v.analysis = std::move(outcome.analysis);
+  v.analysis = e.Lattice();
 }
 
 Json SurfaceJson(const aero::SurfaceLatticeResult& s) {
@@ -82,8 +82,8 @@ Json SizeJson(const aero::LatticeSize& size) { return {size.strips_per_half, siz
 
 // The calculation's own estimates; none where its run stopped with a message.
 Json EstimatesJson(const VlmRun& v) {
-  const CalcResult& r = v.run->result;
-  const bool ran = !r.message;
+  const CalcResult& r = v.evaluation->Result();
+  const bool ran = v.evaluation->RunWentThrough();
   const auto estimate = [&](float value, bool exists) { return ran && exists ? Json(StoredValue(value)) : Json(); };
   return {{"wing", estimate(r.wing.neutral_point, true)},
           {"schenk", estimate(r.NeutralPoint(NpEstimate::Schenk), !v.flying_wing)},

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "aero/lattice_analysis.h"
 #include "common/errors.h"
 #include "common/output_target.h"
 #include "common/safe_save.h"
@@ -31,22 +30,18 @@ std::optional<ExportFormat> ExportFormatOf(std::string_view path) {
 
 namespace {
 
-// The model ready to be written: the planform read as the calculation reads
-// it, the lattice at the tail height asked for, each station's values, the
-// airfoil. An unusable planform or a failed lattice is a MessageError.
-ExchangeModel Prepare(const InputSheetAccess& sheet, const ModelSetup& setup, const ExportRequest& request,
-                      ExportReport& report, ExportAirfoil& airfoil) {
-  const PlanformReading reading = ReadModelPlanform(sheet);
-  if (!reading.model) throw MessageError(reading.problem->message);
+// The model ready to be written: the planform, the lattice at the model's
+// tail height, each station's values, the airfoil. An unusable planform or a
+// failed lattice is a MessageError.
+ExchangeModel Prepare(const ModelEvaluation& e, const ExportRequest& request, ExportReport& report,
+                      ExportAirfoil& airfoil) {
+  if (!e.Model()) throw MessageError(e.ProblemText());
+  if (!e.Lattice()) throw MessageError(e.LatticeError());
   ExchangeModel m;
-  m.model = *reading.model;
-  m.tail_height = request.tail_height.value_or(setup.TailHeightOrDefault());
-  aero::LatticeOptions options;
-  options.tail_height = m.tail_height;
-  aero::LatticeOutcome outcome = aero::AnalyseModel(m.model, options);
-  if (!outcome.analysis) throw MessageError(outcome.error);
-  m.lattice = *outcome.analysis;
-  m.wing_stations = ResolveWingStations(setup, m.model);
+  m.model = *e.Model();
+  m.tail_height = e.Setup().TailHeightOrDefault();
+  m.lattice = *e.Lattice();
+  for (const StationInUse& s : e.Stations()) m.wing_stations.push_back(s.values);
   airfoil = FindExportAirfoil(m.model.airfoil_name, request.airfoil_folders);
   if (airfoil.warning) report.warnings.push_back(*airfoil.warning);
   m.airfoil = airfoil.airfoil;
@@ -85,12 +80,12 @@ std::optional<std::string> PlaceAirfoilFile(const ExportAirfoil& airfoil, const 
 
 }  // namespace
 
-ExportReport ExportModel(const InputSheetAccess& sheet, const ModelSetup& setup, const ExportRequest& request) {
+ExportReport ExportModel(const ModelEvaluation& evaluation, const ExportRequest& request) {
   const std::optional<ExportFormat> format = ExportFormatOf(request.target);
   if (!format) throw MessageError(kExportExtensionsText);
   ExportReport report;
   ExportAirfoil airfoil;
-  const ExchangeModel m = Prepare(sheet, setup, request, report, airfoil);
+  const ExchangeModel m = Prepare(evaluation, request, report, airfoil);
   std::vector<std::string> inputs{request.model_file};
   if (m.airfoil.kind == ExchangeAirfoil::Kind::File) inputs.push_back(airfoil.source_path);
   CheckOutputTarget(request.target, inputs);

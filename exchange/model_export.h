@@ -9,8 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/model_setup.h"
-#include "calc/sheet_access.h"
+#include "evaluation/model_evaluation.h"
 
 namespace trimmora::exchange {
 
@@ -27,8 +26,6 @@ struct ExportRequest {
   // Where a coordinate file of the airfoil's name is looked for, in this
   // order: the model file's folder first.
   std::vector<std::string> airfoil_folders;
-  // The tailplane's height above the wing plane; unset: the model's own.
-  std::optional<double> tail_height;
   // The model's own file, if it has one: never written over.
   std::string model_file;
 };
@@ -46,6 +43,8 @@ struct ExportReport {
 // (a missing folder, the model file itself: MessageError; a target that may
 // not be written: FileError); a save that fails all the same leaves the
 // target as it was and takes back the coordinate file it placed.
-ExportReport ExportModel(const InputSheetAccess& sheet, const ModelSetup& setup, const ExportRequest& request);
+// The planform, the lattice (at the evaluation's tail height) and each
+// station's values come from the model's evaluation.
+ExportReport ExportModel(const ModelEvaluation& evaluation, const ExportRequest& request);
 
 }  // namespace trimmora::exchange

@@ -1,41 +1,23 @@
 #include "plan/plan_evaluation.h"
 
-#include <memory>
-
-#include "calc/calculation_run.h"
-#include "calc/memory_sheet.h"
-#include "modelfile/model_file.h"
-
 namespace trimmora::plan {
 
-PlanEvaluation EvaluatePlan(const InputSheetAccess& entries, double tail_height) {
+PlanEvaluation PlanOf(const ModelEvaluation& e) {
   PlanEvaluation out;
-  auto copy = std::make_unique<MemorySheet>();
-  CopyModelEntries(entries, *copy);
-  PlanformReading reading = ReadModelPlanform(*copy);
-  if (!reading.model) {
-    out.problem = reading.problem->message;
+  if (!e.Model()) {
+    out.problem = e.ProblemText();
     return out;
   }
   PlanInputs inputs;
-  inputs.model = std::move(*reading.model);
-
-  const CalcResult result = RunCalculation(*copy);
-  if (!result.message) {
-    inputs.sheet = SheetResultsFromRun(result, inputs.model.IsFlyingWing());
-  } else {
-    out.run_message = *result.message;
-  }
-
-  aero::LatticeOptions options;
-  options.tail_height = tail_height;
-  aero::LatticeOutcome lattice = aero::AnalyseModel(inputs.model, options);
-  if (lattice.analysis) {
-    inputs.lattice = std::move(*lattice.analysis);
+  inputs.model = *e.Model();
+  if (e.RunWentThrough()) inputs.sheet = SheetResultsFromRun(e.Result(), inputs.model.IsFlyingWing());
+  out.run_message = e.RunMessage();
+  if (e.Lattice()) {
+    inputs.lattice = *e.Lattice();
     if (inputs.sheet)
       inputs.warnings = CheckSheetCgs(*inputs.sheet, inputs.lattice->model, inputs.model.IsFlyingWing());
   } else {
-    out.lattice_error = lattice.error;
+    out.lattice_error = e.LatticeError();
   }
   out.inputs = std::move(inputs);
   return out;

@@ -1,12 +1,11 @@
-// The drawing's inputs from the entries of the input sheet: the typed
-// planform, one calculation run and the vortex lattice, all on a copy of the
-// entries, so that the caller's sheet and results stay as they are.
+// The drawing's inputs from the model's one evaluation: the typed planform,
+// the calculation's neutral points and the vortex lattice's.
 #pragma once
 
 #include <optional>
 #include <string>
 
-#include "calc/sheet_access.h"
+#include "evaluation/model_evaluation.h"
 #include "plan/plan_inputs.h"
 
 namespace trimmora::plan {
@@ -18,6 +17,6 @@ struct PlanEvaluation {
   std::string lattice_error;         // the lattice's error, if it failed
 };
 
-PlanEvaluation EvaluatePlan(const InputSheetAccess& entries, double tail_height);
+PlanEvaluation PlanOf(const ModelEvaluation& evaluation);
 
 }  // namespace trimmora::plan

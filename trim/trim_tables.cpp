@@ -1,5 +1,8 @@
 #include "trim/trim_tables.h"
 
+#include <algorithm>
+
+#include "calc/result_sheet.h"
 #include "calc/sheet_layout.h"
 #include "calc/stability_margins.h"
 #include "common/fixed_format.h"
@@ -12,11 +15,11 @@ std::string Fixed(double value, int decimals) { return FormatFixed(value, 0, dec
 
 std::string Optional(const std::optional<double>& value, int decimals) { return value ? Fixed(*value, decimals) : "–"; }
 
-// The first text of `text` without its leading blanks: the sheet's cells are
-// padded to their width.
-std::string Trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  return first == std::string::npos ? std::string() : text.substr(first);
+// A cell of the result sheet's table over ca as the sheet shows it, without
+// the blanks that pad it to its width.
+std::string SheetCell(float value) {
+  const std::string text = ResultCellText(value);
+  return text.substr(std::min(text.find_first_not_of(' '), text.size()));
 }
 
 std::vector<std::string> CaHeader() {
@@ -69,17 +72,18 @@ TextTable LatticeTable(const aero::TrimAnalysis& a, bool flying_wing) {
   return t;
 }
 
-TextTable SheetTable(const SheetCaTable& s) {
+TextTable SheetTable(const CgTableResult& table) {
   TextTable t;
   t.title = "Ergebnisblatt (Handformeln): Schwerpunkt, EWD, Stabilitätsmaß";
   t.header = CaHeader();
   std::vector<std::string> cg{CgTableRowLabel(kSpRow)}, ewd{CgTableRowLabel(kEwdRow)},
       margin{CgTableRowLabel(kStabiRow)};
   for (int c = 1; c <= kCaColumns; ++c) {
-    cg.push_back(Trimmed(s.sp[c - 1]));
-    ewd.push_back(Trimmed(s.ewd[c - 1]));
-    margin.push_back(Trimmed(s.stabi[c - 1]));
-    t.highlighted.push_back(s.highlight && c >= s.highlight->first && c <= s.highlight->second);
+    const CaColumn& col = *table.columns[c - 1];
+    cg.push_back(SheetCell(col.sp));
+    ewd.push_back(SheetCell(col.ewd));
+    margin.push_back(SheetCell(col.stabi));
+    t.highlighted.push_back(table.highlight && c >= table.highlight->first && c <= table.highlight->second);
   }
   t.rows = {cg, ewd, margin};
   return t;
@@ -123,19 +127,19 @@ std::vector<const TextTable*> TrimTables::All() const {
   return all;
 }
 
-TrimTables TrimTablesOf(const TrimEvaluation& e) {
+TrimTables TrimTablesOf(const ModelEvaluation& e) {
   TrimTables t;
-  if (!e.model) {
-    t.problem = e.problem;
+  if (!e.Model()) {
+    t.problem = e.ProblemText();
     return t;
   }
-  t.stations = StationsTable(e.stations);
-  if (!e.trim) {
-    t.problem = "Wirbelgitter: " + e.trim_error;
+  t.stations = StationsTable(e.Stations());
+  if (!e.Trim()) {
+    t.problem = "Wirbelgitter: " + e.TrimError();
     return t;
   }
-  const aero::TrimAnalysis& a = *e.trim;
-  const bool flying_wing = e.model->IsFlyingWing();
+  const aero::TrimAnalysis& a = *e.Trim();
+  const bool flying_wing = e.Model()->IsFlyingWing();
   std::string lattice = "Wirbelgitter: Neutralpunkt " + Fixed(a.neutral_point, 1) +
                         " mm hinter der Nasenleiste der Wurzelrippe, mittlere Flächentiefe " + Fixed(a.mac, 1) + " mm";
   if (!flying_wing) lattice += ", Höhenleitwerk " + Fixed(a.tail_height, 0) + " mm über der Flügelebene";
@@ -143,7 +147,8 @@ TrimTables TrimTablesOf(const TrimEvaluation& e) {
   t.summary.push_back("Flügel: Nullauftriebswinkel " + Fixed(a.wing_zero_lift_angle, 2) +
                       "° (an der Wurzelrippe), cm0 " + Fixed(a.wing_cm0, 4) + " (um seinen Neutralpunkt)");
   t.lattice = LatticeTable(a, flying_wing);
-  if (e.sheet) t.sheet = SheetTable(*e.sheet);
+  // The result sheet's table, where the run filled one.
+  if (e.RunWentThrough() && !e.Result().IsFlyingWing()) t.sheet = SheetTable(e.Result().table);
   if (flying_wing) t.flying_wing = FlyingWingTable(a);
   return t;
 }

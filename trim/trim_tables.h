@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "trim/trim_evaluation.h"
+#include "evaluation/model_evaluation.h"
 
 namespace trimmora::trim {
 
@@ -31,7 +31,7 @@ struct TrimTables {
   std::vector<const TextTable*> All() const;
 };
 
-TrimTables TrimTablesOf(const TrimEvaluation& evaluation);
+TrimTables TrimTablesOf(const ModelEvaluation& evaluation);
 
 // The heading of the page of these tables, after the model's name.
 inline constexpr const char* kTrimPageHeading = "Einstellung nach dem Wirbelgitter";

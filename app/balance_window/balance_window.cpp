@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 #include <optional>
 
-#include "app/main_window/model_setup_store.h"
+#include "app/main_window/model_evaluator.h"
 #include "app/widgets/typed_number.h"
 #include "calc/model_setup_limits.h"
 #include "common/errors.h"
@@ -48,8 +48,8 @@ QString EntryText(const std::optional<double>& value) {
 
 }  // namespace
 
-BalanceWindow::BalanceWindow(const InputSheetAccess& entries, ModelSetupStore& store, QWidget* parent)
-    : QWidget(parent, Qt::Window), entries_(entries), store_(store) {
+BalanceWindow::BalanceWindow(ModelEvaluator& evaluator, QWidget* parent)
+    : QWidget(parent, Qt::Window), evaluator_(&evaluator), store_(evaluator.Store()) {
   setObjectName(QStringLiteral("BalanceWindow"));
   setWindowTitle(QStringLiteral("Auswiegen"));
   setAccessibleName(QStringLiteral("Auswiegen"));
@@ -60,7 +60,8 @@ BalanceWindow::BalanceWindow(const InputSheetAccess& entries, ModelSetupStore& s
   pending_->setSingleShot(true);
   pending_->setInterval(120);
   connect(pending_, &QTimer::timeout, this, &BalanceWindow::Refresh);
-  connect(&store_, &ModelSetupStore::Changed, this, &BalanceWindow::StoreChanged);
+  connect(store_, &ModelSetupStore::Changed, this, &BalanceWindow::StoreChanged);
+  connect(&evaluator, &ModelEvaluator::Changed, this, &BalanceWindow::ModelChanged);
   StoreChanged();
   resize(680, 540);
   const QByteArray geometry = QSettings().value(QString::fromUtf8(kGeometryKey)).toByteArray();
@@ -139,7 +140,9 @@ void BalanceWindow::ShowRaised() {
   activateWindow();
 }
 
-void BalanceWindow::EntriesChanged() {
+void BalanceWindow::ModelChanged(bool neutral_points) {
+  // The trim alone moves no neutral point.
+  if (!neutral_points) return;
   stale_ = true;
   if (isVisible()) pending_->start();
 }
@@ -157,8 +160,7 @@ void BalanceWindow::closeEvent(QCloseEvent* event) {
 void BalanceWindow::Refresh() {
   pending_->stop();
   stale_ = false;
-  points_tail_height_ = store_.Setup().TailHeightOrDefault();
-  points_ = balance::NeutralPointsOf(entries_, points_tail_height_);
+  if (evaluator_) points_ = balance::NeutralPointsOf(evaluator_->Current());
   ShowWeighing();
 }
 
@@ -171,21 +173,23 @@ void BalanceWindow::EntryEdited() {
     const std::optional<double> value = ReadTypedNumber(fields_[f]->text(), valid);
     if (value && InRange(kFields[f].value, *value)) kept.*kFields[f].member = value;
   }
-  ModelSetup setup = store_.Setup();
+  if (!store_) return;
+  ModelSetup setup = store_->Setup();
   if (kept == BalanceEntries{}) {
     setup.balance.reset();
   } else {
     setup.balance = kept;
   }
   writing_ = true;
-  store_.SetSetup(setup);
+  store_->SetSetup(setup);
   writing_ = false;
   ShowWeighing();
 }
 
 void BalanceWindow::StoreChanged() {
   if (writing_) return;
-  const BalanceEntries stored = store_.Setup().balance.value_or(BalanceEntries{});
+  if (!store_) return;
+  const BalanceEntries stored = store_->Setup().balance.value_or(BalanceEntries{});
   for (int f = 0; f < kFieldCount; ++f) {
     const std::optional<double>& value = stored.*kFields[f].member;
     bool valid = true;
@@ -194,7 +198,6 @@ void BalanceWindow::StoreChanged() {
     if (valid && shown == value) continue;
     fields_[f]->setText(EntryText(value));
   }
-  if (store_.Setup().TailHeightOrDefault() != points_tail_height_) EntriesChanged();
   ShowWeighing();
 }
 

@@ -6,6 +6,7 @@
 // until the program ends otherwise. Non-modal, like the window "Grundriss".
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -22,6 +23,7 @@ class QTimer;
 
 namespace trimmora::app {
 
+class ModelEvaluator;
 class ModelSetupStore;
 
 class BalanceWindow : public QWidget {
@@ -30,9 +32,10 @@ class BalanceWindow : public QWidget {
   // The entries, in the order of the window.
   enum Field { FrontPosition, FrontMass, RearPosition, RearMass, Target, BallastPosition, kFieldCount };
 
-  // A window of its own (a tool window of `parent`, its owner). It reads
-  // `entries` as they stand whenever it takes the neutral points.
-  BalanceWindow(const InputSheetAccess& entries, ModelSetupStore& store, QWidget* parent = nullptr);
+  // A window of its own (a tool window of `parent`, its owner). It takes the
+  // neutral points from the evaluator's model and keeps its entries in the
+  // evaluator's store.
+  explicit BalanceWindow(ModelEvaluator& evaluator, QWidget* parent = nullptr);
   ~BalanceWindow() override;
 
   QLineEdit* Input(Field field) const { return fields_[field]; }
@@ -47,10 +50,8 @@ class BalanceWindow : public QWidget {
   void ShowRaised();
 
  public slots:
-  // On every edit of the input sheet; the neutral points follow once the
-  // typing pauses.
-  void EntriesChanged();
-  // Takes the neutral points from the entries as they stand, at once.
+  // Takes the neutral points from the model's evaluation as it stands, at
+  // once.
   void Refresh();
 
  protected:
@@ -65,9 +66,11 @@ class BalanceWindow : public QWidget {
   // The store's values into the fields, where they differ from the texts.
   void StoreChanged();
   void ShowWeighing();
+  // The model changed; the neutral points follow once the typing pauses.
+  void ModelChanged(bool neutral_points);
 
-  const InputSheetAccess& entries_;
-  ModelSetupStore& store_;
+  QPointer<ModelEvaluator> evaluator_;
+  QPointer<ModelSetupStore> store_;
   std::array<QLineEdit*, kFieldCount> fields_{};
   QLabel* mass_ = nullptr;
   QLabel* cg_ = nullptr;
@@ -77,7 +80,6 @@ class BalanceWindow : public QWidget {
   QTimer* pending_ = nullptr;
   balance::ModelNeutralPoints points_;
   balance::Weighing weighing_;
-  double points_tail_height_ = 0;  // the tail height the neutral points were found with
   bool stale_ = true;
   bool writing_ = false;  // while the window writes to the store
 };

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "app/dialogs/ui_prompts.h"
+#include "app/main_window/model_evaluator.h"
 #include "common/errors.h"
 #include "exchange/model_export.h"
 
@@ -24,8 +25,8 @@ std::string FolderOf(const QString& file) {
 
 }  // namespace
 
-void ExportModelWithDialog(UiPrompts& prompts, FileDialogSettings& dialog, const InputSheetAccess& sheet,
-                           const ModelSetup& setup, const QString& model_file, const QString& airfoil_file) {
+void ExportModelWithDialog(UiPrompts& prompts, FileDialogSettings& dialog, ModelEvaluator& evaluator,
+                           const QString& model_file, const QString& airfoil_file) {
   dialog.filter = QStringLiteral("AVL-Geometrie(*.avl)|*.avl|XFLR5-Flugzeug(*.xml)|*.xml");
   // The extension follows the filter chosen, so the dialog appends none.
   dialog.default_ext.clear();
@@ -43,7 +44,7 @@ void ExportModelWithDialog(UiPrompts& prompts, FileDialogSettings& dialog, const
   for (const QString& file : {model_file, airfoil_file}) {
     if (!file.isEmpty()) request.airfoil_folders.push_back(FolderOf(file));
   }
-  const exchange::ExportReport report = exchange::ExportModel(sheet, setup, request);
+  const exchange::ExportReport report = exchange::ExportModel(evaluator.Current(), request);
   if (!report.warnings.empty()) {
     QStringList lines;
     for (const std::string& w : report.warnings) lines << QString::fromStdString(w);

@@ -25,7 +25,11 @@
 namespace trimmora::app {
 
 MainWindow::MainWindow(UiPrompts& prompts, QWidget* parent)
-    : QMainWindow(parent), prompts_(prompts), sheet_(controls_, prompts), rules_(controls_, prompts) {
+    : QMainWindow(parent),
+      prompts_(prompts),
+      sheet_(controls_, prompts),
+      evaluator_(sheet_, setup_),
+      rules_(controls_, prompts) {
   setWindowTitle(QStringLiteral("Schwerpunkt und Einstellwinkel berechnen"));
   BuildWindow(this, controls_);
   rules_.Connect();
@@ -39,6 +43,7 @@ MainWindow::MainWindow(UiPrompts& prompts, QWidget* parent)
   for (const Grid grid : kPlanformGrids) {
     connect(controls_.Table(grid), &QTableWidget::itemChanged, this, &MainWindow::EntriesChanged);
   }
+  connect(this, &MainWindow::EntriesChanged, &evaluator_, &ModelEvaluator::EntriesChanged);
   setAcceptDrops(true);
   qApp->installEventFilter(this);
   resize(kClientWidth, menuBar()->sizeHint().height() + kClientHeight);
@@ -82,11 +87,9 @@ void MainWindow::OpenModelFile(const QString& path) {
 
 void MainWindow::ShowPlanWindow() {
   if (plan_window_ == nullptr) {
-    // The drawing reads the entries as they stand; it runs its own
-    // calculation on a copy, so the result side of this window changes only
-    // by "Rechnen".
-    plan_window_ = new PlanWindow(sheet_, prompts_, this, &setup_);
-    connect(this, &MainWindow::EntriesChanged, plan_window_, &PlanWindow::EntriesChanged);
+    // The drawing shows the model's evaluation, made on a copy of the
+    // entries, so the result side of this window changes only by "Rechnen".
+    plan_window_ = new PlanWindow(evaluator_, prompts_, this);
     connect(this, &MainWindow::ModelFileChanged, plan_window_, &PlanWindow::SetModelFile);
     plan_window_->SetModelFile(commands_->CurrentFile());
   }
@@ -97,10 +100,10 @@ void MainWindow::ShowPlanWindow() {
 
 void MainWindow::ShowBalanceWindow() {
   if (balance_window_ == nullptr) {
-    // The weighing reads the entries as they stand and keeps its own values
-    // in the model's setup, so that they are saved with a ".trimmora" file.
-    balance_window_ = new BalanceWindow(sheet_, setup_, this);
-    connect(this, &MainWindow::EntriesChanged, balance_window_, &BalanceWindow::EntriesChanged);
+    // The weighing measures against the model's evaluation and keeps its own
+    // values in the model's setup, so that they are saved with a ".trimmora"
+    // file.
+    balance_window_ = new BalanceWindow(evaluator_, this);
   }
   balance_window_->ShowRaised();
 }

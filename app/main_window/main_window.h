@@ -18,6 +18,7 @@
 #include "app/main_window/control_table.h"
 #include "app/main_window/dialog_state.h"
 #include "app/main_window/entry_rules.h"
+#include "app/main_window/model_evaluator.h"
 #include "app/main_window/model_setup_store.h"
 #include "app/main_window/widget_sheet.h"
 #include "calc/calc_result.h"
@@ -68,6 +69,9 @@ class MainWindow : public QMainWindow {
   // The model's values beyond the sheet, shared by every window that edits
   // them.
   ModelSetupStore& SetupStore() { return setup_; }
+  // The model's one evaluation, shared by the windows beside this one and
+  // the export.
+  ModelEvaluator& Evaluator() { return evaluator_; }
   QPrinter& Printer() { return dialogs_.Printer(); }
 
   // The model-file dialogs and the names they keep.
@@ -97,6 +101,10 @@ class MainWindow : public QMainWindow {
   DialogState dialogs_;
   ControlTable controls_;
   WidgetSheet sheet_;
+  // The model's one evaluation for the windows beside this one. A member, so
+  // it goes before the entries it reads; the windows, children of this one,
+  // go after it and hold it and the store by QPointer.
+  ModelEvaluator evaluator_;
   EntryRules rules_;
   std::unique_ptr<WindowCommands> commands_;
   // Children of this window, which deletes them; the pointers clear

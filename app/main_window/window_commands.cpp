@@ -263,7 +263,7 @@ void WindowCommands::SetCurrentFile(const QString& path) {
 }
 
 void WindowCommands::Export() {
-  ExportModelWithDialog(prompts_, dialogs_.model_export, sheet_, setup_.Setup(), current_file_,
+  ExportModelWithDialog(prompts_, dialogs_.model_export, window_.Evaluator(), current_file_,
                         dialogs_.airfoil_open.file_name);
 }
 

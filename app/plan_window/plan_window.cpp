@@ -22,7 +22,7 @@
 #include <cstdlib>
 
 #include "app/dialogs/ui_prompts.h"
-#include "app/main_window/model_setup_store.h"
+#include "app/main_window/model_evaluator.h"
 #include "app/plan_window/full_size_print_dialog.h"
 #include "app/plan_window/trim_panel.h"
 #include "calc/stability_margins.h"
@@ -114,16 +114,16 @@ void PlanCanvas::paintEvent(QPaintEvent*) {
   painter.drawText(rect().adjusted(24, 24, -24, -24), Qt::AlignCenter | Qt::TextWordWrap, message_);
 }
 
-PlanWindow::PlanWindow(const InputSheetAccess& entries, UiPrompts& prompts, QWidget* parent, ModelSetupStore* store)
-    : QWidget(parent, Qt::Window), entries_(entries), prompts_(prompts) {
+PlanWindow::PlanWindow(ModelEvaluator& evaluator, UiPrompts& prompts, QWidget* parent)
+    : QWidget(parent, Qt::Window), evaluator_(&evaluator), prompts_(prompts) {
   setWindowTitle(QStringLiteral("Grundriss"));
   setAccessibleName(QStringLiteral("Grundriss"));
   canvas_ = new PlanCanvas(this);
-  // The trim's inputs and tables below the drawing, on the window's one
-  // store of the values beyond the sheet (a store of its own without one).
-  if (store == nullptr) store = new ModelSetupStore(this);
-  trim_ = new TrimPanel(*store, this);
-  connect(trim_, &TrimPanel::Edited, this, &PlanWindow::EntriesChanged);
+  // The trim's inputs and tables below the drawing; they follow the
+  // evaluation by themselves.
+  trim_ = new TrimPanel(evaluator, this);
+  connect(&evaluator, &ModelEvaluator::Changed, this, &PlanWindow::ModelChanged);
+  connect(trim_, &TrimPanel::TailHeightTyped, this, [this] { ModelChanged(true); });
   // The user shares the height between them; a small window scrolls the
   // trim.
   auto* drawing = new QWidget(this);
@@ -194,12 +194,8 @@ QWidget* PlanWindow::BuildSidePanel() {
   return panel;
 }
 
-std::optional<double> PlanWindow::TailHeight() const {
-  if (trim_->TailHeightProblem()) return std::nullopt;
-  return trim_->TailHeight();
-}
-
-void PlanWindow::EntriesChanged() {
+void PlanWindow::ModelChanged(bool drawing) {
+  if (!drawing) return;
   stale_ = true;
   if (isVisible()) pending_->start();
 }
@@ -217,12 +213,12 @@ void PlanWindow::closeEvent(QCloseEvent* event) {
 void PlanWindow::Refresh() {
   pending_->stop();
   stale_ = false;
-  const std::optional<double> height = TailHeight();
-  if (!height) {
+  if (const std::optional<QString> problem = trim_->TailHeightProblem()) {
+    // A tail height that is no height: no drawing until it is one.
     evaluation_ = {};
-    evaluation_.problem = trim_->TailHeightProblem()->toStdString();
-  } else {
-    evaluation_ = plan::EvaluatePlan(entries_, *height);
+    evaluation_.problem = problem->toStdString();
+  } else if (evaluator_) {
+    evaluation_ = plan::PlanOf(evaluator_->Current());
   }
   if (evaluation_.inputs) {
     canvas_->ShowPlan(*evaluation_.inputs);
@@ -232,7 +228,7 @@ void PlanWindow::Refresh() {
   save_->setEnabled(evaluation_.inputs.has_value());
   print_->setEnabled(evaluation_.inputs.has_value());
   print_full_size_->setEnabled(evaluation_.inputs.has_value());
-  trim_->Refresh(entries_);
+  trim_->Refresh();
   FillTable();
   const QString warning = WarningText();
   warning_->setText(warning);

@@ -5,6 +5,7 @@
 // window's results still come only from "Rechnen".
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <optional>
@@ -45,7 +46,7 @@ class PlanCanvas : public QWidget {
   QString message_;
 };
 
-class ModelSetupStore;
+class ModelEvaluator;
 class TrimPanel;
 class UiPrompts;
 
@@ -56,8 +57,8 @@ class UiPrompts;
 class PlanWindow : public QWidget {
   Q_OBJECT
  public:
-  PlanWindow(const InputSheetAccess& entries, UiPrompts& prompts, QWidget* parent = nullptr,
-             ModelSetupStore* store = nullptr);
+  // Shows the evaluator's model and edits its store's values.
+  PlanWindow(ModelEvaluator& evaluator, UiPrompts& prompts, QWidget* parent = nullptr);
   ~PlanWindow() override;
 
   const PlanCanvas& Canvas() const { return *canvas_; }
@@ -65,10 +66,7 @@ class PlanWindow : public QWidget {
   const std::optional<plan::PlanInputs>& Inputs() const { return evaluation_.inputs; }
 
  public slots:
-  // On every edit of the input sheet; the drawing follows shortly after,
-  // once the typing pauses.
-  void EntriesChanged();
-  // Redraws at once from the entries as they stand.
+  // Redraws at once from the model's evaluation as it stands.
   void Refresh();
   void SaveAs();
   void Print();
@@ -85,9 +83,10 @@ class PlanWindow : public QWidget {
   void FillTable();
   void FillTableRows();
   void SaveTo(const QString& path);
-  std::optional<double> TailHeight() const;
+  // The model changed; the drawing follows once the typing pauses.
+  void ModelChanged(bool drawing);
 
-  const InputSheetAccess& entries_;
+  QPointer<ModelEvaluator> evaluator_;
   UiPrompts& prompts_;
   plan::PlanEvaluation evaluation_;
   PlanCanvas* canvas_ = nullptr;

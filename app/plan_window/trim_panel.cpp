@@ -13,13 +13,13 @@
 #include <algorithm>
 #include <string>
 
+#include "app/main_window/model_evaluator.h"
 #include "app/main_window/model_setup_store.h"
 #include "app/widgets/string_grid.h"
 #include "app/widgets/typed_number.h"
 #include "calc/model_setup_limits.h"
 #include "calc/sheet_layout.h"
 #include "calc/sheet_names.h"
-#include "trim/trim_evaluation.h"
 
 namespace trimmora::app {
 
@@ -101,17 +101,21 @@ QString Lines(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-TrimPanel::TrimPanel(ModelSetupStore& store, QWidget* parent) : QWidget(parent), store_(store) {
+TrimPanel::TrimPanel(ModelEvaluator& evaluator, QWidget* parent)
+    : QWidget(parent), evaluator_(&evaluator), store_(evaluator.Store()) {
   setAccessibleName(QStringLiteral("Einstellung"));
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(BuildInputs(), 0, Qt::AlignTop);
   layout->addWidget(BuildResults(), 1, Qt::AlignTop);
   ShowStore();
-  connect(&store_, &ModelSetupStore::Changed, this, [this] {
-    ShowStore();
-    emit Edited();
+  connect(store_, &ModelSetupStore::Changed, this, &TrimPanel::ShowStore);
+  // Only the trim changed: shown at once. A change the drawing follows too
+  // reaches the panel through the Grundriss window, once the typing pauses.
+  connect(&evaluator, &ModelEvaluator::Changed, this, [this](bool drawing) {
+    if (!drawing && isVisible()) Refresh();
   });
+  connect(tail_height_, &QLineEdit::textChanged, this, &TrimPanel::TailHeightTyped);
 }
 
 QLineEdit* TrimPanel::AddField(QWidget* parent, const QString& accessible_name) {
@@ -216,7 +220,8 @@ QWidget* TrimPanel::BuildResults() {
 }
 
 void TrimPanel::FieldEdited() {
-  ModelSetup setup = store_.Setup();
+  if (!store_) return;
+  ModelSetup setup = store_->Setup();
   for (const StationFields& s : stations_) {
     StationSetup& station = setup.wing_stations[s.row];
     std::optional<double>* values[] = {&station.twist, &station.cm0, &station.a0};
@@ -230,12 +235,18 @@ void TrimPanel::FieldEdited() {
   if (const FieldReading r = ReadField(tail_height_, SetupValue::TailHeight); !r.problem) setup.tail_height = r.value;
   if (const FieldReading r = ReadField(target_ca_, SetupValue::TargetCa); !r.problem) setup.target_ca = r.value;
   // An unusable text leaves its value as it was; the panel names the field.
-  store_.SetSetup(setup);
-  emit Edited();
+  // A value that changes reaches the evaluation through the store, which
+  // tells the panel; otherwise the panel shows the field's problem itself.
+  if (setup == store_->Setup()) {
+    Refresh();
+  } else {
+    store_->SetSetup(setup);
+  }
 }
 
 void TrimPanel::ShowStore() {
-  const ModelSetup& setup = store_.Setup();
+  if (!store_) return;
+  const ModelSetup& setup = store_->Setup();
   for (const StationFields& s : stations_) {
     const auto it = setup.wing_stations.find(s.row);
     const StationSetup station = it == setup.wing_stations.end() ? StationSetup{} : it->second;
@@ -253,8 +264,6 @@ std::optional<QString> TrimPanel::TailHeightProblem() const {
   return ReadField(tail_height_, SetupValue::TailHeight).problem;
 }
 
-double TrimPanel::TailHeight() const { return store_.Setup().TailHeightOrDefault(); }
-
 std::optional<QString> TrimPanel::InputProblem() const {
   for (const StationFields& s : stations_) {
     if (s.name->isHidden()) continue;
@@ -268,18 +277,21 @@ std::optional<QString> TrimPanel::InputProblem() const {
   return std::nullopt;
 }
 
-void TrimPanel::Refresh(const InputSheetAccess& entries) {
-  const trim::TrimEvaluation evaluation = trim::EvaluateTrim(entries, store_.Setup());
-  if (evaluation.model) {
-    flying_wing_model_ = evaluation.model->IsFlyingWing();
+void TrimPanel::Refresh() {
+  if (!evaluator_) return;
+  const ModelEvaluation& evaluation = evaluator_->Current();
+  if (evaluation.Model()) {
+    const ModelPlanform& model = *evaluation.Model();
+    flying_wing_model_ = model.IsFlyingWing();
     // The stations in use, with the sheet's airfoil greyed in as the default.
+    const std::vector<StationInUse>& stations = evaluation.Stations();
     for (StationFields& s : stations_) {
-      const bool used = std::any_of(evaluation.stations.begin(), evaluation.stations.end(),
-                                    [&](const trim::StationInUse& u) { return u.row == s.row; });
+      const bool used =
+          std::any_of(stations.begin(), stations.end(), [&](const StationInUse& u) { return u.row == s.row; });
       s.name->setVisible(used);
       for (QLineEdit* field : s.fields) field->setVisible(used);
-      s.fields[kCm0]->setPlaceholderText(ValueText(evaluation.model->cm0));
-      s.fields[kA0]->setPlaceholderText(ValueText(evaluation.model->zero_lift_angle));
+      s.fields[kCm0]->setPlaceholderText(ValueText(model.cm0));
+      s.fields[kA0]->setPlaceholderText(ValueText(model.zero_lift_angle));
       if (s.row != kRootRow) s.fields[kTwist]->setPlaceholderText(QStringLiteral("0"));
     }
   }

@@ -7,13 +7,13 @@
 // shown greyed in it.
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <optional>
 #include <vector>
 
-#include "calc/sheet_access.h"
 #include "trim/trim_tables.h"
 
 class QLabel;
@@ -22,28 +22,30 @@ class QTableWidget;
 
 namespace trimmora::app {
 
+class ModelEvaluator;
 class ModelSetupStore;
 
 class TrimPanel : public QWidget {
   Q_OBJECT
  public:
-  explicit TrimPanel(ModelSetupStore& store, QWidget* parent = nullptr);
+  // Edits the evaluator's store and shows the trim of its evaluation,
+  // following every change of either by itself.
+  explicit TrimPanel(ModelEvaluator& evaluator, QWidget* parent = nullptr);
 
-  // Recomputes the trim from the entries as they stand and the store.
-  void Refresh(const InputSheetAccess& entries);
+  // Shows the trim of the model's evaluation as it stands.
+  void Refresh();
 
   // Why the tail height typed cannot be used; none when it can. The
-  // drawing's lattice takes TailHeight() only when there is none.
+  // drawing waits for a usable one.
   std::optional<QString> TailHeightProblem() const;
-  double TailHeight() const;
 
   // The tables as last computed, for the printed page and the PDF.
   const trim::TrimTables& Tables() const { return tables_; }
 
  signals:
-  // A field was typed into, or the store's values changed: the trim and the
-  // drawing follow.
-  void Edited();
+  // The tail height field was typed into: the drawing follows (its lattice
+  // stands at that height, and a text that is no height stops it).
+  void TailHeightTyped();
 
  private:
   enum Column { kTwist, kCm0, kA0 };
@@ -67,7 +69,8 @@ class TrimPanel : public QWidget {
   std::optional<QString> InputProblem() const;
   void ShowTables();
 
-  ModelSetupStore& store_;
+  QPointer<ModelEvaluator> evaluator_;
+  QPointer<ModelSetupStore> store_;
   std::vector<StationFields> stations_;  // root, kinks, tip, spanwise
   QLineEdit* tail_height_ = nullptr;
   QLabel* target_ca_label_ = nullptr;

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "app/main_window/model_evaluator.h"
 #include "app/plan_window/full_size_print_dialog.h"
 #include "app/plan_window/plan_window.h"
 #include "calc/memory_sheet.h"
@@ -86,7 +87,9 @@ class FullSizePrintTest : public QObject {
     trimmora::MemorySheet sheet;
     trimmora::LoadModelFile(sheet, ExamplePath("thermik4.dam").toStdString());
     trimmora::testing::RecordingPrompts prompts;
-    trimmora::app::PlanWindow window(sheet, prompts);
+    trimmora::app::ModelSetupStore store;
+    trimmora::app::ModelEvaluator evaluator(sheet, store);
+    trimmora::app::PlanWindow window(evaluator, prompts);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QPushButton* button = Named<QPushButton>(window, QStringLiteral("Drucken in Originalgröße"));

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/main_window/model_evaluator.h"
 #include "app/main_window/model_setup_store.h"
 #include "app/plan_window/plan_window.h"
 #include "app/widgets/string_grid.h"
@@ -22,6 +23,7 @@
 #include "tests/support/recording_prompts.h"
 
 using trimmora::MemorySheet;
+using trimmora::app::ModelEvaluator;
 using trimmora::app::ModelSetupStore;
 using trimmora::app::PlanWindow;
 using trimmora::testing::RecordingPrompts;
@@ -55,8 +57,9 @@ class PlanTrimTest : public QObject {
     sheet_ = std::make_unique<MemorySheet>();
     trimmora::LoadModelFile(*sheet_, ExamplePath("thermik4.dam").toStdString());
     store_ = std::make_unique<ModelSetupStore>();
+    evaluator_ = std::make_unique<ModelEvaluator>(*sheet_, *store_);
     prompts_ = std::make_unique<RecordingPrompts>();
-    window_ = std::make_unique<PlanWindow>(*sheet_, *prompts_, nullptr, store_.get());
+    window_ = std::make_unique<PlanWindow>(*evaluator_, *prompts_);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
   }
@@ -64,6 +67,7 @@ class PlanTrimTest : public QObject {
   void cleanup() {
     window_.reset();
     prompts_.reset();
+    evaluator_.reset();
     store_.reset();
   }
 
@@ -113,11 +117,14 @@ class PlanTrimTest : public QObject {
     };
     const std::pair<long, long> twist = count([&] { QTest::keyClicks(tip, QStringLiteral("1")); });
     const std::pair<long, long> entry = count([&] {
-      sheet_->SetEntryText(trimmora::Entry::LeverArm, QStringLiteral("1100").toStdString());
-      window_->EntriesChanged();
+      sheet_->SetEntryText(trimmora::Entry::LeverArm, "1100");
+      evaluator_->EntriesChanged();
     });
-    qInfo("twist keystroke: %ld runs, %ld factorisations; entry: %ld runs, %ld factorisations", twist.first,
-          twist.second, entry.first, entry.second);
+    // Before the one evaluation: 2 runs and 5 factorisations for each.
+    QCOMPARE(twist, (std::pair<long, long>(0, 0)));
+    // One run and one factorisation of the lattice: the wing's block, the
+    // tailplane's and the Schur complement of the model, three in all.
+    QCOMPARE(entry, (std::pair<long, long>(1, 3)));
   }
 
   void FieldsFollowTheStore() {
@@ -138,6 +145,7 @@ class PlanTrimTest : public QObject {
 
   void TablesShowTheHighlightBesideTheSheet() {
     trimmora::LoadModelFile(*sheet_, ExamplePath("rechteck.dam").toStdString());
+    evaluator_->EntriesChanged();
     window_->Refresh();
     const QTableWidget* lattice = Named<QTableWidget>(*window_, QStringLiteral("Einstellung nach dem Wirbelgitter"));
     const QTableWidget* sheet = Named<QTableWidget>(*window_, QStringLiteral("Tabelle des Ergebnisblatts"));
@@ -161,7 +169,7 @@ class PlanTrimTest : public QObject {
 
   void FlyingWingGetsItsTrimAndWashout() {
     trimmora::LoadModelFile(*sheet_, ExamplePath("nurfluegel.dam").toStdString());
-    window_->EntriesChanged();
+    evaluator_->EntriesChanged();
     const QTableWidget* wing = Named<QTableWidget>(*window_, QStringLiteral("Nurflügel: Trimmung und Schränkung"));
     QTRY_VERIFY(wing->isVisible());
     QCOMPARE(wing->rowCount(), 4);
@@ -207,6 +215,7 @@ class PlanTrimTest : public QObject {
  private:
   std::unique_ptr<MemorySheet> sheet_;
   std::unique_ptr<ModelSetupStore> store_;
+  std::unique_ptr<ModelEvaluator> evaluator_;
   std::unique_ptr<RecordingPrompts> prompts_;
   std::unique_ptr<PlanWindow> window_;
 };

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/main_window/model_evaluator.h"
 #include "calc/memory_sheet.h"
 #include "modelfile/model_file.h"
 #include "tests/app/widget_lookup.h"
@@ -20,6 +21,8 @@
 #include "tests/support/worked_example.h"
 
 using trimmora::MemorySheet;
+using trimmora::app::ModelEvaluator;
+using trimmora::app::ModelSetupStore;
 using trimmora::app::PlanWindow;
 using trimmora::testing::RecordingPrompts;
 
@@ -36,13 +39,17 @@ class PlanWindowTest : public QObject {
     sheet_ = std::make_unique<MemorySheet>();
     trimmora::testing::EnterWorkedExample(*sheet_);
     prompts_ = std::make_unique<RecordingPrompts>();
-    window_ = std::make_unique<PlanWindow>(*sheet_, *prompts_);
+    store_ = std::make_unique<ModelSetupStore>();
+    evaluator_ = std::make_unique<ModelEvaluator>(*sheet_, *store_);
+    window_ = std::make_unique<PlanWindow>(*evaluator_, *prompts_);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
   }
 
   void cleanup() {
     window_.reset();
+    evaluator_.reset();
+    store_.reset();
     prompts_.reset();
   }
 
@@ -51,7 +58,7 @@ class PlanWindowTest : public QObject {
     QVERIFY(window_->Canvas().Drawing().has_value());
     QCOMPARE(window_->Canvas().Drawing()->outlines[0].points[3].y, -200.0);  // root trailing edge
     sheet_->SetInputCell(trimmora::Grid::WingPlanform, trimmora::kChordColumn, trimmora::kRootRow, "250");
-    window_->EntriesChanged();
+    evaluator_->EntriesChanged();
     QTRY_COMPARE(window_->Canvas().Drawing()->outlines[0].points[3].y, -250.0);
     // The main window's sheet is only read: no results, no messages.
     QVERIFY(sheet_->Messages().empty());
@@ -61,6 +68,7 @@ class PlanWindowTest : public QObject {
 
   void TextsStayReadableInASmallWindow() {
     trimmora::LoadModelFile(*sheet_, ExamplePath("thermik4.dam").toStdString());
+    evaluator_->EntriesChanged();
     window_->Refresh();
     window_->resize(700, 450);
     const trimmora::app::PlanCanvas& canvas = window_->Canvas();
@@ -73,7 +81,7 @@ class PlanWindowTest : public QObject {
 
   void UnusableEntryShowsTheMessageInsteadOfADrawing() {
     sheet_->SetInputCell(trimmora::Grid::WingPlanform, trimmora::kChordColumn, trimmora::kTipRow, "");
-    window_->EntriesChanged();
+    evaluator_->EntriesChanged();
     QTRY_VERIFY(!window_->Canvas().Drawing().has_value());
     QVERIFY2(window_->Canvas().Message().contains(QStringLiteral("Endrippe")), qPrintable(window_->Canvas().Message()));
     QCOMPARE(window_->Canvas().accessibleDescription(), window_->Canvas().Message());
@@ -82,6 +90,7 @@ class PlanWindowTest : public QObject {
 
     // An unreadable tail height is named as well; a usable one draws again.
     sheet_->SetInputCell(trimmora::Grid::WingPlanform, trimmora::kChordColumn, trimmora::kTipRow, "200");
+    evaluator_->EntriesChanged();
     QLineEdit* height = Named<QLineEdit>(*window_, QStringLiteral("Höhe HLW über Flügel [mm]"));
     QVERIFY(height != nullptr);
     height->clear();
@@ -108,7 +117,7 @@ class PlanWindowTest : public QObject {
                 .contains(QStringLiteral("Abwindgradient")));
 
     trimmora::LoadModelFile(*sheet_, ExamplePath("nurfluegel.dam").toStdString());
-    window_->EntriesChanged();
+    evaluator_->EntriesChanged();
     QTRY_COMPARE(table->rowCount(), 2);
     QCOMPARE(table->verticalHeaderItem(0)->text(), QStringLiteral("Flügel"));
     QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("SP 4 % [mm]"));
@@ -152,13 +161,15 @@ class PlanWindowTest : public QObject {
   void RemembersItsPlace() {
     window_->resize(812, 530);
     window_->close();
-    PlanWindow again(*sheet_, *prompts_);
+    PlanWindow again(*evaluator_, *prompts_);
     QCOMPARE(again.size(), QSize(812, 530));
   }
 
  private:
   std::unique_ptr<MemorySheet> sheet_;
   std::unique_ptr<RecordingPrompts> prompts_;
+  std::unique_ptr<ModelSetupStore> store_;
+  std::unique_ptr<ModelEvaluator> evaluator_;
   std::unique_ptr<PlanWindow> window_;
 };
 

@@ -41,8 +41,9 @@ inline exchange::ExportReport Export(const cli::ModelRun& run, const std::string
   exchange::ExportRequest request;
   request.target = target;
   if (!folder.empty()) request.airfoil_folders.push_back(folder);
-  request.tail_height = tail_height;
-  return exchange::ExportModel(run.sheet, run.setup, request);
+  ModelSetup setup = run.setup;
+  if (tail_height) setup.tail_height = tail_height;
+  return exchange::ExportModel(ModelEvaluation(run.sheet, setup), request);
 }
 
 }  // namespace trimmora::testing

@@ -220,7 +220,7 @@ TEST(PlanEvaluation, UnusableEntriesGiveTheReadingsMessage) {
   MemorySheet sheet;
   LoadModelFile(sheet, testing::ExamplePath("zweitrapez.dam"));
   sheet.SetInputCell(Grid::WingPlanform, kChordColumn, kTipRow, "0");
-  const PlanEvaluation e = EvaluatePlan(sheet, 0);
+  const PlanEvaluation e = PlanOf(ModelEvaluation(sheet, {}));
   EXPECT_FALSE(e.inputs);
   EXPECT_NE(e.problem.find("Endrippe"), std::string::npos) << e.problem;
   // The caller's sheet got no results and no message from the run on the copy.

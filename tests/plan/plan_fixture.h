@@ -18,7 +18,9 @@ inline std::string ExamplePath(const std::string& name) { return std::string(TRI
 inline PlanEvaluation EvaluateExample(const std::string& name, double tail_height = 0) {
   MemorySheet sheet;
   LoadModelFile(sheet, ExamplePath(name));
-  return EvaluatePlan(sheet, tail_height);
+  ModelSetup setup;
+  setup.tail_height = tail_height;
+  return PlanOf(ModelEvaluation(sheet, setup));
 }
 
 inline SurfacePlanform Surface(std::initializer_list<PlanformStation> stations) {
