@@ -58,9 +58,9 @@ Stability StabilityOf(double percent, bool flying_wing) {
 std::vector<Margin> MarginsOf(double cg, const NeutralPoints& p) {
   std::vector<Margin> out;
   if (!(p.mac > 0)) return out;
-  const std::pair<Method, const std::optional<double>&> methods[] = {
-      {Method::Lattice, p.lattice}, {Method::Schenk, p.schenk}, {Method::Altenkirch, p.altenkirch},
-      {Method::Russow, p.russow},   {Method::Wing, p.wing},
+  const std::pair<NpMethod, const std::optional<double>&> methods[] = {
+      {NpMethod::Lattice, p.lattice}, {NpMethod::Schenk, p.schenk}, {NpMethod::Altenkirch, p.altenkirch},
+      {NpMethod::Russow, p.russow},   {NpMethod::Wing, p.wing},
   };
   for (const auto& [method, np] : methods) {
     if (!np) continue;
@@ -105,23 +105,6 @@ void SizeBallast(double mass, double cg, double target, double position, Weighin
 }
 
 }  // namespace
-
-const char* MethodName(Method method) {
-  switch (method) {
-    case Method::Lattice:
-      return "Wirbelgitter";
-    // The rows of the result sheet's neutral point block.
-    case Method::Schenk:
-      return kNpEstimateCaptions[0];
-    case Method::Altenkirch:
-      return kNpEstimateCaptions[1];
-    case Method::Russow:
-      return kNpEstimateCaptions[2];
-    case Method::Wing:
-      return "Flügel";
-  }
-  return "";
-}
 
 const char* StabilityWords(Stability stability) {
   switch (stability) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/model_setup.h"
+#include "calc/np_method.h"
 
 namespace trimmora::balance {
 
@@ -25,10 +26,6 @@ struct NeutralPoints {
   std::optional<double> wing;
 };
 
-enum class Method { Lattice, Schenk, Altenkirch, Russow, Wing };
-
-// "Wirbelgitter", "nach Schenk", "nach Altenkirch", "nach Russow", "Flügel".
-const char* MethodName(Method method);
 
 enum class Stability { Stable, BarelyStable, Unstable };
 
@@ -38,7 +35,7 @@ enum class Stability { Stable, BarelyStable, Unstable };
 const char* StabilityWords(Stability stability);
 
 struct Margin {
-  Method method;
+  NpMethod method;
   double neutral_point = 0;  // mm
   double mm = 0;             // neutral point - CG
   double percent = 0;        // of the mean chord

@@ -103,16 +103,16 @@ Json BalanceJson(const BalanceRun& b) {
   out["error"] = b.error ? Json(*b.error) : Json();
   out["mass"] = Number(w.mass);
   out["cg"] = Number(w.cg);
-  const auto margin = [&](balance::Method method) {
+  const auto margin = [&](NpMethod method) {
     for (const balance::Margin& m : w.margins) {
       if (m.method == method) return Json(m.percent);
     }
     return Json();
   };
-  out["margins"] = {{"lattice", margin(balance::Method::Lattice)},
-                    {"schenk", margin(balance::Method::Schenk)},
-                    {"altenkirch", margin(balance::Method::Altenkirch)},
-                    {"russow", margin(balance::Method::Russow)}};
+  out["margins"] = {{"lattice", margin(NpMethod::Lattice)},
+                    {"schenk", margin(NpMethod::Schenk)},
+                    {"altenkirch", margin(NpMethod::Altenkirch)},
+                    {"russow", margin(NpMethod::Russow)}};
   out["target"] = Number(w.target);
   out["ballast"] = w.ballast ? Json{{"position", w.ballast->position}, {"mass", w.ballast->mass}} : Json();
   return out;
@@ -147,7 +147,7 @@ void PrintHuman(const BalanceRun& b, const BalanceArgs& args) {
     std::printf("\nStabilitätsmaß (Neutralpunkt - Schwerpunkt), mittlere Flächentiefe %s mm\n",
                 Fixed(b.points.points.mac, 1).c_str());
     for (const balance::Margin& m : w.margins) {
-      std::printf("  %s NP %8s mm  %8s mm  %7s %%  %s\n", PadRight(balance::MethodName(m.method), 16).c_str(),
+      std::printf("  %s NP %8s mm  %8s mm  %7s %%  %s\n", PadRight(NpMethodCaption(m.method), 16).c_str(),
                   Fixed(m.neutral_point, 1).c_str(), Fixed(m.mm, 1).c_str(), Fixed(m.percent, 1).c_str(),
                   balance::StabilityWords(m.stability));
     }

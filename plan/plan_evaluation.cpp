@@ -10,7 +10,7 @@ PlanEvaluation PlanOf(const ModelEvaluation& e) {
   }
   PlanInputs inputs;
   inputs.model = *e.Model();
-  if (e.RunWentThrough()) inputs.sheet = SheetResultsFromRun(e.Result(), inputs.model.IsFlyingWing());
+  if (e.RunWentThrough()) inputs.sheet = SheetResultsFromRun(e.Result());
   out.run_message = e.RunMessage();
   if (e.Lattice()) {
     inputs.lattice = *e.Lattice();

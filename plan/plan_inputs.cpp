@@ -7,16 +7,16 @@
 
 namespace trimmora::plan {
 
-SheetResults SheetResultsFromRun(const CalcResult& result, bool flying_wing) {
+SheetResults SheetResultsFromRun(const CalcResult& result) {
   SheetResults r;
   r.wing_np = result.wing.neutral_point;
   r.wing_mac = result.wing.mac;
-  if (flying_wing) {
-    r.neutral_points = {{"Flügel", result.wing.neutral_point}};
-  } else {
-    r.neutral_points = {{"Schenk", result.NeutralPoint(NpEstimate::Schenk)},
-                        {"Altenkirch", result.NeutralPoint(NpEstimate::Altenkirch)},
-                        {"Russow", result.NeutralPoint(NpEstimate::Russow)}};
+  // The rows of the sheet's neutral point block, with the CG positions it
+  // shows beside them.
+  for (const CgRow& row : result.cg.rows) {
+    const NpMethod method = row.estimate ? MethodOf(*row.estimate) : NpMethod::Wing;
+    r.neutral_points.push_back({method, row.neutral_point,
+                                {static_cast<double>(row.position[0]), static_cast<double>(row.position[1])}});
   }
   return r;
 }
@@ -37,7 +37,8 @@ std::vector<CgWarning> CheckSheetCgs(const SheetResults& sheet, const aero::Mode
 
 std::string WarningText(const CgWarning& w) {
   const std::string where =
-      "Schwerpunkt " + (w.method == "Flügel" ? std::string("aus dem Neutralpunkt des Flügels") : "nach " + w.method) +
+      "Schwerpunkt " +
+      (w.method == NpMethod::Wing ? std::string("aus dem Neutralpunkt des Flügels") : NpMethodCaption(w.method)) +
       " für " + std::to_string(w.margin) + " % (" + FormatFixed(w.position, 0, 1) + " mm): ";
   if (w.lattice_margin <= 0) {
     return where + "liegt " + FormatFixed(std::fabs(w.lattice_margin), 0, 1) +

@@ -3,6 +3,7 @@
 // disagree in a way that matters.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,31 +11,33 @@
 #include "aero/lattice_analysis.h"
 #include "calc/calc_result.h"
 #include "calc/model_planform.h"
+#include "calc/np_method.h"
 
 namespace trimmora::plan {
 
 // One neutral point of the model as the result sheet estimates it.
 struct SheetNeutralPoint {
-  std::string method;   // "Schenk", "Altenkirch", "Russow"; "Flügel" for a flying wing
+  NpMethod method;      // Schenk, Altenkirch, Russow; Wing for a flying wing
   double position = 0;  // mm behind the wing root leading edge
+  // The sheet's CG positions beside it for the margins of CgMargins(), mm.
+  std::array<double, 2> cg{};
 };
 
 struct SheetResults {
   double wing_np = 0;   // mm behind the wing root leading edge
   double wing_mac = 0;  // mm
-  // The sheet's neutral points of the model, each with CG positions for the
-  // margins of CgMargins(): the three estimates, or the wing's own for a
-  // flying wing.
+  // The sheet's neutral points of the model, each with its CG positions:
+  // the three estimates, or the wing's own for a flying wing.
   std::vector<SheetNeutralPoint> neutral_points;
 };
 
 // The sheet's numbers after a successful calculation run.
-SheetResults SheetResultsFromRun(const CalcResult& result, bool flying_wing);
+SheetResults SheetResultsFromRun(const CalcResult& result);
 
 // A CG position of the sheet that the lattice finds less than half its
 // margin ahead of its neutral point, or behind it.
 struct CgWarning {
-  std::string method;
+  NpMethod method;
   int margin = 0;             // per cent, the sheet's margin for this CG
   double position = 0;        // mm behind the wing root leading edge
   double lattice_margin = 0;  // per cent of the wing's mean chord by the lattice; <= 0: unstable

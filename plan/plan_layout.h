@@ -15,8 +15,4 @@ namespace trimmora::plan {
 // larger: a small window asks for it so that its labels stay readable.
 PlanDrawing BuildPlanDrawing(const PlanInputs& inputs, double min_text_size = 0);
 
-// "Schenk", "Altenkirch", "Russow" and "Flügel" as the labels call them; the
-// lattice is "Wirbelgitter".
-inline constexpr const char* kLatticeName = "Wirbelgitter";
-
 }  // namespace trimmora::plan

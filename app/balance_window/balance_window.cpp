@@ -224,7 +224,7 @@ void BalanceWindow::ShowWeighing() {
   for (const balance::Margin& m : w.margins) {
     const int row = table_->rowCount();
     table_->insertRow(row);
-    table_->setVerticalHeaderItem(row, new QTableWidgetItem(QString::fromUtf8(balance::MethodName(m.method))));
+    table_->setVerticalHeaderItem(row, new QTableWidgetItem(QString::fromUtf8(NpMethodCaption(m.method))));
     const QString cells[] = {Fixed(m.neutral_point, 1), Fixed(m.mm, 1), Fixed(m.percent, 1),
                              QString::fromUtf8(balance::StabilityWords(m.stability))};
     for (int col = 0; col < 4; ++col) {

@@ -269,10 +269,10 @@ void PlanWindow::FillTableRows() {
                                      QStringLiteral("SP %1 % [mm]").arg(margins[0]),
                                      QStringLiteral("SP %1 % [mm]").arg(margins[1])});
   const plan::MeanChord mac = plan::SurfaceMeanChord(in.model.wing);
-  const auto add_row = [&](const std::string& method, double np, double cg0, double cg1) {
+  const auto add_row = [&](NpMethod method, double np, double cg0, double cg1) {
     const int row = table_->rowCount();
     table_->insertRow(row);
-    table_->setVerticalHeaderItem(row, new QTableWidgetItem(QString::fromStdString(method)));
+    table_->setVerticalHeaderItem(row, new QTableWidgetItem(QString::fromUtf8(NpMethodName(method))));
     const QString cells[] = {Fixed(np, 1), Fixed((np - mac.leading_edge) / mac.length * 100, 1), Fixed(cg0, 1),
                              Fixed(cg1, 1)};
     for (int col = 0; col < 4; ++col) {
@@ -282,14 +282,11 @@ void PlanWindow::FillTableRows() {
     }
   };
   if (in.sheet) {
-    for (const plan::SheetNeutralPoint& np : in.sheet->neutral_points) {
-      add_row(np.method, np.position, CgForMargin<double>(np.position, margins[0], in.sheet->wing_mac),
-              CgForMargin<double>(np.position, margins[1], in.sheet->wing_mac));
-    }
+    for (const plan::SheetNeutralPoint& np : in.sheet->neutral_points) add_row(np.method, np.position, np.cg[0], np.cg[1]);
   }
   if (in.lattice) {
     const aero::ModelLatticeResult& m = in.lattice->model;
-    add_row(plan::kLatticeName, m.neutral_point, m.cg[0].position, m.cg[1].position);
+    add_row(NpMethod::Lattice, m.neutral_point, m.cg[0].position, m.cg[1].position);
     QString figures = QStringLiteral("Wirbelgitter:\nAuftriebsanstieg %1 1/rad").arg(Fixed(m.cl_alpha, 3));
     if (!in.model.IsFlyingWing())
       figures += QStringLiteral("\nAbwindgradient dε/dα %1").arg(Fixed(m.downwash_gradient, 3));

@@ -89,7 +89,7 @@ class SheetLayoutTest : public QObject, public WindowFixture {
     const app::Samples samples = app::FontSamples(app::FontRole::Window);
     QVERIFY(std::any_of(samples.begin(), samples.end(), [&](const auto& s) { return caption == s.first; }));
     QCOMPARE(Q(PageText(BuildResultPrintout(MemorySheet(), CalcResult()), 32)), caption);
-    QCOMPARE(QString::fromUtf8(balance::MethodName(balance::Method::Altenkirch)), caption);
+    QCOMPARE(QString::fromUtf8(NpMethodCaption(NpMethod::Altenkirch)), caption);
     QVERIFY(Contains(RunCli("calc " + testing::Example("rechteck.dam")).out, "\n  " + caption.toStdString()));
   }
 

@@ -9,7 +9,7 @@
 namespace trimmora::testing {
 namespace {
 
-using balance::Method;
+using Method = trimmora::NpMethod;
 using balance::NeutralPoints;
 using balance::Stability;
 using balance::Weigh;

@@ -133,7 +133,7 @@ TEST(PlanDrawing, SweptFlyingWing) {
   PlanInputs in;
   in.model.name = "Pfeil";
   in.model.wing = Surface({{0, 300, 0}, {2000, 150, 400}});
-  in.sheet = SheetResults{250, 233.3333, {{"Flügel", 250}}};
+  in.sheet = SheetResults{250, 233.3333, {{NpMethod::Wing, 250, {250 - 0.04 * 233.3333, 250 - 0.08 * 233.3333}}}};
   in.lattice = testing::LatticeAt(255, 233.3333, true);
   const PlanDrawing d = BuildPlanDrawing(in);
   ASSERT_EQ(d.outlines.size(), 1u);
@@ -195,14 +195,14 @@ TEST(PlanWarnings, SheetCgBehindOrCloseToTheLatticeNeutralPoint) {
   const PlanInputs in = RectangularInputs(130, 105, 114.3, 100);
   ASSERT_GE(in.warnings.size(), 1u);
   const auto schenk8 = std::find_if(in.warnings.begin(), in.warnings.end(),
-                                    [](const CgWarning& w) { return w.method == "Schenk" && w.margin == 8; });
+                                    [](const CgWarning& w) { return w.method == NpMethod::Schenk && w.margin == 8; });
   ASSERT_NE(schenk8, in.warnings.end());
   EXPECT_NEAR(schenk8->lattice_margin, -7.0, 1e-9);
   EXPECT_NE(WarningText(*schenk8).find("instabil"), std::string::npos);
   for (const CgWarning& w : in.warnings) EXPECT_LT(w.lattice_margin, w.margin / 2.0);
   // Russow 8 %: 114.3 - 16 = 98.3, 0.85 % ahead: barely stable.
   const auto russow8 = std::find_if(in.warnings.begin(), in.warnings.end(),
-                                    [](const CgWarning& w) { return w.method == "Russow" && w.margin == 8; });
+                                    [](const CgWarning& w) { return w.method == NpMethod::Russow && w.margin == 8; });
   ASSERT_NE(russow8, in.warnings.end());
   EXPECT_NE(WarningText(*russow8).find("kaum stabil"), std::string::npos);
 

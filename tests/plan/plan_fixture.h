@@ -50,7 +50,11 @@ inline PlanInputs RectangularInputs(double schenk, double altenkirch, double rus
   in.model.wing = Surface({{0, 200, 0}, {2000, 200, 0}});
   in.model.tailplane = Surface({{0, 120, 0}, {600, 120, 0}});
   in.model.lever_arm = 800;
-  in.sheet = SheetResults{50, 200, {{"Schenk", schenk}, {"Altenkirch", altenkirch}, {"Russow", russow}}};
+  const auto row = [](NpMethod method, double np) {
+    return SheetNeutralPoint{method, np, {np - 0.08 * 200, np - 0.16 * 200}};
+  };
+  in.sheet = SheetResults{
+      50, 200, {row(NpMethod::Schenk, schenk), row(NpMethod::Altenkirch, altenkirch), row(NpMethod::Russow, russow)}};
   in.lattice = LatticeAt(lattice, 200, false);
   in.warnings = CheckSheetCgs(*in.sheet, in.lattice->model, false);
   return in;
