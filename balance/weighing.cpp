@@ -95,6 +95,7 @@ void SizeBallast(double mass, double cg, double target, double position, Weighin
     return;
   }
   if (lead < 0) {
+    w.ballast_wrong_side = true;
     const bool backwards = target > cg;
     w.notes.push_back("Ballast bei " + Mm(position) + " verschöbe den Schwerpunkt vom Ziel weg: er muss " +
                       (backwards ? "hinter" : "vor") + " dem Ziel-Schwerpunkt (" + Mm(target) + ") liegen, " +

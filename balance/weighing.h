@@ -26,7 +26,6 @@ struct NeutralPoints {
   std::optional<double> wing;
 };
 
-
 enum class Stability { Stable, BarelyStable, Unstable };
 
 // "stabil", and the words the drawing's warnings use: "kaum stabil" (ahead
@@ -69,6 +68,9 @@ struct Weighing {
   std::optional<double> target;  // the entry, else the default
   bool target_is_default = false;
   std::optional<Ballast> ballast;  // none without a position or on the wrong side
+  // A ballast position was given on the side of the target that moves the CG
+  // away from it.
+  bool ballast_wrong_side = false;
   // What the user should know beyond the numbers: a missing target, a
   // ballast position that cannot bring the CG there, a lead no model carries.
   std::vector<std::string> notes;

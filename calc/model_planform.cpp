@@ -22,6 +22,7 @@ PlanformProblem Problem(PlanformProblem::Where where, bool tailplane, int statio
   p.where = where;
   p.tailplane = tailplane;
   p.station = station;
+  if (where != PlanformProblem::Where::Count) p.row = StationRowOf(station, count);
   std::string place = SurfaceName(tailplane);
   if (where != PlanformProblem::Where::Count) place += ", " + StationName(station, count);
   p.message = place + ": " + text;
@@ -93,6 +94,31 @@ std::optional<PlanformProblem> CheckSurface(const SurfacePlanform& surface, bool
 int StationRowOf(int station, int count) {
   if (station == 0) return kRootRow;
   return station == count ? kTipRow : kTipRow + station;
+}
+
+SheetField FieldOf(const PlanformProblem& p) {
+  using Where = PlanformProblem::Where;
+  SheetField field;
+  field.grid = p.tailplane ? Grid::TailPlanform : Grid::WingPlanform;
+  field.row = p.row;
+  switch (p.where) {
+    case Where::Count:
+      field.entry = p.tailplane ? Entry::TailCount : Entry::WingCount;
+      break;
+    case Where::LeverArm:
+      field.entry = Entry::LeverArm;
+      break;
+    case Where::Span:
+      field.col = kSpanColumn;
+      break;
+    case Where::Chord:
+      field.col = kChordColumn;
+      break;
+    case Where::Sweep:
+      field.col = kSweepColumn;
+      break;
+  }
+  return field;
 }
 
 std::optional<PlanformProblem> CheckModelPlanform(const ModelPlanform& model) {

@@ -48,8 +48,22 @@ struct PlanformProblem {
   Where where = Where::Count;
   bool tailplane = false;  // the entry belongs to the tailplane
   int station = 0;         // 0 root, 1 to N-1 the kinks, N the tip
+  int row = 0;             // the planform table's row of the station (Span, Chord, Sweep)
   std::string message;
 };
+
+// The entry of the input sheet a value comes from: an entry field, or a cell
+// (col, row) of a planform table.
+struct SheetField {
+  std::optional<Entry> entry;
+  Grid grid = Grid::WingPlanform;
+  int col = 0;
+  int row = 0;
+  bool operator==(const SheetField&) const = default;
+};
+
+// The entry a planform problem points at, so that a window can select it.
+SheetField FieldOf(const PlanformProblem& problem);
 
 struct PlanformReading {
   std::optional<ModelPlanform> model;

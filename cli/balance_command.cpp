@@ -15,8 +15,10 @@
 
 #include "balance/model_neutral_points.h"
 #include "balance/weighing.h"
+#include "balance/weighing_words.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "cli/field_json.h"
 #include "cli/model_run.h"
 #include "common/errors.h"
 #include "common/fixed_format.h"
@@ -70,6 +72,7 @@ bool ParseBalanceArgs(const Args& args, BalanceArgs& out) {
 
 struct BalanceRun {
   std::unique_ptr<ModelRun> run = std::make_unique<ModelRun>();
+  std::optional<ModelEvaluation> evaluation;
   balance::ModelNeutralPoints points;
   balance::Weighing weighing;
   std::optional<std::string> error;
@@ -85,7 +88,7 @@ void Evaluate(const BalanceArgs& args, BalanceRun& b) {
   entries.rear_mass = args.rear_mass;
   entries.target = args.target ? args.target : saved.target;
   entries.ballast_position = args.ballast_position ? args.ballast_position : saved.ballast_position;
-  if (!b.run->open_error) b.points = balance::NeutralPointsOf(ModelEvaluation(b.run->sheet, b.run->setup));
+  if (!b.run->open_error) b.points = balance::NeutralPointsOf(b.evaluation.emplace(b.run->sheet, b.run->setup));
   b.weighing = balance::Weigh(entries, b.points.points);
   if (!b.weighing.error.empty()) {
     b.error = b.weighing.error;
@@ -101,6 +104,9 @@ Json BalanceJson(const BalanceRun& b) {
   Json out;
   out["open_error"] = b.run->open_error ? Json(*b.run->open_error) : Json();
   out["error"] = b.error ? Json(*b.error) : Json();
+  // The planform's problem, where it is the error.
+  const bool planform_error = b.error && b.evaluation && b.evaluation->Problem() && *b.error == b.points.problem;
+  out["error_field"] = FieldJson(planform_error ? b.evaluation->Problem() : std::nullopt);
   out["mass"] = Number(w.mass);
   out["cg"] = Number(w.cg);
   const auto margin = [&](NpMethod method) {
@@ -112,9 +118,13 @@ Json BalanceJson(const BalanceRun& b) {
   out["margins"] = {{"lattice", margin(NpMethod::Lattice)},
                     {"schenk", margin(NpMethod::Schenk)},
                     {"altenkirch", margin(NpMethod::Altenkirch)},
-                    {"russow", margin(NpMethod::Russow)}};
+                    {"russow", margin(NpMethod::Russow)},
+                    {"wing", margin(NpMethod::Wing)}};
   out["target"] = Number(w.target);
   out["ballast"] = w.ballast ? Json{{"position", w.ballast->position}, {"mass", w.ballast->mass}} : Json();
+  out["ballast_wrong_side"] = w.ballast_wrong_side;
+  out["target_is_default"] = w.target_is_default;
+  out["notes"] = w.notes;
   return out;
 }
 
@@ -128,43 +138,32 @@ std::string PadRight(const std::string& text, std::size_t width) {
 
 void PrintHuman(const BalanceRun& b, const BalanceArgs& args) {
   const balance::Weighing& w = b.weighing;
+  const balance::WeighingWords words = balance::WeighingWordsOf(w, b.points);
   std::printf("Modellname: %s  (%s)\n", b.run->sheet.EntryText(Entry::ModelName).c_str(), args.path.c_str());
   if (b.run->open_error) std::printf("Fehler beim Öffnen: %s\n", b.run->open_error->c_str());
-  std::printf("\nAuswiegen, Lagen in mm hinter der Nase der Wurzelrippe\n");
+  std::printf("\nAuswiegen, Lagen in mm %s\n", balance::kPositionsFrom);
   std::printf("  Vordere Auflage %10s mm, Waage %10s g\n", Fixed(*args.front_position, 1).c_str(),
               Fixed(*args.front_mass, 1).c_str());
   std::printf("  Hintere Auflage %10s mm, Waage %10s g\n", Fixed(*args.rear_position, 1).c_str(),
               Fixed(*args.rear_mass, 1).c_str());
-  if (!w.error.empty()) {
-    std::printf("Fehler: %s\n", ErrorBoxText(w.error).c_str());
+  if (!words.error.empty()) {
+    std::printf("Fehler: %s\n", words.error.c_str());
     return;
   }
-  std::printf("  Gesamtmasse     %10s g\n  Schwerpunkt     %10s mm\n", Fixed(*w.mass, 1).c_str(),
-              Fixed(*w.cg, 1).c_str());
-  if (!b.points.problem.empty()) std::printf("Kein Neutralpunkt des Wirbelgitters: %s\n", b.points.problem.c_str());
-  if (!b.points.run_message.empty()) std::printf("Meldung der Rechnung: %s\n", b.points.run_message.c_str());
-  if (!w.margins.empty()) {
+  std::printf("  %s %10s g\n  %s %10s mm\n", PadRight(balance::kMassWord, 15).c_str(), words.mass.c_str(),
+              PadRight(balance::kCgWord, 15).c_str(), words.cg.c_str());
+  for (const std::string& problem : words.problems) std::printf("%s\n", problem.c_str());
+  if (!words.margins.empty()) {
     std::printf("\nStabilitätsmaß (Neutralpunkt - Schwerpunkt), mittlere Flächentiefe %s mm\n",
                 Fixed(b.points.points.mac, 1).c_str());
-    for (const balance::Margin& m : w.margins) {
-      std::printf("  %s NP %8s mm  %8s mm  %7s %%  %s\n", PadRight(NpMethodCaption(m.method), 16).c_str(),
-                  Fixed(m.neutral_point, 1).c_str(), Fixed(m.mm, 1).c_str(), Fixed(m.percent, 1).c_str(),
-                  balance::StabilityWords(m.stability));
+    for (const balance::MarginWords& m : words.margins) {
+      std::printf("  %s NP %8s mm  %8s mm  %7s %%  %s\n", PadRight(m.method, 16).c_str(), m.neutral_point.c_str(),
+                  m.mm.c_str(), m.percent.c_str(), m.words.c_str());
     }
   }
-  if (w.target) {
-    const int margin =
-        b.points.points.flying_wing ? balance::kDefaultFlyingWingTargetMargin : balance::kDefaultTargetMargin;
-    std::printf("\nZiel-Schwerpunkt %s mm", Fixed(*w.target, 1).c_str());
-    if (w.target_is_default) {
-      std::printf(" (Neutralpunkt des Wirbelgitters - %d %% der mittleren Flächentiefe)", margin);
-    }
-    std::printf("\n");
-  }
-  if (w.ballast) {
-    std::printf("Ballast: %s g bei %s mm\n", Fixed(w.ballast->mass, 1).c_str(), Fixed(w.ballast->position, 1).c_str());
-  }
-  for (const std::string& note : w.notes) std::printf("Hinweis: %s\n", note.c_str());
+  if (!words.target.empty()) std::printf("\n%s\n", words.target.c_str());
+  if (!words.ballast.empty()) std::printf("%s\n", words.ballast.c_str());
+  for (const std::string& note : words.notes) std::printf("Hinweis: %s\n", note.c_str());
 }
 
 }  // namespace

@@ -10,9 +10,11 @@
 #include <optional>
 #include <string>
 
+#include "aero/lattice_words.h"
 #include "calc/model_setup_limits.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "cli/field_json.h"
 #include "cli/model_run.h"
 #include "common/utf8_text.h"
 #include "evaluation/model_evaluation.h"
@@ -86,6 +88,7 @@ Json TrimJson(const TrimRun& t) {
   Json out;
   out["open_error"] = t.run->open_error ? Json(*t.run->open_error) : Json();
   out["error"] = t.error ? Json(*t.error) : Json();
+  out["error_field"] = FieldJson(t.evaluation ? t.evaluation->Problem() : std::nullopt);
   out["tail_height"] = t.setup.TailHeightOrDefault();
   out["target_ca"] = t.setup.TargetCaOrDefault();
   const aero::TrimAnalysis* a = t.Analysis();
@@ -152,12 +155,7 @@ void PrintHuman(const TrimRun& t, const std::string& path) {
   const trim::TrimTables tables = trim::TrimTablesOf(*t.evaluation);
   const aero::TrimAnalysis* a = t.Analysis();
   if (a) {
-    std::printf("\nWirbelgitter (Flügel %d x %d", a->wing_lattice.strips_per_half, a->wing_lattice.chordwise);
-    if (a->tail_lattice) {
-      std::printf(", Höhenleitwerk %d x %d, %.1f mm über der Flügelebene", a->tail_lattice->strips_per_half,
-                  a->tail_lattice->chordwise, a->tail_height);
-    }
-    std::printf(")\n");
+    std::printf("\n%s\n", aero::LatticeSizeWords(a->wing_lattice, a->tail_lattice, a->tail_height).c_str());
   }
   for (const std::string& line : tables.summary) std::printf("  %s\n", line.c_str());
   for (const trim::TextTable* table : tables.All()) PrintTable(*table);

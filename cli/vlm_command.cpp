@@ -11,9 +11,11 @@
 #include <string>
 
 #include "aero/lattice_analysis.h"
+#include "aero/lattice_words.h"
 #include "calc/sheet_layout.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "cli/field_json.h"
 #include "cli/model_run.h"
 #include "evaluation/model_evaluation.h"
 
@@ -95,6 +97,7 @@ Json VlmJson(const VlmRun& v) {
   Json out;
   out["open_error"] = v.run->open_error ? Json(*v.run->open_error) : Json();
   out["error"] = v.error ? Json(*v.error) : Json();
+  out["error_field"] = FieldJson(v.evaluation ? v.evaluation->Problem() : std::nullopt);
   out["tail_height"] = v.tail_height;
   if (!v.analysis) {
     for (const char* key : {"lattice", "wing", "tailplane", "model", "estimates"}) out[key] = nullptr;
@@ -128,12 +131,8 @@ void PrintHuman(const VlmRun& v, const std::string& path) {
   if (v.error) std::printf("Fehler: %s\n", v.error->c_str());
   if (!v.analysis) return;
   const aero::LatticeAnalysis& a = *v.analysis;
-  std::printf("\nWirbelgitter (Flügel %d x %d", a.wing_lattice.strips_per_half, a.wing_lattice.chordwise);
-  if (a.tail_lattice) {
-    std::printf(", Höhenleitwerk %d x %d, %.1f mm über der Flügelebene", a.tail_lattice->strips_per_half,
-                a.tail_lattice->chordwise, v.tail_height);
-  }
-  std::printf(")\n  Auftriebsanstieg Flügel %.3f/rad, Modell %.3f/rad", a.wing.cl_alpha, a.model.cl_alpha);
+  std::printf("\n%s\n", aero::LatticeSizeWords(a.wing_lattice, a.tail_lattice, v.tail_height).c_str());
+  std::printf("  Auftriebsanstieg Flügel %.3f/rad, Modell %.3f/rad", a.wing.cl_alpha, a.model.cl_alpha);
   if (a.tailplane) std::printf(", Abwindgradient %.3f", a.model.downwash_gradient);
   std::printf("\n\nNeutralpunkt des Modells, an der Wurzelrippe ab Nase in Millimeter\n");
   const Json e = EstimatesJson(v);

@@ -41,6 +41,14 @@ inline CliResult RunCliErrors(const std::string& args) {
   return RunShell(std::string(TRIMMORA_CLI) + " " + args + " 2>&1 >/dev/null");
 }
 
+// The keys of a JSON object in their order.
+template <class Json>
+std::vector<std::string> Keys(const Json& object) {
+  std::vector<std::string> keys;
+  for (const auto& item : object.items()) keys.push_back(item.key());
+  return keys;
+}
+
 inline std::string Example(const std::string& name) { return std::string(TRIMMORA_EXAMPLES) + "/" + name; }
 
 // A model file from its 29 lines, in a folder removed after the test.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "aero/lattice_words.h"
 #include "calc/result_sheet.h"
 #include "calc/sheet_layout.h"
 #include "calc/stability_margins.h"
@@ -142,7 +143,7 @@ TrimTables TrimTablesOf(const ModelEvaluation& e) {
   const bool flying_wing = e.Model()->IsFlyingWing();
   std::string lattice = "Wirbelgitter: Neutralpunkt " + Fixed(a.neutral_point, 1) +
                         " mm hinter der Nasenleiste der Wurzelrippe, mittlere Flächentiefe " + Fixed(a.mac, 1) + " mm";
-  if (!flying_wing) lattice += ", Höhenleitwerk " + Fixed(a.tail_height, 0) + " mm über der Flügelebene";
+  if (!flying_wing) lattice += ", " + aero::TailHeightWords(a.tail_height, 0);
   t.summary.push_back(lattice);
   t.summary.push_back("Flügel: Nullauftriebswinkel " + Fixed(a.wing_zero_lift_angle, 2) +
                       "° (an der Wurzelrippe), cm0 " + Fixed(a.wing_cm0, 4) + " (um seinen Neutralpunkt)");

@@ -12,7 +12,9 @@
 #include <optional>
 
 #include "app/main_window/model_evaluator.h"
+#include "app/widgets/shared_style.h"
 #include "app/widgets/typed_number.h"
+#include "balance/weighing_words.h"
 #include "calc/model_setup_limits.h"
 #include "common/errors.h"
 #include "common/fixed_format.h"
@@ -128,7 +130,7 @@ QWidget* BalanceWindow::BuildResults() {
   messages_ = new QLabel(panel);
   messages_->setAccessibleName(QStringLiteral("Hinweise"));
   messages_->setWordWrap(true);
-  messages_->setStyleSheet(QStringLiteral("color: #b01010"));
+  ShowAsWarning(messages_, false);
   column->addWidget(messages_);
   column->addStretch(1);
   return panel;
@@ -211,53 +213,38 @@ void BalanceWindow::ShowWeighing() {
     if (!valid) messages << QStringLiteral("%1: keine gültige Zahl.").arg(QString::fromUtf8(kFields[f].label));
   }
   weighing_ = balance::Weigh(typed, points_.points);
-  const balance::Weighing& w = weighing_;
+  const balance::WeighingWords words = balance::WeighingWordsOf(weighing_, points_);
+  const auto q = [](const std::string& text) { return QString::fromStdString(text); };
 
-  mass_->setText(w.mass ? QStringLiteral("Gesamtmasse: %1 g").arg(Fixed(*w.mass, 1))
-                        : QStringLiteral("Gesamtmasse: –"));
-  cg_->setText(w.cg ? QStringLiteral("Schwerpunkt: %1 mm hinter der Nase der Wurzelrippe").arg(Fixed(*w.cg, 1))
-                    : QStringLiteral("Schwerpunkt: –"));
+  mass_->setText(QStringLiteral("%1: %2%3").arg(q(balance::kMassWord), q(words.mass), weighing_.mass ? " g" : ""));
+  cg_->setText(weighing_.cg
+                   ? QStringLiteral("%1: %2 mm %3").arg(q(balance::kCgWord), q(words.cg), q(balance::kPositionsFrom))
+                   : QStringLiteral("%1: %2").arg(q(balance::kCgWord), q(words.cg)));
   const std::optional<double> proposal = balance::DefaultTarget(points_.points);
   fields_[Target]->setPlaceholderText(proposal ? QStringLiteral("Vorschlag %1").arg(Fixed(*proposal, 1)) : QString());
 
   table_->setRowCount(0);
-  for (const balance::Margin& m : w.margins) {
+  for (const balance::MarginWords& m : words.margins) {
     const int row = table_->rowCount();
     table_->insertRow(row);
-    table_->setVerticalHeaderItem(row, new QTableWidgetItem(QString::fromUtf8(NpMethodCaption(m.method))));
-    const QString cells[] = {Fixed(m.neutral_point, 1), Fixed(m.mm, 1), Fixed(m.percent, 1),
-                             QString::fromUtf8(balance::StabilityWords(m.stability))};
+    table_->setVerticalHeaderItem(row, new QTableWidgetItem(q(m.method)));
+    const QString cells[] = {q(m.neutral_point), q(m.mm), q(m.percent), q(m.words)};
     for (int col = 0; col < 4; ++col) {
       auto* item = new QTableWidgetItem(cells[col]);
       item->setTextAlignment((col < 3 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-      if (m.stability != balance::Stability::Stable) item->setForeground(QColor(176, 16, 16));
+      if (m.warned) item->setForeground(WarningColor());
       table_->setItem(row, col, item);
     }
   }
 
   QStringList lines;
-  if (w.target) {
-    lines << QStringLiteral("Ziel-Schwerpunkt: %1 mm%2")
-                 .arg(Fixed(*w.target, 1),
-                      w.target_is_default
-                          ? QStringLiteral(" (Neutralpunkt des Wirbelgitters − %1 % der mittleren Flächentiefe)")
-                                .arg(points_.points.flying_wing ? balance::kDefaultFlyingWingTargetMargin
-                                                                : balance::kDefaultTargetMargin)
-                          : QString());
-  }
-  if (w.ballast) {
-    lines << QStringLiteral("Ballast: %1 g bei %2 mm").arg(Fixed(w.ballast->mass, 1), Fixed(w.ballast->position, 1));
-  }
+  if (!words.target.empty()) lines << q(words.target);
+  if (!words.ballast.empty()) lines << q(words.ballast);
   result_->setText(lines.join(QLatin1Char('\n')));
 
-  if (!w.error.empty()) messages << QString::fromStdString(ErrorBoxText(w.error));
-  for (const std::string& note : w.notes) messages << QString::fromStdString(note);
-  if (!points_.problem.empty()) {
-    messages << QStringLiteral("Kein Neutralpunkt des Wirbelgitters: %1").arg(QString::fromStdString(points_.problem));
-  }
-  if (!points_.run_message.empty()) {
-    messages << QStringLiteral("Rechnung: %1").arg(QString::fromStdString(points_.run_message));
-  }
+  if (!words.error.empty()) messages << q(words.error);
+  for (const std::string& note : words.notes) messages << q(note);
+  for (const std::string& problem : words.problems) messages << q(problem);
   messages_->setText(messages.join(QLatin1Char('\n')));
   messages_->setVisible(!messages.isEmpty());
 }

@@ -14,6 +14,7 @@
 #include <exception>
 
 #include "app/dialogs/ui_prompts.h"
+#include "app/widgets/shared_style.h"
 #include "common/errors.h"
 #include "plan/full_size_plan.h"
 #include "plan_qt/full_size_output.h"
@@ -52,7 +53,7 @@ FullSizePrintDialog::FullSizePrintDialog(const ModelPlanform& model, QPrinter& p
   auto* warning = new QLabel(QString::fromUtf8(plan::kFitToPageWarning), this);
   warning->setAccessibleName(QStringLiteral("Warnung"));
   warning->setWordWrap(true);
-  warning->setStyleSheet(QStringLiteral("color: #b01010; font-weight: bold"));
+  ShowAsWarning(warning);
   column->addWidget(warning);
 
   auto* buttons = new QDialogButtonBox(this);

@@ -25,6 +25,7 @@
 #include "app/main_window/model_evaluator.h"
 #include "app/plan_window/full_size_print_dialog.h"
 #include "app/plan_window/trim_panel.h"
+#include "app/widgets/shared_style.h"
 #include "calc/stability_margins.h"
 #include "common/errors.h"
 #include "common/fixed_format.h"
@@ -173,7 +174,7 @@ QWidget* PlanWindow::BuildSidePanel() {
   warning_ = new QLabel(panel);
   warning_->setAccessibleName(QStringLiteral("Warnung"));
   warning_->setWordWrap(true);
-  warning_->setStyleSheet(QStringLiteral("color: #b01010; font-weight: bold"));
+  ShowAsWarning(warning_);
   warning_->hide();
   column->addWidget(warning_);
   auto* buttons = new QHBoxLayout;
@@ -282,7 +283,8 @@ void PlanWindow::FillTableRows() {
     }
   };
   if (in.sheet) {
-    for (const plan::SheetNeutralPoint& np : in.sheet->neutral_points) add_row(np.method, np.position, np.cg[0], np.cg[1]);
+    for (const plan::SheetNeutralPoint& np : in.sheet->neutral_points)
+      add_row(np.method, np.position, np.cg[0], np.cg[1]);
   }
   if (in.lattice) {
     const aero::ModelLatticeResult& m = in.lattice->model;

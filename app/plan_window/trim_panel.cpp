@@ -15,6 +15,7 @@
 
 #include "app/main_window/model_evaluator.h"
 #include "app/main_window/model_setup_store.h"
+#include "app/widgets/shared_style.h"
 #include "app/widgets/string_grid.h"
 #include "app/widgets/typed_number.h"
 #include "calc/model_setup_limits.h"
@@ -206,7 +207,7 @@ QWidget* TrimPanel::BuildResults() {
   problem_ = new QLabel(panel);
   problem_->setAccessibleName(QStringLiteral("Einstellung: Meldung"));
   problem_->setWordWrap(true);
-  problem_->setStyleSheet(QStringLiteral("color: #b01010; font-weight: bold"));
+  ShowAsWarning(problem_);
   column->addWidget(problem_);
   summary_ = new QLabel(panel);
   summary_->setAccessibleName(QStringLiteral("Werte der Einstellung"));

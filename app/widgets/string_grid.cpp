@@ -12,9 +12,6 @@
 
 namespace trimmora::app {
 
-QColor ButtonFaceColor() { return QColor(212, 208, 200); }
-QColor HighlightColor() { return QColor(0, 0, 128); }
-
 QString TypedChars(const QKeyEvent* event) {
   const int key = event->key();
   const Qt::KeyboardModifiers mods = event->modifiers();

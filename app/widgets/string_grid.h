@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/widgets/char_filters.h"
+#include "app/widgets/shared_style.h"
 
 namespace trimmora::app {
 
@@ -146,10 +147,6 @@ class StringGrid : public QTableWidget {
   int moving_row_ = -1;
   int move_target_ = -1;
 };
-
-// The colours of the window.
-QColor ButtonFaceColor();
-QColor HighlightColor();
 
 // The characters a key event types, as the filters see them: Backspace is 8,
 // Enter 13, Escape 27, Ctrl with a letter its control character. Keys that

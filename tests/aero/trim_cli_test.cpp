@@ -17,15 +17,9 @@ namespace {
 using json = nlohmann::ordered_json;
 using namespace trimmora::testing;
 
-std::vector<std::string> Keys(const json& object) {
-  std::vector<std::string> keys;
-  for (const auto& item : object.items()) keys.push_back(item.key());
-  return keys;
-}
-
-const std::vector<std::string> kTopKeys = {"open_error",    "error",     "tail_height",          "target_ca",
-                                           "neutral_point", "mac",       "wing_zero_lift_angle", "wing_cm0",
-                                           "table",         "highlight", "flying_wing"};
+const std::vector<std::string> kTopKeys = {"open_error", "error",         "error_field", "tail_height",
+                                           "target_ca",  "neutral_point", "mac",         "wing_zero_lift_angle",
+                                           "wing_cm0",   "table",         "highlight",   "flying_wing"};
 const std::vector<std::string> kColumnKeys = {"ca", "alpha", "cg", "ewd", "margin"};
 
 TEST(TrimJson, Glider) {
@@ -102,6 +96,7 @@ TEST(TrimJson, FailuresSetTheirTextAndNothingElse) {
   EXPECT_EQ(Keys(j), kTopKeys);
   EXPECT_TRUE(j["open_error"].is_null());
   EXPECT_EQ(j["error"], "Flügel, Endrippe: Die Profiltiefe muss größer als 0 sein.");
+  EXPECT_EQ(j["error_field"], json::parse(R"({"table": "wing", "station": "Endrippe", "column": "chord"})"));
   for (const char* key :
        {"neutral_point", "mac", "wing_zero_lift_angle", "wing_cm0", "table", "highlight", "flying_wing"}) {
     EXPECT_TRUE(j[key].is_null()) << key;

@@ -15,13 +15,7 @@ namespace fs = std::filesystem;
 using json = nlohmann::ordered_json;
 using namespace trimmora::testing;
 
-std::vector<std::string> Keys(const json& object) {
-  std::vector<std::string> keys;
-  for (const auto& item : object.items()) keys.push_back(item.key());
-  return keys;
-}
-
-const std::vector<std::string> kTopKeys = {"open_error", "error",     "tail_height", "lattice",
+const std::vector<std::string> kTopKeys = {"open_error", "error",     "error_field", "tail_height", "lattice",
                                            "wing",       "tailplane", "model",       "estimates"};
 
 TEST(VlmJson, TailedModel) {
@@ -90,6 +84,7 @@ TEST(VlmJson, FailuresSetTheirTextAndNothingElse) {
   EXPECT_EQ(Keys(j), kTopKeys);
   EXPECT_TRUE(j["open_error"].is_null());
   EXPECT_EQ(j["error"], "Höhenleitwerk, Endrippe: Die Spannweite fehlt.");
+  EXPECT_EQ(j["error_field"], json::parse(R"({"table": "tailplane", "station": "Endrippe", "column": "span"})"));
   for (const char* key : {"lattice", "wing", "tailplane", "model", "estimates"}) EXPECT_TRUE(j[key].is_null()) << key;
 
   r = RunCli("vlm --json " + dir / "fehlt.dam");

@@ -16,12 +16,6 @@ namespace {
 
 using nlohmann::ordered_json;
 
-std::vector<std::string> Keys(const ordered_json& object) {
-  std::vector<std::string> keys;
-  for (const auto& item : object.items()) keys.push_back(item.key());
-  return keys;
-}
-
 // The worked example: mean chord 200 mm.
 constexpr int kLeverLine = 25;
 constexpr int kTipChordLine = 7;
@@ -32,8 +26,9 @@ TEST(BalanceJson, GliderWithLeadInTheTail) {
       RunCli("balance --json --front 20:1800 --rear 700:200 --target 100 --ballast-at 900 " + Example("rechteck.dam"));
   ASSERT_EQ(r.status, 0) << r.out;
   const ordered_json j = ordered_json::parse(r.out);
-  EXPECT_EQ(Keys(j), (std::vector<std::string>{"open_error", "error", "mass", "cg", "margins", "target", "ballast"}));
-  EXPECT_EQ(Keys(j["margins"]), (std::vector<std::string>{"lattice", "schenk", "altenkirch", "russow"}));
+  EXPECT_EQ(Keys(j), (std::vector<std::string>{"open_error", "error", "error_field", "mass", "cg", "margins", "target",
+                                               "ballast", "ballast_wrong_side", "target_is_default", "notes"}));
+  EXPECT_EQ(Keys(j["margins"]), (std::vector<std::string>{"lattice", "schenk", "altenkirch", "russow", "wing"}));
   EXPECT_TRUE(j["open_error"].is_null());
   EXPECT_TRUE(j["error"].is_null());
   EXPECT_EQ(j["mass"], 2000.0);
@@ -46,12 +41,19 @@ TEST(BalanceJson, GliderWithLeadInTheTail) {
   EXPECT_NEAR(j["margins"]["lattice"].get<double>(), 17.9, 0.1);
   EXPECT_EQ(j["target"], 100.0);
   EXPECT_EQ(j["ballast"], ordered_json::parse(R"({"position": 900.0, "mass": 30.0})"));
+  EXPECT_EQ(j["ballast_wrong_side"], false);
+  EXPECT_EQ(j["target_is_default"], false);
+  EXPECT_EQ(j["notes"], ordered_json::array());
 
   // On the wrong side of the target: no ballast, still success.
   const ordered_json wrong = ordered_json::parse(
       RunCli("balance --json --front 20:1800 --rear 700:200 --target 100 --ballast-at -50 " + Example("rechteck.dam"))
           .out);
   EXPECT_TRUE(wrong["ballast"].is_null());
+  // Said as a flag and as the note a person reads.
+  EXPECT_EQ(wrong["ballast_wrong_side"], true);
+  ASSERT_EQ(wrong["notes"].size(), 1u);
+  EXPECT_NE(wrong["notes"][0].get<std::string>().find("vom Ziel weg"), std::string::npos);
 }
 
 TEST(BalanceJson, TargetAndTailHeightFromANativeFile) {
@@ -90,6 +92,9 @@ TEST(BalanceJson, FlyingWingAndFailures) {
   EXPECT_TRUE(f["margins"]["lattice"].is_number());
   EXPECT_TRUE(f["margins"]["schenk"].is_null() && f["margins"]["altenkirch"].is_null() &&
               f["margins"]["russow"].is_null());
+  // The wing's own neutral point of the sheet, as the person's table lists it.
+  EXPECT_TRUE(f["margins"]["wing"].is_number());
+  EXPECT_EQ(f["target_is_default"], true);
 
   // A model that forms no planform: the weighing, no margins, exit 1.
   lines = WorkedExampleLines();
@@ -98,6 +103,7 @@ TEST(BalanceJson, FlyingWingAndFailures) {
   EXPECT_EQ(bad.status, 1);
   const ordered_json b = ordered_json::parse(bad.out);
   EXPECT_TRUE(b["error"].is_string());
+  EXPECT_EQ(b["error_field"], ordered_json::parse(R"({"table": "wing", "station": "Endrippe", "column": "chord"})"));
   EXPECT_EQ(b["cg"], 88.0);
   EXPECT_TRUE(b["margins"]["lattice"].is_null() && b["target"].is_null());
 

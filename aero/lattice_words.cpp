@@ -1,0 +1,30 @@
+#include "aero/lattice_words.h"
+
+#include "common/fixed_format.h"
+
+namespace trimmora::aero {
+
+namespace {
+
+constexpr const char* kTailplane = "Höhenleitwerk ";
+constexpr const char* kAboveWingPlane = " mm über der Flügelebene";
+
+std::string SizeWords(const LatticeSize& size) {
+  return std::to_string(size.strips_per_half) + " x " + std::to_string(size.chordwise);
+}
+
+}  // namespace
+
+std::string TailHeightWords(double height, int decimals) {
+  return kTailplane + FormatFixed(height, 0, decimals) + kAboveWingPlane;
+}
+
+std::string LatticeSizeWords(const LatticeSize& wing, const std::optional<LatticeSize>& tailplane, double tail_height) {
+  std::string text = "Wirbelgitter (Flügel " + SizeWords(wing);
+  if (tailplane) {
+    text += ", " + (kTailplane + SizeWords(*tailplane)) + ", " + FormatFixed(tail_height, 0, 1) + kAboveWingPlane;
+  }
+  return text + ")";
+}
+
+}  // namespace trimmora::aero
