@@ -28,8 +28,8 @@ WeighingWords WeighingWordsOf(const Weighing& w, const ModelNeutralPoints& point
   }
   if (w.ballast) out.ballast = "Ballast: " + Fixed(w.ballast->mass) + " g bei " + Fixed(w.ballast->position) + " mm";
   if (!w.error.empty()) out.error = ErrorBoxText(w.error);
-  if (!points.problem.empty()) out.problems.push_back("Kein Neutralpunkt des Wirbelgitters: " + points.problem);
-  if (!points.run_message.empty()) out.problems.push_back("Rechnung: " + points.run_message);
+  if (!points.problem.empty()) out.lattice_problem = "Kein Neutralpunkt des Wirbelgitters: " + points.problem;
+  if (!points.run_message.empty()) out.run_problem = "Rechnung: " + points.run_message;
   out.notes = w.notes;
   return out;
 }

@@ -35,9 +35,11 @@ struct WeighingWords {
   std::string ballast;  // "Ballast: 30.0 g bei 900.0 mm"; "" without
   // Why there are no numbers (with its period); "" when there are.
   std::string error;
-  // Why a neutral point is missing: the lattice's problem, the calculation's
-  // message.
-  std::vector<std::string> problems;
+  // Why a neutral point is missing: "Kein Neutralpunkt des Wirbelgitters: "
+  // and the lattice's problem, "Rechnung: " and the calculation's message;
+  // "" where there is none.
+  std::string lattice_problem;
+  std::string run_problem;
   std::vector<std::string> notes;  // the weighing's notes
 };
 

@@ -152,7 +152,9 @@ void PrintHuman(const BalanceRun& b, const BalanceArgs& args) {
   }
   std::printf("  %s %10s g\n  %s %10s mm\n", PadRight(balance::kMassWord, 15).c_str(), words.mass.c_str(),
               PadRight(balance::kCgWord, 15).c_str(), words.cg.c_str());
-  for (const std::string& problem : words.problems) std::printf("%s\n", problem.c_str());
+  for (const std::string* problem : {&words.lattice_problem, &words.run_problem}) {
+    if (!problem->empty()) std::printf("%s\n", problem->c_str());
+  }
   if (!words.margins.empty()) {
     std::printf("\nStabilitätsmaß (Neutralpunkt - Schwerpunkt), mittlere Flächentiefe %s mm\n",
                 Fixed(b.points.points.mac, 1).c_str());

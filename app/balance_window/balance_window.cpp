@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "app/main_window/model_evaluator.h"
+#include "app/widgets/field_link.h"
 #include "app/widgets/shared_style.h"
 #include "app/widgets/typed_number.h"
 #include "balance/weighing_words.h"
@@ -132,6 +133,9 @@ QWidget* BalanceWindow::BuildResults() {
   messages_->setWordWrap(true);
   ShowAsWarning(messages_, false);
   column->addWidget(messages_);
+  field_link_ = MakeFieldLink(panel);
+  connect(field_link_, &QLabel::linkActivated, this, &BalanceWindow::ProblemLinkActivated);
+  column->addWidget(field_link_);
   column->addStretch(1);
   return panel;
 }
@@ -244,9 +248,20 @@ void BalanceWindow::ShowWeighing() {
 
   if (!words.error.empty()) messages << q(words.error);
   for (const std::string& note : words.notes) messages << q(note);
-  for (const std::string& problem : words.problems) messages << q(problem);
+  // A planform problem is a link that selects its entry in the main window.
+  const std::optional<PlanformProblem> problem = evaluator_ ? evaluator_->Current().Problem() : std::nullopt;
+  ShowFieldLink(field_link_, problem ? q(words.lattice_problem) : QString());
+  if (!problem && !words.lattice_problem.empty()) messages << q(words.lattice_problem);
+  if (!words.run_problem.empty()) messages << q(words.run_problem);
   messages_->setText(messages.join(QLatin1Char('\n')));
   messages_->setVisible(!messages.isEmpty());
+}
+
+void BalanceWindow::ProblemLinkActivated() {
+  if (!evaluator_) return;
+  if (const std::optional<PlanformProblem>& problem = evaluator_->Current().Problem()) {
+    emit FieldRequested(FieldOf(*problem));
+  }
 }
 
 QString BalanceWindow::ResultText() const { return result_->text(); }

@@ -13,6 +13,7 @@
 
 #include "balance/model_neutral_points.h"
 #include "balance/weighing.h"
+#include "calc/model_planform.h"
 #include "calc/model_setup.h"
 #include "calc/sheet_access.h"
 
@@ -44,6 +45,8 @@ class BalanceWindow : public QWidget {
   // The lines under the table: the target, the lead and every message.
   QString ResultText() const;
   QString MessageText() const;
+  // The planform's problem as a link to its entry; hidden without one.
+  const QLabel& FieldLink() const { return *field_link_; }
   const QTableWidget& MarginTable() const { return *table_; }
 
   // Shows the window, raised above the others.
@@ -53,6 +56,11 @@ class BalanceWindow : public QWidget {
   // Takes the neutral points from the model's evaluation as it stands, at
   // once.
   void Refresh();
+
+ signals:
+  // The link of a planform problem was clicked: the main window selects
+  // the entry.
+  void FieldRequested(const trimmora::SheetField& field);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -68,6 +76,7 @@ class BalanceWindow : public QWidget {
   void ShowWeighing();
   // The model changed; the neutral points follow once the typing pauses.
   void ModelChanged(bool neutral_points);
+  void ProblemLinkActivated();
 
   QPointer<ModelEvaluator> evaluator_;
   QPointer<ModelSetupStore> store_;
@@ -77,6 +86,7 @@ class BalanceWindow : public QWidget {
   QTableWidget* table_ = nullptr;
   QLabel* result_ = nullptr;
   QLabel* messages_ = nullptr;
+  QLabel* field_link_ = nullptr;
   QTimer* pending_ = nullptr;
   balance::ModelNeutralPoints points_;
   balance::Weighing weighing_;

@@ -228,6 +228,10 @@ bool QtUiPrompts::GetSaveFileName(FileDialogSettings& settings) {
   return RunFileDialog(dialog, filters, settings);
 }
 
+bool QtUiPrompts::ChooseDrawingPrinter(QWidget* parent, QPrinter& printer) {
+  return ChoosePrinter(printer, parent, QStringLiteral("Drucken"));
+}
+
 bool QtUiPrompts::PrinterSetup(QPrinter& printer) {
   return ChoosePrinter(printer, owner_, QStringLiteral("Drucker einstellen"));
 }

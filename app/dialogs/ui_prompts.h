@@ -75,6 +75,8 @@ class UiPrompts {
   virtual std::optional<QString> GetDrawingFileName(QWidget* parent, const QStringList& filters, QString& filter) = 0;
   // Its error box: caption "Fehler", stop icon, over `parent`.
   virtual void ShowDrawingError(QWidget* parent, const QString& text) = 0;
+  // Its "Drucken": the printer chooser over `parent`; false on cancel.
+  virtual bool ChooseDrawingPrinter(QWidget* parent, QPrinter& printer) = 0;
 };
 
 // Runs a handler of the window; an error it does not catch itself goes to
@@ -106,6 +108,7 @@ class QtUiPrompts : public UiPrompts {
   DamSaveAnswer AskSaveAsDam() override;
   std::optional<QString> GetDrawingFileName(QWidget* parent, const QStringList& filters, QString& filter) override;
   void ShowDrawingError(QWidget* parent, const QString& text) override;
+  bool ChooseDrawingPrinter(QWidget* parent, QPrinter& printer) override;
 
  private:
   QWidget* owner_ = nullptr;

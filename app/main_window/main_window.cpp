@@ -90,6 +90,7 @@ void MainWindow::ShowPlanWindow() {
     // The drawing shows the model's evaluation, made on a copy of the
     // entries, so the result side of this window changes only by "Rechnen".
     plan_window_ = new PlanWindow(evaluator_, prompts_, this);
+    connect(plan_window_, &PlanWindow::FieldRequested, this, &MainWindow::SelectField);
     connect(this, &MainWindow::ModelFileChanged, plan_window_, &PlanWindow::SetModelFile);
     plan_window_->SetModelFile(commands_->CurrentFile());
   }
@@ -104,8 +105,23 @@ void MainWindow::ShowBalanceWindow() {
     // values in the model's setup, so that they are saved with a ".trimmora"
     // file.
     balance_window_ = new BalanceWindow(evaluator_, this);
+    connect(balance_window_, &BalanceWindow::FieldRequested, this, &MainWindow::SelectField);
   }
   balance_window_->ShowRaised();
+}
+
+void MainWindow::SelectField(const SheetField& field) {
+  raise();
+  activateWindow();
+  if (field.entry) {
+    QLineEdit* edit = controls_.Edit(*field.entry);
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+    return;
+  }
+  StringGrid* table = controls_.Table(field.grid);
+  table->setFocus(Qt::OtherFocusReason);
+  table->SetCurrent(field.col, field.row);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -51,6 +51,10 @@ class MainWindow : public QMainWindow {
   void ShowPlanWindow();
   void ShowBalanceWindow();
 
+  // Raises the window and puts the focus on the entry: a field with its
+  // text selected, or a cell of a planform table.
+  void SelectField(const SheetField& field);
+
   // The sheets, as the core sees them.
   WidgetSheet& Sheet() { return sheet_; }
   // Every control and menu item, by what it is to the program.

@@ -8,7 +8,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -25,6 +24,7 @@
 #include "app/main_window/model_evaluator.h"
 #include "app/plan_window/full_size_print_dialog.h"
 #include "app/plan_window/trim_panel.h"
+#include "app/widgets/field_link.h"
 #include "app/widgets/shared_style.h"
 #include "calc/stability_margins.h"
 #include "common/errors.h"
@@ -175,8 +175,16 @@ QWidget* PlanWindow::BuildSidePanel() {
   warning_->setAccessibleName(QStringLiteral("Warnung"));
   warning_->setWordWrap(true);
   ShowAsWarning(warning_);
+  field_link_ = MakeFieldLink(panel);
+  connect(field_link_, &QLabel::linkActivated, this, [this] {
+    if (!evaluator_) return;
+    if (const std::optional<PlanformProblem>& problem = evaluator_->Current().Problem()) {
+      emit FieldRequested(FieldOf(*problem));
+    }
+  });
   warning_->hide();
   column->addWidget(warning_);
+  column->addWidget(field_link_);
   auto* buttons = new QHBoxLayout;
   save_ = new QPushButton(QStringLiteral("Speichern unter…"), panel);
   print_ = new QPushButton(QStringLiteral("Drucken"), panel);
@@ -234,6 +242,9 @@ void PlanWindow::Refresh() {
   const QString warning = WarningText();
   warning_->setText(warning);
   warning_->setVisible(!warning.isEmpty());
+  // The entry the drawing waits for, as a link to it.
+  const bool planform_problem = !evaluation_.inputs && evaluator_ && evaluator_->Current().Problem();
+  ShowFieldLink(field_link_, planform_problem ? QString::fromStdString(evaluation_.problem) : QString());
 }
 
 QString PlanWindow::WarningText() const {
@@ -327,9 +338,7 @@ void PlanWindow::Print() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageOrientation(QPageLayout::Landscape);
   printer.setDocName(title);
-  QPrintDialog dialog(&printer, this);
-  dialog.setWindowTitle(QStringLiteral("Drucken"));
-  if (dialog.exec() != QDialog::Accepted) return;
+  if (!prompts_.ChooseDrawingPrinter(this, printer)) return;
   QPainter painter;
   if (!painter.begin(&printer)) {
     prompts_.ShowDrawingError(this, QStringLiteral("Der Drucker lässt sich nicht öffnen."));

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "calc/model_planform.h"
 #include "calc/sheet_access.h"
 #include "plan/plan_drawing.h"
 #include "plan/plan_evaluation.h"
@@ -74,6 +75,11 @@ class PlanWindow : public QWidget {
   // The model's own file, which "Speichern unter…" never writes over.
   void SetModelFile(const QString& path);
 
+ signals:
+  // The link of a planform problem was clicked: the main window selects
+  // the entry.
+  void FieldRequested(const trimmora::SheetField& field);
+
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -93,6 +99,7 @@ class PlanWindow : public QWidget {
   QTableWidget* table_ = nullptr;
   QLabel* lattice_figures_ = nullptr;
   QLabel* warning_ = nullptr;
+  QLabel* field_link_ = nullptr;
   TrimPanel* trim_ = nullptr;
   QPushButton* save_ = nullptr;
   QPushButton* print_ = nullptr;

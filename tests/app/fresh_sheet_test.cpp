@@ -94,6 +94,8 @@ class FreshSheetTest : public QObject {
       QTest::mouseRelease(window.Controls().Button(WindowButton::Run), Qt::LeftButton);
       result = RunCalculation(sheet, result);
       QVERIFY(sheet.Messages().empty());
+      // The window's numbers are the calculation's, as "Drucken" prints them.
+      QVERIFY(window.LastResult() == result);
       ExpectSame(window, sheet, name + " calculated");
     }
 

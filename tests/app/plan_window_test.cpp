@@ -7,6 +7,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -156,6 +157,26 @@ class PlanWindowTest : public QObject {
     QFile original(ExamplePath("nurfluegel.dam")), kept(model);
     QVERIFY(original.open(QIODevice::ReadOnly) && kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), original.readAll());
+  }
+
+  // "Drucken" goes through the one printer chooser: cancelled it prints
+  // nothing; to a PDF it prints the drawing and the trim's page.
+  void PrintsThroughThePrinterChooser() {
+    QTemporaryDir dir;
+    QPushButton* print = Named<QPushButton>(*window_, QStringLiteral("Drucken"));
+    print->click();
+    QCOMPARE(prompts_->drawing_printers, 1);
+    const QString pdf = dir.filePath(QStringLiteral("grundriss.pdf"));
+    prompts_->drawing_printer = [&](QPrinter& printer) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(pdf);
+    };
+    print->click();
+    QCOMPARE(prompts_->drawing_printers, 2);
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().count("/Type /Page\n"), 2);
+    QVERIFY(prompts_->errors.isEmpty());
   }
 
   void RemembersItsPlace() {

@@ -1,16 +1,20 @@
 // The window "Auswiegen" driven as a user drives it: readings typed in give
 // mass, CG, the margins and the lead; the entries live in the model's setup,
 // so they go into a ".trimmora" file, come back from one and go with "Neu".
+#include <QApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QtTest>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 
 #include "app/balance_window/balance_window.h"
 #include "app/main_window/main_window.h"
 #include "app/main_window/model_setup_store.h"
+#include "app/plan_window/plan_window.h"
 #include "tests/app/widget_lookup.h"
 #include "tests/app/window_fixture.h"
 
@@ -190,6 +194,40 @@ class BalanceWindowTest : public QObject, public WindowFixture {
     Window().SetupStore().SetSetup(setup);
     QTRY_VERIFY(*balance_->NeutralPoints().points.lattice != level);
     QCOMPARE(balance_->Input(BalanceWindow::FrontMass)->text(), QStringLiteral("1800"));
+  }
+
+  // A planform problem is a link in the Auswiegen and the Grundriss window;
+  // a click selects its entry in the main window: a cell, or a field.
+  void problemLinksSelectTheEntry() {
+    OpenModel();
+    Trigger(MenuCommand::PlanView);
+    auto* plan = Window().findChild<trimmora::app::PlanWindow*>();
+    QVERIFY(plan != nullptr);
+    const struct {
+      std::function<void()> spoil;
+      std::function<bool()> selected;
+    } cases[] = {
+        {[&] { Table(Grid::WingPlanform)->SetCell(trimmora::kChordColumn, trimmora::kTipRow, QString()); },
+         [&] {
+           return QApplication::focusWidget() == Table(Grid::WingPlanform) &&
+                  Table(Grid::WingPlanform)->Col() == trimmora::kChordColumn &&
+                  Table(Grid::WingPlanform)->Row() == trimmora::kTipRow;
+         }},
+        {[&] { Field(Entry::WingCount)->setText(QStringLiteral("9")); },
+         [&] { return QApplication::focusWidget() == Field(Entry::WingCount); }},
+    };
+    for (const auto& c : cases) {
+      c.spoil();
+      for (QWidget* window : {static_cast<QWidget*>(balance_), static_cast<QWidget*>(plan)}) {
+        const QLabel* link = Named<QLabel>(*window, QStringLiteral("Zum Eintrag mit dem Fehler"));
+        QVERIFY(link != nullptr);
+        QTRY_VERIFY(link->isVisible());
+        QVERIFY2(link->text().contains(QStringLiteral("<a href")), qPrintable(link->text()));
+        Field(Entry::ModelName)->setFocus();
+        emit const_cast<QLabel*>(link)->linkActivated(QStringLiteral("entry"));
+        QTRY_VERIFY(c.selected());
+      }
+    }
   }
 };
 

@@ -34,6 +34,8 @@ class RecordingPrompts : public app::UiPrompts {
   QStringList errors;  // the main window's error box and the drawing's
   int warnings = 0;
   int printer_setups = 0;
+  int drawing_printers = 0;
+  std::function<void(QPrinter&)> drawing_printer;
   std::deque<std::optional<QString>> open_answers;
   std::deque<std::optional<QString>> save_answers;
   std::deque<DrawingAnswer> drawing_answers;
@@ -95,6 +97,14 @@ class RecordingPrompts : public app::UiPrompts {
     return answer.name;
   }
   void ShowDrawingError(QWidget*, const QString& text) override { errors << text; }
+  // The Grundriss window's printer: set up by `drawing_printer` (a PDF file,
+  // say) and confirmed when it is given, else cancelled.
+  bool ChooseDrawingPrinter(QWidget*, QPrinter& printer) override {
+    ++drawing_printers;
+    if (!drawing_printer) return false;
+    drawing_printer(printer);
+    return true;
+  }
 
  private:
   static bool Answer(FileDialogSettings& dialog, std::vector<FileDialogSettings>& requests,
