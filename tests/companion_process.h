@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/examples.h"
 #include "tests/support/test_files.h"
 
 namespace trimmora::testing {
@@ -49,7 +50,7 @@ std::vector<std::string> Keys(const Json& object) {
   return keys;
 }
 
-inline std::string Example(const std::string& name) { return std::string(TRIMMORA_EXAMPLES) + "/" + name; }
+inline std::string Example(const std::string& name) { return ExamplePath(name); }
 
 // A model file from its 29 lines, in a folder removed after the test.
 inline std::string WriteModel(const TempDir& dir, const std::string& name, const std::vector<std::string>& lines) {

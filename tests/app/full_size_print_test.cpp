@@ -95,7 +95,7 @@ class FullSizePrintTest : public QObject {
     QPushButton* button = Named<QPushButton>(window, QStringLiteral("Drucken in Originalgröße"));
     QVERIFY(button != nullptr && button->isEnabled());
     QString shown;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, &window, [&] {
       if (auto* dialog = qobject_cast<FullSizePrintDialog*>(QApplication::activeModalWidget())) {
         shown = Named<QLabel>(*dialog, QStringLiteral("Seitenzahl"))->text();
         dialog->reject();

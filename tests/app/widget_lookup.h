@@ -5,12 +5,12 @@
 #include <QString>
 #include <QWidget>
 
+#include "tests/support/examples.h"
+
 namespace trimmora::app::test {
 
-// The path of a model of examples/.
-inline QString ExamplePath(const char* name) {
-  return QStringLiteral(TRIMMORA_EXAMPLES "/") + QString::fromLatin1(name);
-}
+// The path of a model of examples/, as Qt takes it.
+inline QString ExamplePath(const char* name) { return QString::fromStdString(testing::ExamplePath(name)); }
 
 // The control of type T inside `window` with that accessible name, or null.
 template <typename T>

@@ -50,10 +50,15 @@ class WindowFixture {
  protected:
   std::unique_ptr<RecordingPrompts> prompts_;
   std::unique_ptr<MainWindow> window_;
-  std::unique_ptr<QTemporaryDir> dir_;  // a fresh folder for each test's files
+  // A fresh folder for each test's files, made by OpenWindow or by the
+  // first Path() of a test that opens no window.
+  mutable std::unique_ptr<QTemporaryDir> dir_;
 
   // A file of this test's folder.
-  QString Path(const QString& name) const { return dir_->filePath(name); }
+  QString Path(const QString& name) const {
+    if (!dir_) dir_ = std::make_unique<QTemporaryDir>();
+    return dir_->filePath(name);
+  }
 
   MainWindow& Window() { return *window_; }
   StringGrid* Table(Grid grid) { return window_->Controls().Table(grid); }

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QPrinter>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <optional>
 
@@ -101,23 +100,21 @@ class WindowMenuTest : public QObject, public WindowFixture {
   }
 
   void saveAsOpenAndSaveRoundTrip() {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
     EnterFullExample();
     Table(Grid::WingPlanform)->SetCell(2, 5, QStringLiteral("Hü"));
     // "Speichern" before any "Öffnen" writes nothing and shows nothing.
     Trigger(MenuCommand::Save);
     QVERIFY(prompts_->save_requests.empty());
-    QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    QVERIFY(QDir(dir_->path()).entryList(QDir::Files).isEmpty());
 
-    prompts_->save_answers.push_back(dir.filePath(QStringLiteral("modell")));
+    prompts_->save_answers.push_back(Path(QStringLiteral("modell")));
     Trigger(MenuCommand::SaveAs);
     QCOMPARE(prompts_->save_requests.size(), std::size_t{1});
     QCOMPARE(prompts_->save_requests[0].filter,
              QStringLiteral("Modelldatei(*.dam)|*.dam|Trimmora-Modell(*.trimmora)|*.trimmora"));
     QCOMPARE(prompts_->save_requests[0].filter_index, 1);
     QCOMPARE(prompts_->save_requests[0].default_ext, QStringLiteral("dam"));
-    const QString saved = dir.filePath(QStringLiteral("modell.dam"));
+    const QString saved = Path(QStringLiteral("modell.dam"));
     const QByteArray bytes = ReadAll(saved);
     QCOMPARE(bytes.count("\r\n"), 29);
     QVERIFY(bytes.startsWith("Vollbeispiel\r\n1\r\n2000\r\n"));
@@ -147,7 +144,7 @@ class WindowMenuTest : public QObject, public WindowFixture {
 
     // "Speichern unter" to another name, then "Speichern" writes to the
     // file last opened.
-    prompts_->save_answers.push_back(dir.filePath(QStringLiteral("kopie.dam")));
+    prompts_->save_answers.push_back(Path(QStringLiteral("kopie.dam")));
     Trigger(MenuCommand::SaveAs);
     ClickField(Entry::LeverArm);
     Type("900");
@@ -155,7 +152,7 @@ class WindowMenuTest : public QObject, public WindowFixture {
     QCOMPARE(prompts_->save_requests.size(), std::size_t{2});
     QCOMPARE(prompts_->save_requests[1].file_name, QString());
     QVERIFY(ReadAll(saved).contains("\r\n900\r\n"));
-    QVERIFY(ReadAll(dir.filePath(QStringLiteral("kopie.dam"))).contains("\r\n800\r\n"));
+    QVERIFY(ReadAll(Path(QStringLiteral("kopie.dam"))).contains("\r\n800\r\n"));
     QCOMPARE(Window().ModelSaveDialog().file_name, saved);
     QVERIFY(prompts_->errors.isEmpty());
   }
@@ -164,12 +161,10 @@ class WindowMenuTest : public QObject, public WindowFixture {
   // editing a cell and save unchanged; the file stays under the size of
   // 1 MB that a model file may have.
   void longEntriesSurviveOpenEditAndSave() {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
     const QByteArray name(34000, 'N');
     QByteArray file = name + "\r\n4\r\n";  // counts 4 and 2: no row is emptied
     for (int line = 3; line <= 29; ++line) file += (line == 17 ? QByteArray("2") : QByteArray(34000, '7')) + "\r\n";
-    const QString path = dir.filePath(QStringLiteral("lang.dam"));
+    const QString path = Path(QStringLiteral("lang.dam"));
     QFile out(path);
     QVERIFY(out.open(QIODevice::WriteOnly));
     out.write(file);
@@ -186,8 +181,7 @@ class WindowMenuTest : public QObject, public WindowFixture {
   }
 
   void fileErrorsGoToTheErrorBoxAndTheProgramGoesOn() {
-    QTemporaryDir dir;
-    const QString missing = dir.filePath(QStringLiteral("fehlt.dam"));
+    const QString missing = Path(QStringLiteral("fehlt.dam"));
     Field(Entry::ModelName)->setText(QStringLiteral("bleibt"));
     prompts_->open_answers.push_back(missing);
     Trigger(MenuCommand::Open);
@@ -200,14 +194,14 @@ class WindowMenuTest : public QObject, public WindowFixture {
     QCOMPARE(Window().ModelOpenDialog().file_name, missing);
     QCOMPARE(prompts_->errors.size(), 1);
     // A count that is no number: all entries loaded, the conversion message.
-    const QString bad = dir.filePath(QStringLiteral("leer.dam"));
+    const QString bad = Path(QStringLiteral("leer.dam"));
     WriteAll(bad, QByteArray("Leer\r\n"));
     prompts_->open_answers.push_back(bad);
     Trigger(MenuCommand::Open);
     QCOMPARE(prompts_->errors.last(), QStringLiteral("'' ist kein gültiger Integerwert."));
     QCOMPARE(FieldText(Entry::ModelName), QStringLiteral("Leer"));
     // Saving into a folder that does not exist.
-    prompts_->save_answers.push_back(dir.filePath(QStringLiteral("nicht/da.dam")));
+    prompts_->save_answers.push_back(Path(QStringLiteral("nicht/da.dam")));
     Trigger(MenuCommand::SaveAs);
     QVERIFY(prompts_->errors.last().endsWith(QLatin1Char('.')));
     QCOMPARE(prompts_->errors.size(), 3);
@@ -251,8 +245,7 @@ class WindowMenuTest : public QObject, public WindowFixture {
     Window().Printer().setOutputFileName(QString());
     Trigger(MenuCommand::Print);
     QCOMPARE(prompts_->errors, QStringList{"Zur Zeit ist kein Standard-Drucker gewählt."});
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("bericht.pdf"));
+    const QString pdf = Path(QStringLiteral("bericht.pdf"));
     Window().Printer().setOutputFileName(pdf);
     Trigger(MenuCommand::Print);
     QCOMPARE(prompts_->errors.size(), 1);
@@ -260,8 +253,7 @@ class WindowMenuTest : public QObject, public WindowFixture {
   }
 
   void profildateiFillsTheAirfoilFields() {
-    QTemporaryDir dir;
-    const QString good = dir.filePath(QStringLiteral("probe.dat"));
+    const QString good = Path(QStringLiteral("probe.dat"));
     WriteAll(good, QByteArray("test\r\n1.0 0.0\r\n0.5 0.02\r\n0.0 0.0\r\n0.5 -0.01\r\n1.0 0.0\r\n"));
     prompts_->open_answers.push_back(good);
     QTest::mousePress(Button(WindowButton::AirfoilFile), Qt::RightButton);
@@ -275,7 +267,7 @@ class WindowMenuTest : public QObject, public WindowFixture {
     QVERIFY(!FieldText(Entry::ZeroLiftAngle).isEmpty());
     QCOMPARE(prompts_->warnings, 0);
     // A single point: the warning, and the operation goes on.
-    const QString one = dir.filePath(QStringLiteral("eins.dat"));
+    const QString one = Path(QStringLiteral("eins.dat"));
     WriteAll(one, QByteArray("eins\r\n0.0 0.0\r\n"));
     prompts_->open_answers.push_back(one);
     QTest::mousePress(Button(WindowButton::AirfoilFile), Qt::LeftButton);

@@ -270,7 +270,7 @@ class WindowModelKindsTest : public QObject, public WindowFixture {
     const QString file = Path("modell");
     QTimer* timer = new QTimer(this);
     timer->setInterval(10);
-    connect(timer, &QTimer::timeout, [timer, file] {
+    connect(timer, &QTimer::timeout, timer, [timer, file] {
       auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
       if (dialog == nullptr) return;
       timer->stop();

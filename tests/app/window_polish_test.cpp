@@ -13,7 +13,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QStyle>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -42,7 +41,7 @@ template <class T>
 void WhenShown(std::function<void(T*)> act) {
   auto* timer = new QTimer(qApp);
   timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, [timer, act] {
+  QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
     if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
       timer->stop();
       timer->deleteLater();
@@ -60,8 +59,7 @@ class WindowPolishTest : public QObject, public WindowFixture {
  private:
   // The worked example, opened and calculated.
   void Calculate() {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("rechteck.dam"));
+    const QString path = Path(QStringLiteral("rechteck.dam"));
     WriteAll(path, ModelFileBytes("Rechteck"));
     Window().OpenModelFile(path);
     PressRechnen();
@@ -106,8 +104,7 @@ class WindowPolishTest : public QObject, public WindowFixture {
   }
 
   void openDialogKeepsTheFilterPickedLast() {
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("modell.txt"));
+    const QString file = Path(QStringLiteral("modell.txt"));
     WriteAll(file, "x");
     QtUiPrompts prompts;
     FileDialogSettings settings;

@@ -10,10 +10,12 @@
 #include "modelfile/model_file.h"
 #include "plan/plan_evaluation.h"
 #include "plan/plan_layout.h"
+#include "tests/aero/test_planforms.h"
+#include "tests/support/examples.h"
 
 namespace trimmora::plan::testing {
 
-inline std::string ExamplePath(const std::string& name) { return std::string(TRIMMORA_EXAMPLES) + "/" + name; }
+using trimmora::testing::ExamplePath;
 
 inline PlanEvaluation EvaluateExample(const std::string& name, double tail_height = 0) {
   MemorySheet sheet;
@@ -23,11 +25,7 @@ inline PlanEvaluation EvaluateExample(const std::string& name, double tail_heigh
   return PlanOf(ModelEvaluation(sheet, setup));
 }
 
-inline SurfacePlanform Surface(std::initializer_list<PlanformStation> stations) {
-  SurfacePlanform s;
-  s.stations = stations;
-  return s;
-}
+using aero::test::Surface;
 
 // A lattice result with the model's neutral point at `np` and the CG positions
 // for the given margins of a mean chord `mac`.
