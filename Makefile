@@ -12,7 +12,7 @@ PACKAGES := cmake make g++ pkg-config \
 	qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n libgl1-mesa-dev \
 	libgtest-dev googletest libbenchmark-dev nlohmann-json3-dev libeigen3-dev libdxflib-dev \
 	fonts-liberation fonts-dejavu-core poppler-utils locales \
-	desktop-file-utils appstream shared-mime-info man-db file dpkg-dev \
+	xfoil desktop-file-utils appstream shared-mime-info man-db file dpkg-dev \
 	xvfb libx11-dev
 
 .PHONY: deps build run test bench clean install package package-test bench-startup format format-check

@@ -10,9 +10,11 @@
 #include <string_view>
 
 #include "airfoil/airfoil_operation.h"
+#include "airfoil/xfoil_polar.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "common/errors.h"
+#include "common/fixed_format.h"
 
 namespace trimmora::cli {
 
@@ -41,12 +43,53 @@ std::string_view TrimLeft(std::string_view text) {
   return begin == std::string_view::npos ? std::string_view() : text.substr(begin);
 }
 
+constexpr OptionSpec kReOption{"--re", "eine Reynoldszahl von 1000 bis 100000000"};
+constexpr OptionSpec kNcritOption{"--ncrit", "ein Ncrit über 0 bis 20"};
+
+// The airfoil at Reynolds number `re` through XFOIL; the error where XFOIL
+// gives no values or the file gives no contour.
+ViscousOutcome Viscous(const std::string& path, double re, double ncrit) {
+  try {
+    CliAirfoilSheet scratch;
+    AirfoilRunInfo info;
+    const AirfoilContour contour = ReadAirfoilFile(path, scratch, info);
+    XfoilRun run;
+    run.fpe_library = FindXfoilFpeLibrary();
+    return ViscousValuesOf(contour, re, ncrit, run);
+  } catch (const std::exception& e) {
+    ViscousOutcome out;
+    out.error = ErrorBoxText(e);
+    return out;
+  }
+}
+
+nlohmann::ordered_json ViscousJson(const ViscousOutcome& v, double re, double ncrit) {
+  using Json = nlohmann::ordered_json;
+  const auto value = [&](auto member) { return v.values ? Json((*v.values).*member) : Json(); };
+  return {{"re", re},
+          {"ncrit", ncrit},
+          {"a0", value(&ViscousValues::a0)},
+          {"cm0", value(&ViscousValues::cm0)},
+          {"cl_alpha", value(&ViscousValues::cl_alpha)},
+          {"points", value(&ViscousValues::points)},
+          {"error", v.values ? Json() : Json(v.error)}};
+}
+
 }  // namespace
 
 int RunAirfoil(const Args& args) {
-  const std::optional<CommandLine> line = CommandLine::Read("airfoil", args, {kJsonOption});
+  const std::optional<CommandLine> line = CommandLine::Read("airfoil", args, {kJsonOption, kReOption, kNcritOption});
   std::string path;
-  if (!line || !line->OneFile(path, "die Profildatei")) return 2;
+  std::optional<double> re, ncrit;
+  if (!line || !line->Number(kReOption, re) || !line->Number(kNcritOption, ncrit) ||
+      !line->OneFile(path, "die Profildatei")) {
+    return 2;
+  }
+  if (re && !(*re >= 1000 && *re <= 1e8)) return line->Fault(std::string("--re erwartet ") + kReOption.expects), 2;
+  if (ncrit && !(*ncrit > 0 && *ncrit <= 20)) {
+    return line->Fault(std::string("--ncrit erwartet ") + kNcritOption.expects), 2;
+  }
+  if (ncrit && !re) return line->Fault("--ncrit gilt nur mit --re"), 2;
   const bool json = line->Has(kJsonOption.name);
 
   CliAirfoilSheet sheet;
@@ -58,6 +101,8 @@ int RunAirfoil(const Args& args) {
     error = ErrorBoxText(e);
   }
 
+  const ViscousOutcome viscous = re ? Viscous(path, *re, ncrit.value_or(kDefaultNcrit)) : ViscousOutcome{};
+
   if (json) {
     nlohmann::ordered_json out;
     out["name"] = sheet.Text(Entry::AirfoilName);
@@ -67,6 +112,7 @@ int RunAirfoil(const Args& args) {
     out["error"] = error ? nlohmann::ordered_json(*error) : nlohmann::ordered_json(nullptr);
     out["last_index"] = OptionalIndex(info.LastIndex);
     out["split_index"] = OptionalIndex(info.SplitIndex);
+    out["viscous"] = re ? ViscousJson(viscous, *re, ncrit.value_or(kDefaultNcrit)) : nlohmann::ordered_json();
     std::cout << out.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
   } else {
     std::cout << "Profil:                     " << sheet.Text(Entry::AirfoilName) << "\n"
@@ -76,6 +122,18 @@ int RunAirfoil(const Args& args) {
       std::cout << "Warnung: Fehlerhafte Profildaten ! Bitte Konventionen für Profildateien beachten.\n";
     }
     if (error) std::cout << "Fehler: " << *error << "\n";
+    if (re) {
+      std::cout << "Mit XFOIL bei Re " << ShortestText(*re) << ", Ncrit " << ShortestText(ncrit.value_or(kDefaultNcrit))
+                << ":\n";
+      if (viscous.values) {
+        const ViscousValues& v = *viscous.values;
+        std::cout << "  Momentenbeiwert (cm0):    " << FormatFixed(v.cm0, 0, 4) << "\n"
+                  << "  Nullauftriebswinkel (a0): " << FormatFixed(v.a0, 0, 3) << "\n"
+                  << "  (" << v.points << " Punkte mit ca 0.2 bis 0.7)\n";
+      } else {
+        std::cout << "  " << viscous.error << "\n";
+      }
+    }
   }
   return error ? 1 : 0;
 }
