@@ -5,7 +5,7 @@ namespace trimmora::cli {
 const char* const kUsage =
     "Aufruf:\n"
     "  trimmora-cli calc [--json] MODELL\n"
-    "  trimmora-cli airfoil [--json] PROFIL.dat|.koo|.pro\n"
+    "  trimmora-cli airfoil [--json] [--re RE [--ncrit N]] PROFIL.dat|.koo|.pro\n"
     "  trimmora-cli report MODELL -o BERICHT.pdf\n"
     "  trimmora-cli vlm [--json] [--tail-height MM] MODELL\n"
     "  trimmora-cli plan MODELL -o GRUNDRISS.svg|.png|.pdf|.dxf [--tail-height MM]\n"
