@@ -320,6 +320,11 @@ std::pair<long double, long double> ReadPointLine(std::string_view line) {
   return {ReadPointField(first), ReadPointField(second)};
 }
 
+bool IsLednicerLayout(std::string bytes) {
+  TextLineReader reader(std::move(bytes));
+  return LednicerCounts(reader).has_value();
+}
+
 AirfoilContour ReadAirfoilContour(std::string bytes, std::string_view kind) {
   TextLineReader reader(std::move(bytes));
   AirfoilContour contour;

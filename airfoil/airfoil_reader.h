@@ -36,6 +36,10 @@ std::pair<long double, long double> ReadPointLine(std::string_view line);
 // value too large for single precision.
 AirfoilContour ReadAirfoilContour(std::string bytes, std::string_view kind);
 
+// Whether the bytes of a ".dat" file are in the Lednicer layout, which
+// ReadAirfoilContour reorders (and other programs may not read).
+bool IsLednicerLayout(std::string bytes);
+
 // The contour is in the wrong order (or empty of qualifying points) when its
 // split point is its last point; the window then shows the "Problem" box.
 inline bool AirfoilWarningDue(const AirfoilContour& contour) { return contour.LastIndex == contour.SplitIndex; }

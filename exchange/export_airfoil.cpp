@@ -106,10 +106,18 @@ ExportAirfoil FindExportAirfoil(const std::string& name, const std::vector<std::
       const std::string_view stem = Stem(name);
       a.kind = ExchangeAirfoil::Kind::File;
       out.source_path = path;
-      if (kind == "dat") {
+      if (kind == "dat" && !IsLednicerLayout(bytes)) {
         a.file_name = name;
         a.foil_name = DatFoilName(bytes, stem);
         out.avl_bytes = std::move(bytes);
+      } else if (kind == "dat") {
+        // AVL reads a Lednicer file's point counts as a point and the sides
+        // in the wrong order, without a word: it gets the contour in the
+        // plain layout, under a name of its own so that it never replaces
+        // the original beside the model.
+        a.file_name = std::string(stem) + "-avl.dat";
+        a.foil_name = DatFoilName(bytes, stem);
+        out.avl_bytes = PlainDatText(contour, a.foil_name);
       } else {
         a.file_name = std::string(stem) + ".dat";
         a.foil_name = std::string(stem);

@@ -19,9 +19,9 @@ std::optional<std::string> NacaDigits(std::string_view name);
 struct ExportAirfoil {
   ExchangeAirfoil airfoil;
   // File: the coordinate file found, and the bytes AVL reads under
-  // airfoil.file_name beside the exported file: a ".dat" file as it is, a
-  // ".koo" or ".pro" file (whose layouts AVL cannot read) as its contour in
-  // the plain ".dat" layout.
+  // airfoil.file_name beside the exported file: a plain ".dat" file as it is;
+  // a Lednicer ".dat" file (as "NAME-avl.dat"), a ".koo" or ".pro" file,
+  // whose layouts AVL cannot read, as its contour in the plain ".dat" layout.
   std::string source_path;
   std::string avl_bytes;
   // A coordinate file of that name that could not be used, in German.

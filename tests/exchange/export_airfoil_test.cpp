@@ -127,6 +127,43 @@ TEST_F(AirfoilExport, KooFileIsWrittenInTheLayoutAvlReads) {
   EXPECT_LE(std::stod(written.substr(written.find('\n') + 1)), 1.01);  // fractions, not per cent
 }
 
+// AVL reads only the plain layout, and a Lednicer file without a word of
+// warning as nonsense: the Lednicer twins of each Selig file go beside the
+// export as their contour in the plain layout, under a name of their own, so
+// that the original beside the model is never replaced; the Selig files are
+// copied as they are.
+TEST_F(AirfoilExport, EveryAirfoilBesideTheExportIsInThePlainLayout) {
+  const struct {
+    const char* file;
+    const char* written_as;
+  } cases[] = {
+      {"naca2412_selig_lf.dat", "naca2412_selig_lf.dat"},
+      {"naca2412_selig_crlf.dat", "naca2412_selig_crlf.dat"},
+      {"naca2412_lednicer_lf.dat", "naca2412_lednicer_lf-avl.dat"},
+      {"naca2412_lednicer_crlf.dat", "naca2412_lednicer_crlf-avl.dat"},
+      {"clarky.dat", "clarky.dat"},
+      {"clarky_lednicer.dat", "clarky_lednicer-avl.dat"},
+  };
+  fs::create_directories(out_dir_);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    Place(c.file, c.file);
+    const auto run = ModelWith(c.file);
+    EXPECT_TRUE(Export(*run, out_dir_ + "/m.avl", model_dir_).warnings.empty());
+    EXPECT_EQ(WingAirfoil(out_dir_ + "/m.avl").airfoil_data, c.written_as);
+    const std::string written = ReadBytes(out_dir_ + "/" + c.written_as);
+    EXPECT_FALSE(IsLednicerLayout(written));
+    const AirfoilContour original = ReadAirfoilContour(ReadBytes(Airfoil(c.file)), "dat");
+    const AirfoilContour back = ReadAirfoilContour(written, "dat");
+    ASSERT_EQ(back.X.size(), original.X.size());
+    for (std::size_t k = 0; k < original.X.size(); ++k) {
+      EXPECT_NEAR(back.X[k], original.X[k], 1e-4) << k;
+      EXPECT_NEAR(back.Y[k], original.Y[k], 1e-4) << k;
+    }
+    EXPECT_EQ(ReadBytes(model_dir_ + "/" + c.file), ReadBytes(Airfoil(c.file)));  // the original as it was
+  }
+}
+
 TEST_F(AirfoilExport, WithoutAFileTheNameAndCoefficientsAreAComment) {
   const auto run = ModelWith("ag35.dat");  // no such file anywhere
   const auto report = Export(*run, dir_ / "m.avl", model_dir_);
