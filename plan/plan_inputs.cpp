@@ -15,8 +15,8 @@ SheetResults SheetResultsFromRun(const CalcResult& result) {
   // shows beside them.
   for (const CgRow& row : result.cg.rows) {
     const NpMethod method = row.estimate ? MethodOf(*row.estimate) : NpMethod::Wing;
-    r.neutral_points.push_back({method, row.neutral_point,
-                                {static_cast<double>(row.position[0]), static_cast<double>(row.position[1])}});
+    r.neutral_points.push_back(
+        {method, row.neutral_point, {static_cast<double>(row.position[0]), static_cast<double>(row.position[1])}});
   }
   return r;
 }

@@ -132,7 +132,8 @@ void Builder::AddNeutralPoints() {
     const double np = in_.lattice->model.neutral_point;
     // Broader and longer than the others, drawn first, so that both show
     // where they coincide.
-    right_ticks_.push_back({-np, std::string(NpMethodName(NpMethod::Lattice)) + " " + Mm(np), Role::LatticeNp, 1.3 * tick_});
+    right_ticks_.push_back(
+        {-np, std::string(NpMethodName(NpMethod::Lattice)) + " " + Mm(np), Role::LatticeNp, 1.3 * tick_});
   }
   for (auto t = right_ticks_.rbegin(); t != right_ticks_.rend(); ++t) {
     d_.lines.push_back({t->role, {-t->leader_from, t->y}, {t->leader_from, t->y}});
@@ -154,8 +155,10 @@ void Builder::AddCgRange() {
   for (const CgWarning& w : in_.warnings) {
     const double x = tick_ + 0.6 * h_;
     d_.marks.push_back({Role::Warning, MarkShape::Triangle, {-x, -w.position}, 0.9 * h_});
-    left_ticks_.push_back({-w.position, "! SP " + std::string(NpMethodName(w.method)) + " " + std::to_string(w.margin) + " % " + Mm(w.position),
-                           Role::Warning, x + 0.45 * h_});
+    left_ticks_.push_back(
+        {-w.position,
+         "! SP " + std::string(NpMethodName(w.method)) + " " + std::to_string(w.margin) + " % " + Mm(w.position),
+         Role::Warning, x + 0.45 * h_});
   }
 }
 
