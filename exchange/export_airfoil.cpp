@@ -128,6 +128,9 @@ ExportAirfoil FindExportAirfoil(const std::string& name, const std::vector<std::
     }
     return out;
   }
+  // Said, not only written as a comment into the file: the wing would fly
+  // without its camber.
+  out.warning = "Profildatei " + name + " liegt nicht neben dem Modell; das Profil wird ohne Wölbung exportiert.";
   return out;
 }
 

@@ -164,10 +164,14 @@ TEST_F(AirfoilExport, EveryAirfoilBesideTheExportIsInThePlainLayout) {
   }
 }
 
-TEST_F(AirfoilExport, WithoutAFileTheNameAndCoefficientsAreAComment) {
+TEST_F(AirfoilExport, WithoutAFileTheNameAndCoefficientsAreACommentAndAWarning) {
   const auto run = ModelWith("ag35.dat");  // no such file anywhere
   const auto report = Export(*run, dir_ / "m.avl", model_dir_);
-  EXPECT_TRUE(report.warnings.empty());
+  // Said as well, so that the companion's standard error and the window's
+  // message box tell it.
+  EXPECT_EQ(report.warnings,
+            std::vector<std::string>{
+                "Profildatei ag35.dat liegt nicht neben dem Modell; das Profil wird ohne Wölbung exportiert."});
   const AvlFile file = ReadAvl(ReadBytes(dir_ / "m.avl"));
   for (const AvlSection& s : file.surfaces[0].sections) EXPECT_EQ(s.airfoil_keyword, "");
   int named = 0;
