@@ -110,12 +110,14 @@ TrimPanel::TrimPanel(ModelEvaluator& evaluator, QWidget* parent)
   layout->addWidget(BuildInputs(), 0, Qt::AlignTop);
   layout->addWidget(BuildResults(), 1, Qt::AlignTop);
   ShowStore();
-  connect(store_, &ModelSetupStore::Changed, this, &TrimPanel::ShowStore);
-  // Only the trim changed: shown at once. A change the drawing follows too
-  // reaches the panel through the Grundriss window, once the typing pauses.
-  connect(&evaluator, &ModelEvaluator::Changed, this, [this](bool drawing) {
-    if (!drawing && isVisible()) Refresh();
+  // The evaluator takes the store's change first (it was connected first);
+  // the fields show the new values before the panel reads them again.
+  connect(store_, &ModelSetupStore::Changed, this, [this] {
+    ShowStore();
+    if (isVisible()) Refresh();
   });
+  // A change of the entries reaches the panel through the Grundriss window,
+  // once the typing pauses.
   connect(tail_height_, &QLineEdit::textChanged, this, &TrimPanel::TailHeightTyped);
 }
 

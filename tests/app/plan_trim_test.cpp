@@ -141,6 +141,15 @@ class PlanTrimTest : public QObject {
     height->setText(QStringLiteral("60"));
     QCOMPARE(store_->Setup().tail_height, std::optional<double>(60));
     QTRY_COMPARE(window_->Inputs()->lattice->tail_height, 60.0);
+    // A text that is no number is named; new values from outside (a model
+    // opened) replace it, and the panel names nothing any more.
+    QLineEdit* knick2 = Named<QLineEdit>(*window_, QStringLiteral("cm0 Knick2"));
+    knick2->setText(QStringLiteral("x"));
+    QLabel* problem = Named<QLabel>(*window_, QStringLiteral("Einstellung: Meldung"));
+    QVERIFY(problem->isVisible());
+    store_->SetSetup(trimmora::ModelSetup{});
+    QCOMPARE(knick2->text(), QString());
+    QVERIFY(problem->isHidden());
   }
 
   void TablesShowTheHighlightBesideTheSheet() {
