@@ -176,10 +176,14 @@ std::string XfoilCoordinateText(const AirfoilContour& contour) {
   return text;
 }
 
+// α from 0° up to 8° and, with the boundary layers started afresh, from
+// -0.5° down to -4°: a point that fails low on the polar then cannot spoil
+// the start of the points a model flies at, as one sweep from -4° upward
+// lets it at low Reynolds numbers.
 std::string XfoilCommands(double re, double ncrit) {
   return std::string("PLOP\nG F\n\n") + "LOAD " + kInputName + "\n" + "PANE\n" + "OPER\n" + "VPAR\nN " + Number(ncrit) +
-         "\n\n" + "VISC " + Number(re) + "\n" + "ITER 100\n" + "PACC\n" + kPolarName + "\n\n" + "ASEQ -4 8 0.5\n" +
-         "PACC\n\n" + "QUIT\n";
+         "\n\n" + "VISC " + Number(re) + "\n" + "ITER 100\n" + "PACC\n" + kPolarName + "\n\n" + "ASEQ 0 8 0.5\n" +
+         "INIT\n" + "ASEQ -0.5 -4 -0.5\n" + "PACC\n\n" + "QUIT\n";
 }
 
 std::vector<PolarPoint> ReadXfoilPolar(std::string_view text) {
@@ -246,8 +250,10 @@ std::optional<std::string> FindXfoilFpeLibrary() {
   const fs::path self = fs::read_symlink("/proc/self/exe", ec);
   if (!ec) {
     const fs::path dir = self.parent_path();
+    // Installed under any prefix (the package's /usr as well as the build's
+    // own), then the build tree.
     for (const fs::path& candidate :
-         {dir / ".." / "airfoil" / kFpeLibraryName, dir / ".." / "lib" / "trimmora" / kFpeLibraryName,
+         {dir / ".." / TRIMMORA_XFOIL_FPE_BESIDE / kFpeLibraryName, dir / ".." / "airfoil" / kFpeLibraryName,
           fs::path(TRIMMORA_XFOIL_FPE_INSTALLED) / kFpeLibraryName, fs::path(TRIMMORA_XFOIL_FPE_BUILT)}) {
       if (fs::exists(candidate, ec)) return fs::weakly_canonical(candidate, ec).string();
     }

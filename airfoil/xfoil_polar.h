@@ -5,7 +5,8 @@
 // The procedure: the contour as a plain labelled coordinate file (Selig
 // order, in chord fractions), XFOIL's graphics off, PANE (160 panels), Ncrit
 // as given (9 by default), VISC at Re, ITER 100, α from -4° to 8° in steps of
-// 0.5°. Of the points XFOIL converged on, those with 0.2 <= CL <= 0.7 count:
+// 0.5° (from 0° up, then from -0.5° down with the boundary layers started
+// afresh). Of the points XFOIL converged on, those with 0.2 <= CL <= 0.7 count:
 // a0 is where the least-squares straight line of CL over α reaches CL = 0,
 // cm0 the mean of their cm (about the quarter chord), cl_alpha the line's
 // slope. Fewer than five such points: no values.
