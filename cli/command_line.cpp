@@ -21,7 +21,7 @@ const OptionSpec* Find(std::initializer_list<OptionSpec> options, std::string_vi
 
 }  // namespace
 
-std::string QuotedWord(std::string_view word) { return "\"" + Abridged(word, 40) + "\""; }
+std::string QuotedWord(std::string_view word) { return QuotedAbridged(word, 40); }
 
 bool CommandLine::Fault(const std::string& what) const {
   std::fprintf(stderr, "trimmora-cli %s: %s.\n", command_.c_str(), what.c_str());

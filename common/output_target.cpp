@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Quoted(const std::string& path) { return "\"" + Abridged(path, 80) + "\""; }
+std::string Quoted(const std::string& path) { return QuotedAbridged(path, 80); }
 
 }  // namespace
 

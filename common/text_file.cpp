@@ -130,7 +130,7 @@ bool TextLineReader::OnlyLineEndsLeft() const {
   return true;
 }
 
-std::string NotAFileText(const std::string& path) { return "\"" + Abridged(path, 80) + "\" ist keine Datei"; }
+std::string NotAFileText(const std::string& path) { return QuotedAbridged(path, 80) + " ist keine Datei"; }
 
 std::string ReadFileBytes(const std::string& path, const FileSizeLimit* limit) {
   if (path.empty()) throw FileError(2);

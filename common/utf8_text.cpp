@@ -62,4 +62,13 @@ std::size_t FirstInvalidUtf8(std::string_view text) {
   return text.size();
 }
 
+std::string QuotedAbridged(std::string_view text, std::size_t max_chars) {
+  // Appended piece by piece: GCC 12 warns wrongly about a literal joined to a
+  // temporary string (-Wrestrict).
+  std::string quoted = "\"";
+  quoted += Abridged(text, max_chars);
+  quoted += '"';
+  return quoted;
+}
+
 }  // namespace trimmora

@@ -21,6 +21,10 @@ std::string FirstChars(std::string_view text, std::size_t max_chars);
 // first `max_chars` characters and "…".
 std::string Abridged(std::string_view text, std::size_t max_chars);
 
+// `text` abridged as above between straight double quotes, as a message
+// quotes a name or a value.
+std::string QuotedAbridged(std::string_view text, std::size_t max_chars);
+
 // The offset of the first byte of `text` that does not belong to a
 // well-formed UTF-8 character (overlong forms, surrogates and code points
 // beyond U+10FFFF are not well-formed), or text.size() when all of it is.

@@ -58,7 +58,7 @@ std::string Excerpt(const std::string& text) { return Abridged(text, 40); }
 // A value from the file as a message names it. Only a short value is turned
 // into text: a list or an object could be of any size or depth.
 std::string Quoted(const Json& value) {
-  if (value.is_string()) return "\"" + Excerpt(value.get_ref<const std::string&>()) + "\"";
+  if (value.is_string()) return QuotedAbridged(value.get_ref<const std::string&>(), 40);
   if (value.is_array()) return "eine Liste";
   if (value.is_object()) return "ein Objekt";
   return value.dump();

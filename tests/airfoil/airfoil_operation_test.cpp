@@ -9,6 +9,7 @@
 
 #include "airfoil_test_files.h"
 #include "common/errors.h"
+#include "common/text_file.h"
 #include "tests/support/recording_airfoil_sheet.h"
 #include "tests/support/test_files.h"
 
@@ -56,7 +57,7 @@ TEST(AirfoilOperation, FailuresEndTheOperationWithTheirMessage) {
   };
   const Case cases[] = {
       {folder / "fehlt.dat", "Datei nicht gefunden.", "alt4", 0},
-      {folder / "ordner.dat", "\"" + (folder / "ordner.dat") + "\" ist keine Datei.", "alt4", 0},
+      {folder / "ordner.dat", ErrorBoxText(NotAFileText(folder / "ordner.dat")), "alt4", 0},
       {folder.Write("TEST.DAT", kFivePointFile), "'' ist kein gültiger Integerwert.", "TEST.DAT", 0},
       {folder.Write("profil.txt", kFivePointFile), "'' ist kein gültiger Integerwert.", "profil.txt", 0},
       {folder.Write("kopf.koo", "test, 1 7a\r\n100 0\r\n"), "'17a' ist kein gültiger Integerwert.", "kopf.koo", 0},

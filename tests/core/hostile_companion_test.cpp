@@ -19,7 +19,7 @@ namespace {
 using nlohmann::json;
 
 TEST(HostileCompanion, UsageErrorsNameTheOptionAndWhatItExpects) {
-  const std::string m = " " + Example("rechteck.dam");
+  const std::string m = std::string(" ").append(Example("rechteck.dam"));
   const std::string o = " -o /tmp/x.avl";
   const struct {
     std::string args;
@@ -64,7 +64,7 @@ TEST(HostileCompanion, UsageErrorsNameTheOptionAndWhatItExpects) {
 // "--name=VALUE" is the same as "--name VALUE", and every number option
 // reads the sheet's grammar ("+20" included) in every command.
 TEST(HostileCompanion, EqualsFormAndTheSheetsNumbers) {
-  const std::string m = " " + Example("rechteck.dam");
+  const std::string m = std::string(" ").append(Example("rechteck.dam"));
   const struct {
     std::string spaced;
     std::string joined;

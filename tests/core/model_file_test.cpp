@@ -14,6 +14,7 @@
 #include "calc/sheet_layout.h"
 #include "common/errors.h"
 #include "common/file_error.h"
+#include "common/text_file.h"
 #include "tests/support/test_files.h"
 
 namespace trimmora::testing {
@@ -180,10 +181,10 @@ TEST_F(ModelFileTest, FileErrorsCarryTheirGermanTexts) {
   ::mkfifo(Path("fifo").c_str(), 0600);  // would never answer
   const std::pair<std::string, std::string> cases[] = {
       {Path("fehlt.dam"), "Datei nicht gefunden."},
-      {dir_.path(), "\"" + dir_.path() + "\" ist keine Datei."},
-      {Path("fehlt/x.dam"), "Ungültiger Dateiname."},               // the folder is missing
-      {"/dev/zero", "\"/dev/zero\" ist keine Datei."},              // would never end
-      {Path("fifo"), "\"" + Path("fifo") + "\" ist keine Datei."},  // would never answer
+      {dir_.path(), ErrorBoxText(NotAFileText(dir_.path()))},
+      {Path("fehlt/x.dam"), "Ungültiger Dateiname."},            // the folder is missing
+      {"/dev/zero", ErrorBoxText(NotAFileText("/dev/zero"))},    // would never end
+      {Path("fifo"), ErrorBoxText(NotAFileText(Path("fifo")))},  // would never answer
   };
   for (const auto& [path, text] : cases) {
     try {

@@ -12,6 +12,7 @@
 #include "airfoil/airfoil_coefficients.h"
 #include "airfoil/airfoil_operation.h"
 #include "common/errors.h"
+#include "common/text_file.h"
 #include "tests/support/recording_airfoil_sheet.h"
 #include "tests/support/test_files.h"
 
@@ -161,13 +162,13 @@ TEST_F(HostileAirfoilFiles, PointCountsBeyondThirtyTwoBits) {
 TEST_F(HostileAirfoilFiles, FolderMissingAndUnreadableFiles) {
   std::filesystem::create_directory(dir_ / "ordner.dat");
   const Outcome folder = Analyse(dir_ / "ordner.dat");
-  EXPECT_EQ(folder.error, "\"" + (dir_ / "ordner.dat") + "\" ist keine Datei.");
+  EXPECT_EQ(folder.error, ErrorBoxText(NotAFileText(dir_ / "ordner.dat")));
   EXPECT_EQ(folder.sheet.Name(), "alt4");
   std::filesystem::create_symlink("/dev/zero", dir_ / "null.dat");
   ASSERT_EQ(::mkfifo((dir_ / "fifo.koo").c_str(), 0600), 0);
   for (const char* name : {"null.dat", "fifo.koo"}) {
     const Outcome device = Analyse(dir_ / name);
-    EXPECT_EQ(device.error, "\"" + (dir_ / name) + "\" ist keine Datei.") << name;
+    EXPECT_EQ(device.error, ErrorBoxText(NotAFileText(dir_ / name))) << name;
     EXPECT_EQ(device.sheet.Name(), "alt4");
   }
   const Outcome missing = Analyse(dir_ / "fehlt.dat");
