@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "airfoil/airfoil_reader.h"
+#include "common/number_reading.h"
 #include "common/text_file.h"
 
 namespace trimmora::exchange {
@@ -35,17 +36,38 @@ std::string_view Stem(std::string_view name) {
   return name;
 }
 
-// XFLR5 names an airfoil loaded from a ".dat" file by the file's first line;
-// a file that starts with its coordinates gets the file's name.
+// Whether a line holds two numbers and nothing else: a point, not a name.
+bool IsPointLine(std::string_view line) {
+  int numbers = 0;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == ',')) ++i;
+    std::size_t j = i;
+    while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != ',') ++j;
+    if (j == i) break;
+    if (!ReadOptionNumber(line.substr(i, j - i))) return false;
+    ++numbers;
+    i = j;
+  }
+  return numbers == 2;
+}
+
+// XFLR5's rule for the name of an airfoil loaded from a ".dat" file: the
+// file's first line that is not blank, cut at a "#"; a first line of two
+// numbers (a file that starts with its coordinates) is no name, and the
+// airfoil takes the file's name. A name written otherwise makes XFLR5 miss
+// the airfoil and fly the wing without it.
 std::string DatFoilName(const std::string& bytes, std::string_view stem) {
   TextLineReader reader(bytes);
-  const std::string line = reader.ReadLine();  // the view below looks into it
-  const std::string_view first = Trimmed(line);
-  if (first.empty() || std::isdigit(static_cast<unsigned char>(first.front())) || first.front() == '-' ||
-      first.front() == '+' || first.front() == '.') {
-    return std::string(stem);
+  while (!reader.AtEnd()) {
+    std::string line = reader.ReadLine();
+    if (Trimmed(line).empty()) continue;
+    if (const std::size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+    const std::string_view name = Trimmed(line);
+    if (name.empty() || IsPointLine(name)) break;
+    return std::string(name);
   }
-  return std::string(first);
+  return std::string(stem);
 }
 
 // A contour in the plain ".dat" layout: the name, then one point "x y" per

@@ -209,9 +209,17 @@ TEST_F(AirfoilExport, UnusableOrConflictingFilesAreReported) {
 }
 
 TEST_F(AirfoilExport, XflrFoilNames) {
-  // XFLR5 names an airfoil loaded from a ".dat" file by its first line.
+  // XFLR5 names an airfoil loaded from a ".dat" file by its first line that
+  // is not blank, cut at "#"; a first line of two numbers is no name.
   Place("sd7037.dat", "sd7037.dat");
   Place("naca2412.koo", "profil.koo");
+  const std::string points = "1.0 0.0\n0.5 0.02\n0.0 0.0\n0.5 -0.01\n1.0 0.0\n";
+  WriteBytes(model_dir_ + "/kommentar.dat", "E387 # Eppler, geglättet\n" + points);
+  WriteBytes(model_dir_ + "/ohne.dat", points);
+  WriteBytes(model_dir_ + "/ziffer.dat",
+             "2032c Tragfl\xE4"
+             "che\n" +
+                 points);  // Windows-1252, as every .dat
   const struct {
     const char* entry;
     ExchangeAirfoil::Kind kind;
@@ -221,6 +229,9 @@ TEST_F(AirfoilExport, XflrFoilNames) {
       {"naca0012.dat", ExchangeAirfoil::Kind::Naca, "NACA 0012"},
       {"sd7037.dat", ExchangeAirfoil::Kind::File, "SD7037-092-88"},
       {"profil.koo", ExchangeAirfoil::Kind::File, "profil"},
+      {"kommentar.dat", ExchangeAirfoil::Kind::File, "E387"},
+      {"ohne.dat", ExchangeAirfoil::Kind::File, "ohne"},
+      {"ziffer.dat", ExchangeAirfoil::Kind::File, "2032c Tragfläche"},
       {"ag35.dat", ExchangeAirfoil::Kind::None, "ag35"},
       {"Clark Y", ExchangeAirfoil::Kind::None, "Clark Y"},
   };
