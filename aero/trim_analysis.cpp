@@ -7,6 +7,7 @@
 
 #include "aero/lattice_solver.h"
 #include "calc/stability_margins.h"
+#include "common/fixed_format.h"
 
 namespace trimmora::aero {
 
@@ -103,6 +104,9 @@ void Highlight(TrimAnalysis& t, bool flying_wing) {
   }
 }
 
+// "mehr als ±15° Schränkung nötig", from the limit.
+std::string TooMuchTwist() { return "mehr als ±" + ShortestText(kMaxTrimTwist) + "° Schränkung nötig"; }
+
 // The ca a flying wing trims at, the linear twist for the target ca and
 // Panknin's estimate, for each of its CG margins.
 FlyingWingTrim TrimFlyingWing(const ModelPlanform& model, const std::vector<StationAirfoil>& stations,
@@ -136,21 +140,22 @@ FlyingWingTrim TrimFlyingWing(const ModelPlanform& model, const std::vector<Stat
     m.panknin = PankninWashout(panknin);
     if (m.panknin && (std::fabs(m.panknin->total) > kMaxTrimTwist || std::fabs(m.panknin->geometric) > kMaxTrimTwist)) {
       m.panknin.reset();
-      f.panknin_note = "Panknin: mehr als ±15° Schränkung nötig";
+      f.panknin_note = "Panknin: " + TooMuchTwist();
     }
   }
   const auto all = [&](auto has) { return std::all_of(f.margins.begin(), f.margins.end(), has); };
   if (!all([](const MarginTrim& m) { return m.ca.has_value(); })) {
     f.ca_note = !(t.wing_cm0 > 0) ? "trimmt nicht mit positivem Auftrieb: mehr Schränkung oder ein Profil mit S-Schlag"
-                                  : "trimmt erst über ca 1.5, wo kein Modell fliegt: weniger Schränkung oder ein "
-                                    "Profil mit weniger S-Schlag";
+                                  : "trimmt erst über ca " + ShortestText(kMaxTrimCa) +
+                                        ", wo kein Modell fliegt: weniger Schränkung oder ein Profil mit weniger "
+                                        "S-Schlag";
   }
   // The note speaks of the margins without a twist; an unswept wing that
   // trims at one margin is not said to be untrimmable.
   const bool none = all([](const MarginTrim& m) { return !m.tip_twist; });
   if (!all([](const MarginTrim& m) { return m.tip_twist.has_value(); })) {
-    f.twist_note = none && !(f.sweep > 0) ? "ein ungepfeilter Flügel lässt sich durch Schränkung nicht trimmen"
-                                          : "mehr als ±15° Schränkung nötig";
+    f.twist_note =
+        none && !(f.sweep > 0) ? "ein ungepfeilter Flügel lässt sich durch Schränkung nicht trimmen" : TooMuchTwist();
   }
   if (!(f.sweep > 0)) f.panknin_note = "Panknins Formel gilt nur für gepfeilte Flügel";
   return f;

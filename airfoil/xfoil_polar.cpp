@@ -79,34 +79,28 @@ class WorkFolder {
   fs::path path_;
 };
 
-// Where XFOIL is: the name as given when it holds a "/", else the first
-// executable of that name on PATH.
-std::optional<std::string> FindProgram(const std::string& program) {
-  if (program.find('/') != std::string::npos) {
-    return ::access(program.c_str(), X_OK) == 0 ? std::optional(program) : std::nullopt;
-  }
-  const char* path = std::getenv("PATH");
-  std::stringstream dirs(path != nullptr ? path : "/usr/bin:/bin");
-  std::string dir;
-  while (std::getline(dirs, dir, ':')) {
-    const std::string candidate = (dir.empty() ? std::string(".") : dir) + "/" + program;
-    if (::access(candidate.c_str(), X_OK) == 0) return candidate;
-  }
-  return std::nullopt;
-}
+// How a run ended: not started (the error of the start), ended after the
+// time limit, or with the status waitpid gives.
+struct RunEnd {
+  int start_error = 0;
+  bool timed_out = false;
+  int status = 0;
+};
 
-// Runs `program` in `folder` with `input` on its standard input (from a
-// file, so that no pipe can block), without a shell; the output is thrown
-// away. Ends it after `limit` seconds. The status as waitpid gives it, or
-// none when it could not start or ran out of time.
-std::optional<int> RunInFolder(const std::string& program, const fs::path& folder, const std::string& input,
-                               const std::optional<std::string>& preload, double limit, bool& timed_out) {
-  timed_out = false;
+// Runs `program` (looked for on PATH unless a path) in `folder` with `input`
+// on its standard input (from a file, so that no pipe can block), without a
+// shell; the output is thrown away. Ends it after `limit` seconds.
+RunEnd RunInFolder(const std::string& program, const fs::path& folder, const std::string& input,
+                   const std::optional<std::string>& preload, double limit) {
+  RunEnd end;
   const fs::path commands = folder / "befehle.txt";
   {
     std::ofstream out(commands, std::ios::binary);
     out << input;
-    if (!out) return std::nullopt;
+    if (!out) {
+      end.start_error = EIO;
+      return end;
+    }
   }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -129,26 +123,30 @@ std::optional<int> RunInFolder(const std::string& program, const fs::path& folde
   std::vector<char*> env;
   for (std::string& t : env_texts) env.push_back(t.data());
   env.push_back(nullptr);
-  std::string argv0 = program;
-  char* argv[] = {argv0.data(), nullptr};
+  // A path is taken from where the program runs, not from the folder XFOIL
+  // works in.
+  std::string path = program.find('/') == std::string::npos ? program : fs::absolute(program).string();
+  char* argv[] = {path.data(), nullptr};
 
   pid_t pid = 0;
-  const int started = ::posix_spawn(&pid, program.c_str(), &actions, &attributes, argv, env.data());
+  end.start_error = ::posix_spawnp(&pid, path.c_str(), &actions, &attributes, argv, env.data());
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
-  if (started != 0) return std::nullopt;
+  if (end.start_error != 0) return end;
 
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit);
-  int status = 0;
   for (;;) {
-    const pid_t done = ::waitpid(pid, &status, WNOHANG);
-    if (done == pid) return status;
-    if (done < 0 && errno != EINTR) return std::nullopt;
+    const pid_t done = ::waitpid(pid, &end.status, WNOHANG);
+    if (done == pid) return end;
+    if (done < 0 && errno != EINTR) {
+      end.start_error = errno;
+      return end;
+    }
     if (std::chrono::steady_clock::now() > deadline) {
       ::kill(-pid, SIGKILL);
-      ::waitpid(pid, &status, 0);
-      timed_out = true;
-      return std::nullopt;
+      ::waitpid(pid, &end.status, 0);
+      end.timed_out = true;
+      return end;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
@@ -200,20 +198,8 @@ std::vector<PolarPoint> ReadXfoilPolar(std::string_view text) {
       continue;
     }
     // alpha CL CD CDp CM Top_Xtr Bot_Xtr ...
-    std::vector<double> fields;
-    std::size_t i = 0;
-    while (i < line.size()) {
-      while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
-      std::size_t j = i;
-      while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r') ++j;
-      if (j > i) {
-        const std::optional<double> value = ReadOptionNumber(line.substr(i, j - i));
-        if (!value) break;
-        fields.push_back(*value);
-      }
-      i = j;
-    }
-    if (fields.size() >= 5) points.push_back({fields[0], fields[1], fields[4]});
+    const std::optional<std::vector<double>> fields = ReadNumberLine(line);
+    if (fields && fields->size() >= 5) points.push_back({(*fields)[0], (*fields)[1], (*fields)[4]});
   }
   return points;
 }
@@ -263,7 +249,7 @@ std::optional<std::string> FindXfoilFpeLibrary() {
 
 ViscousOutcome ViscousValuesOf(const AirfoilContour& contour, double re, double ncrit, const XfoilRun& run) {
   ViscousOutcome out;
-  if (!std::isfinite(re) || re < 1000 || re > 1e8 || !std::isfinite(ncrit) || ncrit <= 0 || ncrit > 20) {
+  if (!ReynoldsInRange(re) || !NcritInRange(ncrit)) {
     out.error = "Reynoldszahl oder Ncrit außerhalb dessen, was XFOIL rechnet";
     return out;
   }
@@ -285,11 +271,6 @@ ViscousOutcome ViscousValuesOf(const AirfoilContour& contour, double re, double 
   if (polar.empty() && !cache.empty() && fs::exists(cache / key, ec)) polar = ReadWhole(cache / key);
 
   if (polar.empty()) {
-    const std::optional<std::string> program = FindProgram(run.program);
-    if (!program) {
-      out.error = "XFOIL ist nicht installiert (Debian-Paket xfoil); es bleiben die Werte der Profilgeometrie";
-      return out;
-    }
     WorkFolder folder;
     if (folder.Path().empty()) {
       out.error = "Kein Arbeitsordner für XFOIL";
@@ -299,19 +280,21 @@ ViscousOutcome ViscousValuesOf(const AirfoilContour& contour, double re, double 
       std::ofstream input(folder.Path() / kInputName, std::ios::binary);
       input << coordinates;
     }
-    bool timed_out = false;
-    const std::optional<int> status =
-        RunInFolder(*program, folder.Path(), commands, run.fpe_library, run.time_limit, timed_out);
-    if (timed_out) {
-      out.error = "XFOIL hat nach " + ShortestText(run.time_limit) + " s nicht geantwortet und wurde beendet";
+    const RunEnd end = RunInFolder(run.program, folder.Path(), commands, run.fpe_library, run.time_limit);
+    if (end.start_error == ENOENT || end.start_error == EACCES) {
+      out.error = "XFOIL ist nicht installiert (Debian-Paket xfoil); es bleiben die Werte der Profilgeometrie";
       return out;
     }
-    if (!status) {
+    if (end.start_error != 0) {
       out.error = "XFOIL ließ sich nicht starten";
       return out;
     }
-    if (WIFSIGNALED(*status)) {
-      out.error = "XFOIL ist abgestürzt (Signal " + std::to_string(WTERMSIG(*status)) + ")";
+    if (end.timed_out) {
+      out.error = "XFOIL hat nach " + ShortestText(run.time_limit) + " s nicht geantwortet und wurde beendet";
+      return out;
+    }
+    if (WIFSIGNALED(end.status)) {
+      out.error = "XFOIL ist abgestürzt (Signal " + std::to_string(WTERMSIG(end.status)) + ")";
       return out;
     }
     polar = ReadWhole(folder.Path() / kPolarName);

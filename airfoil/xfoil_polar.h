@@ -22,6 +22,9 @@
 namespace trimmora {
 
 inline constexpr double kDefaultNcrit = 9;
+// What XFOIL is asked: Re from 1000 to 10⁸, Ncrit above 0 up to 20.
+constexpr bool ReynoldsInRange(double re) { return re >= 1000 && re <= 1e8; }
+constexpr bool NcritInRange(double ncrit) { return ncrit > 0 && ncrit <= 20; }
 // The lift a builder flies at, where the fit looks.
 inline constexpr double kFitClLow = 0.2;
 inline constexpr double kFitClHigh = 0.7;

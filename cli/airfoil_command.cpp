@@ -43,8 +43,8 @@ std::string_view TrimLeft(std::string_view text) {
   return begin == std::string_view::npos ? std::string_view() : text.substr(begin);
 }
 
-constexpr OptionSpec kReOption{"--re", "eine Reynoldszahl von 1000 bis 100000000"};
-constexpr OptionSpec kNcritOption{"--ncrit", "ein Ncrit über 0 bis 20"};
+constexpr CommandOption kReOption{"--re", "eine Reynoldszahl von 1000 bis 100000000"};
+constexpr CommandOption kNcritOption{"--ncrit", "ein Ncrit über 0 bis 20"};
 
 // The airfoil at Reynolds number `re` through XFOIL; the error where XFOIL
 // gives no values or the file gives no contour.
@@ -85,10 +85,8 @@ int RunAirfoil(const Args& args) {
       !line->OneFile(path, "die Profildatei")) {
     return 2;
   }
-  if (re && !(*re >= 1000 && *re <= 1e8)) return line->Fault(std::string("--re erwartet ") + kReOption.expects), 2;
-  if (ncrit && !(*ncrit > 0 && *ncrit <= 20)) {
-    return line->Fault(std::string("--ncrit erwartet ") + kNcritOption.expects), 2;
-  }
+  if (re && !ReynoldsInRange(*re)) return line->Unexpected(kReOption, line->Text(kReOption.name).value()), 2;
+  if (ncrit && !NcritInRange(*ncrit)) return line->Unexpected(kNcritOption, line->Text(kNcritOption.name).value()), 2;
   if (ncrit && !re) return line->Fault("--ncrit gilt nur mit --re"), 2;
   const bool json = line->Has(kJsonOption.name);
 

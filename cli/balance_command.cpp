@@ -38,13 +38,13 @@ struct BalanceArgs {
   std::optional<double> target, ballast_position;
 };
 
-constexpr OptionSpec kFrontOption{"--front", "LAGE:GRAMM"};
-constexpr OptionSpec kRearOption{"--rear", "LAGE:GRAMM"};
-constexpr OptionSpec kTargetOption{"--target", "den Ziel-Schwerpunkt in mm"};
-constexpr OptionSpec kBallastOption{"--ballast-at", "die Lage des Ballasts in mm"};
+constexpr CommandOption kFrontOption{"--front", "LAGE:GRAMM"};
+constexpr CommandOption kRearOption{"--rear", "LAGE:GRAMM"};
+constexpr CommandOption kTargetOption{"--target", "den Ziel-Schwerpunkt in mm"};
+constexpr CommandOption kBallastOption{"--ballast-at", "die Lage des Ballasts in mm"};
 
 // "POS:GRAMS", e.g. "-20:850.5".
-bool ReadSupport(const CommandLine& line, const OptionSpec& option, std::optional<double>& position,
+bool ReadSupport(const CommandLine& line, const CommandOption& option, std::optional<double>& position,
                  std::optional<double>& mass) {
   const std::optional<std::string> text = line.Text(option.name);
   if (!text) return line.Fault(std::string(option.name) + " " + option.expects + " fehlt");
@@ -105,7 +105,7 @@ Json BalanceJson(const BalanceRun& b) {
   out["open_error"] = b.run->open_error ? Json(*b.run->open_error) : Json();
   out["error"] = b.error ? Json(*b.error) : Json();
   // The planform's problem, where it is the error.
-  const bool planform_error = b.error && b.evaluation && b.evaluation->Problem() && *b.error == b.points.problem;
+  const bool planform_error = b.error && b.weighing.error.empty() && b.evaluation && b.evaluation->Problem();
   out["error_field"] = FieldJson(planform_error ? b.evaluation->Problem() : std::nullopt);
   out["mass"] = Number(w.mass);
   out["cg"] = Number(w.cg);

@@ -12,8 +12,8 @@ namespace {
 
 bool IsOptionWord(std::string_view word) { return word.size() > 1 && word[0] == '-'; }
 
-const OptionSpec* Find(std::initializer_list<OptionSpec> options, std::string_view name) {
-  for (const OptionSpec& o : options) {
+const CommandOption* Find(std::initializer_list<CommandOption> options, std::string_view name) {
+  for (const CommandOption& o : options) {
     if (o.name == name) return &o;
   }
   return nullptr;
@@ -30,7 +30,7 @@ bool CommandLine::Fault(const std::string& what) const {
 }
 
 std::optional<CommandLine> CommandLine::Read(std::string_view command, const Args& args,
-                                             std::initializer_list<OptionSpec> options) {
+                                             std::initializer_list<CommandOption> options) {
   CommandLine line(command);
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& word = args[i];
@@ -41,8 +41,8 @@ std::optional<CommandLine> CommandLine::Read(std::string_view command, const Arg
     // "--name=VALUE" for a long option.
     const std::size_t equals = word.starts_with("--") ? word.find('=') : std::string::npos;
     const std::string name = word.substr(0, equals);
-    const OptionSpec* spec = Find(options, name);
-    if (spec == nullptr) {
+    const CommandOption* option = Find(options, name);
+    if (option == nullptr) {
       line.Fault("unbekannte Option " + QuotedWord(name));
       return std::nullopt;
     }
@@ -51,7 +51,7 @@ std::optional<CommandLine> CommandLine::Read(std::string_view command, const Arg
       return std::nullopt;
     }
     std::string value;
-    if (spec->expects == nullptr) {
+    if (option->expects == nullptr) {
       if (equals != std::string::npos) {
         line.Fault(name + " nimmt keinen Wert");
         return std::nullopt;
@@ -61,7 +61,7 @@ std::optional<CommandLine> CommandLine::Read(std::string_view command, const Arg
     } else if (i + 1 < args.size()) {
       value = args[++i];
     } else {
-      line.Fault(name + " ohne Wert: erwartet " + spec->expects);
+      line.Fault(name + " ohne Wert: erwartet " + option->expects);
       return std::nullopt;
     }
     line.given_[name] = value;
@@ -90,7 +90,11 @@ bool CommandLine::ModelAndOutput(std::string& model, std::string& output) const 
   return true;
 }
 
-bool CommandLine::Number(const OptionSpec& option, std::optional<double>& value,
+bool CommandLine::Unexpected(const CommandOption& option, std::string_view given) const {
+  return Fault(std::string(option.name) + " erwartet " + option.expects + ", nicht " + QuotedWord(given));
+}
+
+bool CommandLine::Number(const CommandOption& option, std::optional<double>& value,
                          std::optional<SetupValue> range) const {
   const std::optional<std::string> text = Text(option.name);
   if (!text) return true;

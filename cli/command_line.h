@@ -19,7 +19,7 @@ namespace trimmora::cli {
 
 // An option a command takes. `expects` says in words what its value is
 // ("eine Zahl in mm"); none for a flag such as --json.
-struct OptionSpec {
+struct CommandOption {
   std::string_view name;
   const char* expects = nullptr;
 };
@@ -30,7 +30,7 @@ class CommandLine {
   // usage and returns nothing for an unknown option, a repeated one, a
   // missing value or a value given to a flag.
   static std::optional<CommandLine> Read(std::string_view command, const Args& args,
-                                         std::initializer_list<OptionSpec> options);
+                                         std::initializer_list<CommandOption> options);
 
   bool Has(std::string_view name) const { return given_.contains(std::string(name)); }
   // The value of an option, none where it was not given.
@@ -49,8 +49,12 @@ class CommandLine {
   // was not given): the sheet's grammar of a number, within `range` where
   // one is named. Prints the fault and the usage and returns false for
   // anything else.
-  bool Number(const OptionSpec& option, std::optional<double>& value,
+  bool Number(const CommandOption& option, std::optional<double>& value,
               std::optional<SetupValue> range = std::nullopt) const;
+
+  // "NAME erwartet WHAT IT EXPECTS, nicht "GIVEN"" as the fault; returns
+  // false.
+  bool Unexpected(const CommandOption& option, std::string_view given) const;
 
   // Prints "trimmora-cli COMMAND: WHAT." and the usage; returns false.
   bool Fault(const std::string& what) const;
@@ -65,9 +69,9 @@ class CommandLine {
 };
 
 // The options several commands share.
-inline constexpr OptionSpec kJsonOption{"--json"};
-inline constexpr OptionSpec kOutputOption{"-o", "den Namen der Datei, die geschrieben wird"};
-inline constexpr OptionSpec kTailHeightOption{"--tail-height", "die Höhe des Höhenleitwerks über dem Flügel in mm"};
+inline constexpr CommandOption kJsonOption{"--json"};
+inline constexpr CommandOption kOutputOption{"-o", "den Namen der Datei, die geschrieben wird"};
+inline constexpr CommandOption kTailHeightOption{"--tail-height", "die Höhe des Höhenleitwerks über dem Flügel in mm"};
 
 // A value as a usage error quotes it.
 std::string QuotedWord(std::string_view word);

@@ -45,9 +45,9 @@ struct PlanOptions {
   plan::Paper paper = plan::Paper::A4;
 };
 
-constexpr OptionSpec kScaleOption{"--scale", "1:1 (Originalgröße)"};
-constexpr OptionSpec kPartOption{"--part", "all, wing, half-wing oder tailplane"};
-constexpr OptionSpec kPaperOption{"--paper", "A4, A3 oder Letter"};
+constexpr CommandOption kScaleOption{"--scale", "1:1 (Originalgröße)"};
+constexpr CommandOption kPartOption{"--part", "all, wing, half-wing oder tailplane"};
+constexpr CommandOption kPaperOption{"--paper", "A4, A3 oder Letter"};
 
 // The options beside "MODEL -o FILE"; prints what is wrong and returns false
 // for a usage error.
@@ -63,7 +63,7 @@ bool ReadPlanOptions(const CommandLine& line, PlanOptions& options) {
   if ((part || paper) && !options.full_size) return line.Fault("--part und --paper gelten nur mit --scale 1:1");
   if (part) {
     const std::optional<plan::PlanPart> p = plan::PlanPartOfOption(*part);
-    if (!p) return line.Fault(std::string("--part erwartet ") + kPartOption.expects + ", nicht " + QuotedWord(*part));
+    if (!p) return line.Unexpected(kPartOption, *part);
     options.part = *p;
   }
   if (paper) {
@@ -72,7 +72,7 @@ bool ReadPlanOptions(const CommandLine& line, PlanOptions& options) {
       if (*paper == s.name) size = &s;
     }
     if (size == nullptr) {
-      return line.Fault(std::string("--paper erwartet ") + kPaperOption.expects + ", nicht " + QuotedWord(*paper));
+      return line.Unexpected(kPaperOption, *paper);
     }
     options.paper = size->paper;
   }

@@ -33,7 +33,7 @@ struct TrimArgs {
   std::string path;
 };
 
-constexpr OptionSpec kTargetCaOption{"--target-ca", "das Ziel-ca des Nurflügels"};
+constexpr CommandOption kTargetCaOption{"--target-ca", "das Ziel-ca des Nurflügels"};
 
 bool ParseTrimArgs(const Args& args, TrimArgs& out) {
   const std::optional<CommandLine> line =

@@ -87,6 +87,23 @@ std::optional<double> ReadOptionNumber(std::string_view text) {
   return value;
 }
 
+std::optional<std::vector<double>> ReadNumberLine(std::string_view line) {
+  const auto separator = [](char c) { return c == ' ' || c == '\t' || c == ',' || c == '\r'; };
+  std::vector<double> numbers;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && separator(line[i])) ++i;
+    std::size_t j = i;
+    while (j < line.size() && !separator(line[j])) ++j;
+    if (j == i) break;
+    const std::optional<double> value = ReadOptionNumber(line.substr(i, j - i));
+    if (!value) return std::nullopt;
+    numbers.push_back(*value);
+    i = j;
+  }
+  return numbers;
+}
+
 std::int32_t ReadStrictInteger(std::string_view text) {
   auto fail = [&]() -> std::int32_t { throw ConversionError(std::string(text)); };
   std::size_t i = 0;

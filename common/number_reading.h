@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace trimmora {
 
@@ -21,6 +22,11 @@ long double ReadLenientReal(std::string_view text);
 // apart from blanks around it, "." as the decimal point whatever the locale,
 // and finite as a double. Nothing when the text is anything else.
 std::optional<double> ReadOptionNumber(std::string_view text);
+
+// The numbers of a line of other programs' files (a polar, a coordinate
+// line), separated by blanks, tabs, commas or a CR, each read as
+// ReadOptionNumber reads it. Nothing when a word is no such number.
+std::optional<std::vector<double>> ReadNumberLine(std::string_view line);
 
 // Strict integer reading: leading blanks, an optional "+" or "-", then
 // decimal digits, or hexadecimal digits after "$", "x", "X", "0x" or "0X";

@@ -9,6 +9,7 @@
 
 #include "common/errors.h"
 #include "common/file_error.h"
+#include "common/safe_save.h"
 #include "common/utf8_text.h"
 
 namespace trimmora {
@@ -36,11 +37,7 @@ void CheckOutputTarget(const std::string& output, const std::vector<std::string>
                          ", aus der geschrieben wird; sie wird nicht überschrieben");
     }
   }
-  if (::stat(output.c_str(), &st) == 0) {
-    // A folder, a device or a pipe cannot be replaced by a saved file.
-    if (!S_ISREG(st.st_mode)) throw FileError(5);
-    if (::access(output.c_str(), W_OK) != 0) ThrowFileError(errno);
-  }
+  CheckReplaceable(output);
   if (::access(dir.c_str(), W_OK | X_OK) != 0) ThrowFileError(errno);
 }
 

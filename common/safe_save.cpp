@@ -36,15 +36,13 @@ std::string ResolveTarget(const std::string& path) {
 // The permissions the saved file gets; throws when `target` exists but
 // cannot be replaced by a saved file.
 mode_t SavedFileMode(const std::string& target) {
+  CheckReplaceable(target);
   struct stat st {};
   if (::stat(target.c_str(), &st) != 0) {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
   }
-  // A folder, a device or a pipe cannot be replaced by a rename.
-  if (!S_ISREG(st.st_mode)) throw FileError(5);
-  if (::access(target.c_str(), W_OK) != 0) ThrowFileError(errno);
   return st.st_mode & 07777;
 }
 
@@ -65,6 +63,14 @@ int FillTemporary(int fd, std::string_view bytes, mode_t mode, const ChunkWriter
 }
 
 }  // namespace
+
+void CheckReplaceable(const std::string& target) {
+  struct stat st {};
+  if (::stat(target.c_str(), &st) != 0) return;
+  // A folder, a device or a pipe cannot be replaced by a rename.
+  if (!S_ISREG(st.st_mode)) throw FileError(5);
+  if (::access(target.c_str(), W_OK) != 0) ThrowFileError(errno);
+}
 
 bool WriteAll(int fd, const char* data, std::size_t size) {
   while (size > 0) {

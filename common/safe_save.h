@@ -26,4 +26,9 @@ bool WriteAll(int fd, const char* data, std::size_t size);
 // FileError.
 void SaveFileSafely(const std::string& path, std::string_view bytes, const ChunkWriter& writer = {});
 
+// Throws the FileError the safe save would throw for a target that exists
+// but cannot be replaced: a folder, a device or a pipe, or a file that may
+// not be written. Nothing for a target that does not exist.
+void CheckReplaceable(const std::string& target);
+
 }  // namespace trimmora

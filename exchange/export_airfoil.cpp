@@ -36,22 +36,6 @@ std::string_view Stem(std::string_view name) {
   return name;
 }
 
-// Whether a line holds two numbers and nothing else: a point, not a name.
-bool IsPointLine(std::string_view line) {
-  int numbers = 0;
-  std::size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == ',')) ++i;
-    std::size_t j = i;
-    while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != ',') ++j;
-    if (j == i) break;
-    if (!ReadOptionNumber(line.substr(i, j - i))) return false;
-    ++numbers;
-    i = j;
-  }
-  return numbers == 2;
-}
-
 // XFLR5's rule for the name of an airfoil loaded from a ".dat" file: the
 // file's first line that is not blank, cut at a "#"; a first line of two
 // numbers (a file that starts with its coordinates) is no name, and the
@@ -64,7 +48,9 @@ std::string DatFoilName(const std::string& bytes, std::string_view stem) {
     if (Trimmed(line).empty()) continue;
     if (const std::size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
     const std::string_view name = Trimmed(line);
-    if (name.empty() || IsPointLine(name)) break;
+    // A line of two numbers is a point, not a name.
+    const std::optional<std::vector<double>> numbers = ReadNumberLine(name);
+    if (name.empty() || (numbers && numbers->size() == 2)) break;
     return std::string(name);
   }
   return std::string(stem);

@@ -25,9 +25,12 @@ std::vector<CgWarning> CheckSheetCgs(const SheetResults& sheet, const aero::Mode
                                      bool flying_wing) {
   std::vector<CgWarning> warnings;
   if (!(sheet.wing_mac > 0)) return warnings;
+  const auto& margins = CgMargins(flying_wing);
   for (const SheetNeutralPoint& np : sheet.neutral_points) {
-    for (const int margin : CgMargins(flying_wing)) {
-      const double cg = CgForMargin<double>(np.position, margin, sheet.wing_mac);
+    for (std::size_t k = 0; k < margins.size(); ++k) {
+      // The sheet's own CG for this margin, as its block shows it.
+      const int margin = margins[k];
+      const double cg = np.cg[k];
       const double lattice_margin = MarginOfCg(lattice.neutral_point, cg, sheet.wing_mac);
       if (lattice_margin < margin / 2.0) warnings.push_back({np.method, margin, cg, lattice_margin});
     }

@@ -134,7 +134,7 @@ QWidget* BalanceWindow::BuildResults() {
   ShowAsWarning(messages_, false);
   column->addWidget(messages_);
   field_link_ = MakeFieldLink(panel);
-  connect(field_link_, &QLabel::linkActivated, this, &BalanceWindow::ProblemLinkActivated);
+  connect(field_link_, &QLabel::linkActivated, evaluator_, &ModelEvaluator::ShowProblemField);
   column->addWidget(field_link_);
   column->addStretch(1);
   return panel;
@@ -255,13 +255,6 @@ void BalanceWindow::ShowWeighing() {
   if (!words.run_problem.empty()) messages << q(words.run_problem);
   messages_->setText(messages.join(QLatin1Char('\n')));
   messages_->setVisible(!messages.isEmpty());
-}
-
-void BalanceWindow::ProblemLinkActivated() {
-  if (!evaluator_) return;
-  if (const std::optional<PlanformProblem>& problem = evaluator_->Current().Problem()) {
-    emit FieldRequested(FieldOf(*problem));
-  }
 }
 
 QString BalanceWindow::ResultText() const { return result_->text(); }

@@ -13,7 +13,6 @@
 
 #include "balance/model_neutral_points.h"
 #include "balance/weighing.h"
-#include "calc/model_planform.h"
 #include "calc/model_setup.h"
 #include "calc/sheet_access.h"
 
@@ -57,11 +56,6 @@ class BalanceWindow : public QWidget {
   // once.
   void Refresh();
 
- signals:
-  // The link of a planform problem was clicked: the main window selects
-  // the entry.
-  void FieldRequested(const trimmora::SheetField& field);
-
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -76,7 +70,6 @@ class BalanceWindow : public QWidget {
   void ShowWeighing();
   // The model changed; the neutral points follow once the typing pauses.
   void ModelChanged(bool neutral_points);
-  void ProblemLinkActivated();
 
   QPointer<ModelEvaluator> evaluator_;
   QPointer<ModelSetupStore> store_;

@@ -44,6 +44,8 @@ MainWindow::MainWindow(UiPrompts& prompts, QWidget* parent)
     connect(controls_.Table(grid), &QTableWidget::itemChanged, this, &MainWindow::EntriesChanged);
   }
   connect(this, &MainWindow::EntriesChanged, &evaluator_, &ModelEvaluator::EntriesChanged);
+  // The windows beside this one point at an entry with a problem.
+  connect(&evaluator_, &ModelEvaluator::FieldRequested, this, &MainWindow::SelectField);
   setAcceptDrops(true);
   qApp->installEventFilter(this);
   resize(kClientWidth, menuBar()->sizeHint().height() + kClientHeight);
@@ -90,7 +92,6 @@ void MainWindow::ShowPlanWindow() {
     // The drawing shows the model's evaluation, made on a copy of the
     // entries, so the result side of this window changes only by "Rechnen".
     plan_window_ = new PlanWindow(evaluator_, prompts_, this);
-    connect(plan_window_, &PlanWindow::FieldRequested, this, &MainWindow::SelectField);
     connect(this, &MainWindow::ModelFileChanged, plan_window_, &PlanWindow::SetModelFile);
     plan_window_->SetModelFile(commands_->CurrentFile());
   }
@@ -105,7 +106,6 @@ void MainWindow::ShowBalanceWindow() {
     // values in the model's setup, so that they are saved with a ".trimmora"
     // file.
     balance_window_ = new BalanceWindow(evaluator_, this);
-    connect(balance_window_, &BalanceWindow::FieldRequested, this, &MainWindow::SelectField);
   }
   balance_window_->ShowRaised();
 }

@@ -17,6 +17,10 @@ void ModelEvaluator::EntriesChanged() {
   emit Changed(true);
 }
 
+void ModelEvaluator::ShowProblemField() {
+  if (const std::optional<PlanformProblem>& problem = Current().Problem()) emit FieldRequested(FieldOf(*problem));
+}
+
 void ModelEvaluator::SetupChanged() {
   if (!evaluation_) {
     emit Changed(true);

@@ -29,11 +29,16 @@ class ModelEvaluator : public QObject {
  public slots:
   // An entry of the input sheet changed.
   void EntriesChanged();
+  // A window's link to the entry of a planform problem was clicked: asks the
+  // main window to select it (FieldRequested), if the model has the problem.
+  void ShowProblemField();
 
  signals:
   // The model changed. `drawing`: the planform, the calculation or the
   // lattice may have changed too; otherwise only the trim did.
   void Changed(bool drawing);
+  // The entry a planform problem comes from, to be selected.
+  void FieldRequested(const trimmora::SheetField& field);
 
  private:
   void SetupChanged();

@@ -176,12 +176,7 @@ QWidget* PlanWindow::BuildSidePanel() {
   warning_->setWordWrap(true);
   ShowAsWarning(warning_);
   field_link_ = MakeFieldLink(panel);
-  connect(field_link_, &QLabel::linkActivated, this, [this] {
-    if (!evaluator_) return;
-    if (const std::optional<PlanformProblem>& problem = evaluator_->Current().Problem()) {
-      emit FieldRequested(FieldOf(*problem));
-    }
-  });
+  connect(field_link_, &QLabel::linkActivated, evaluator_, &ModelEvaluator::ShowProblemField);
   warning_->hide();
   column->addWidget(warning_);
   column->addWidget(field_link_);

@@ -10,7 +10,6 @@
 #include <QWidget>
 #include <optional>
 
-#include "calc/model_planform.h"
 #include "calc/sheet_access.h"
 #include "plan/plan_drawing.h"
 #include "plan/plan_evaluation.h"
@@ -74,11 +73,6 @@ class PlanWindow : public QWidget {
   void PrintFullSize();
   // The model's own file, which "Speichern unter…" never writes over.
   void SetModelFile(const QString& path);
-
- signals:
-  // The link of a planform problem was clicked: the main window selects
-  // the entry.
-  void FieldRequested(const trimmora::SheetField& field);
 
  protected:
   void showEvent(QShowEvent* event) override;
