@@ -105,7 +105,9 @@ void Highlight(TrimAnalysis& t, bool flying_wing) {
 }
 
 // "mehr als ±15° Schränkung nötig", from the limit.
-std::string TooMuchTwist() { return "mehr als ±" + ShortestText(kMaxTrimTwist) + "° Schränkung nötig"; }
+std::string TooMuchTwist() {
+  return std::string("mehr als ±").append(ShortestText(kMaxTrimTwist)).append("° Schränkung nötig");
+}
 
 // The ca a flying wing trims at, the linear twist for the target ca and
 // Panknin's estimate, for each of its CG margins.
@@ -140,15 +142,17 @@ FlyingWingTrim TrimFlyingWing(const ModelPlanform& model, const std::vector<Stat
     m.panknin = PankninWashout(panknin);
     if (m.panknin && (std::fabs(m.panknin->total) > kMaxTrimTwist || std::fabs(m.panknin->geometric) > kMaxTrimTwist)) {
       m.panknin.reset();
-      f.panknin_note = "Panknin: " + TooMuchTwist();
+      f.panknin_note = std::string("Panknin: ").append(TooMuchTwist());
     }
   }
   const auto all = [&](auto has) { return std::all_of(f.margins.begin(), f.margins.end(), has); };
   if (!all([](const MarginTrim& m) { return m.ca.has_value(); })) {
     f.ca_note = !(t.wing_cm0 > 0) ? "trimmt nicht mit positivem Auftrieb: mehr Schränkung oder ein Profil mit S-Schlag"
-                                  : "trimmt erst über ca " + ShortestText(kMaxTrimCa) +
-                                        ", wo kein Modell fliegt: weniger Schränkung oder ein Profil mit weniger "
-                                        "S-Schlag";
+                                  : std::string("trimmt erst über ca ")
+                                        .append(ShortestText(kMaxTrimCa))
+                                        .append(
+                                            ", wo kein Modell fliegt: weniger Schränkung oder ein Profil mit "
+                                            "weniger S-Schlag");
   }
   // The note speaks of the margins without a twist; an unswept wing that
   // trims at one margin is not said to be untrimmable.
