@@ -84,14 +84,16 @@ class WorkFolder {
 struct RunEnd {
   int start_error = 0;
   bool timed_out = false;
+  bool cancelled = false;
   int status = 0;
 };
 
 // Runs `program` (looked for on PATH unless a path) in `folder` with `input`
 // on its standard input (from a file, so that no pipe can block), without a
-// shell; the output is thrown away. Ends it after `limit` seconds.
+// shell; the output is thrown away. Ends it after `limit` seconds, or as soon
+// as `cancel` is set.
 RunEnd RunInFolder(const std::string& program, const fs::path& folder, const std::string& input,
-                   const std::optional<std::string>& preload, double limit) {
+                   const std::optional<std::string>& preload, double limit, const std::atomic<bool>* cancel) {
   RunEnd end;
   const fs::path commands = folder / "befehle.txt";
   {
@@ -142,10 +144,12 @@ RunEnd RunInFolder(const std::string& program, const fs::path& folder, const std
       end.start_error = errno;
       return end;
     }
-    if (std::chrono::steady_clock::now() > deadline) {
+    const bool cancelled = cancel != nullptr && cancel->load();
+    if (cancelled || std::chrono::steady_clock::now() > deadline) {
       ::kill(-pid, SIGKILL);
       ::waitpid(pid, &end.status, 0);
-      end.timed_out = true;
+      end.timed_out = !cancelled;
+      end.cancelled = cancelled;
       return end;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -280,7 +284,11 @@ ViscousOutcome ViscousValuesOf(const AirfoilContour& contour, double re, double 
       std::ofstream input(folder.Path() / kInputName, std::ios::binary);
       input << coordinates;
     }
-    const RunEnd end = RunInFolder(run.program, folder.Path(), commands, run.fpe_library, run.time_limit);
+    const RunEnd end = RunInFolder(run.program, folder.Path(), commands, run.fpe_library, run.time_limit, run.cancel);
+    if (end.cancelled) {
+      out.error = kXfoilCancelledText;
+      return out;
+    }
     if (end.start_error == ENOENT || end.start_error == EACCES) {
       out.error = "XFOIL ist nicht installiert (Debian-Paket xfoil); es bleiben die Werte der Profilgeometrie";
       return out;

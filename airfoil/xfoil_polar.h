@@ -12,19 +12,21 @@
 // slope. Fewer than five such points: no values.
 #pragma once
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "airfoil/airfoil_contour.h"
+#include "calc/model_setup.h"
+#include "calc/model_setup_limits.h"
 
 namespace trimmora {
 
-inline constexpr double kDefaultNcrit = 9;
-// What XFOIL is asked: Re from 1000 to 10⁸, Ncrit above 0 up to 20.
+// What XFOIL is asked: Re from 1000 to 10⁸, Ncrit as a model keeps it.
 constexpr bool ReynoldsInRange(double re) { return re >= 1000 && re <= 1e8; }
-constexpr bool NcritInRange(double ncrit) { return ncrit > 0 && ncrit <= 20; }
+constexpr bool NcritInRange(double ncrit) { return InRange(SetupValue::Ncrit, ncrit); }
 // The lift a builder flies at, where the fit looks.
 inline constexpr double kFitClLow = 0.2;
 inline constexpr double kFitClHigh = 0.7;
@@ -71,7 +73,11 @@ struct XfoilRun {
   // (see README); none: XFOIL runs as installed.
   std::optional<std::string> fpe_library;
   double time_limit = 20;  // seconds; then the run is ended
+  // Set from elsewhere to end a run at once (the window's "Abbrechen").
+  const std::atomic<bool>* cancel = nullptr;
 };
+
+inline constexpr const char* kXfoilCancelledText = "XFOIL wurde abgebrochen";
 
 // The library beside the program or installed with it, if there is one.
 std::optional<std::string> FindXfoilFpeLibrary();

@@ -1,15 +1,21 @@
 #include "calc/model_setup.h"
 
+#include <cmath>
+
 #include "calc/sheet_names.h"
 
 namespace trimmora {
 
 bool ModelSetup::IsDefault() const {
-  if (tail_height || target_ca || balance) return false;
+  if (tail_height || target_ca || flight_speed || ncrit || balance) return false;
   for (const auto& [row, station] : wing_stations) {
     if (station != StationSetup{}) return false;
   }
   return true;
+}
+
+double FlightReynolds(double speed, double chord) {
+  return std::round(speed * chord / 1000.0 / kAirKinematicViscosity / 1000.0) * 1000.0;
 }
 
 std::vector<StationAirfoil> ResolveWingStations(const ModelSetup& setup, const ModelPlanform& model) {

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "calc/model_planform.h"
@@ -14,12 +15,28 @@
 namespace trimmora {
 
 inline constexpr double kDefaultTargetCa = 0.3;
+// The speed a model glider flies at, m/s, for the Reynolds number of its
+// airfoils, and XFOIL's default amplification factor of transition.
+inline constexpr double kDefaultFlightSpeed = 10;
+inline constexpr double kDefaultNcrit = 9;
+// Of air at about 15 °C, m²/s.
+inline constexpr double kAirKinematicViscosity = 1.5e-5;
+
+// Which of an airfoil file's values a station takes: the thin-airfoil
+// integrals of "Profildatei" or XFOIL's at the station's Reynolds number.
+enum class AirfoilTheory { Thin, Viscous };
 
 // One wing station's own values. Unset: twist 0, the sheet's cm0 and a0.
 struct StationSetup {
-  std::optional<double> twist;  // degrees against the root chord; negative = leading edge down (washout)
-  std::optional<double> cm0;
-  std::optional<double> a0;  // zero-lift angle, degrees
+  std::optional<double> twist{};  // degrees against the root chord; negative = leading edge down (washout)
+  std::optional<double> cm0{};
+  std::optional<double> a0{};  // zero-lift angle, degrees
+  // The coordinate file cm0 and a0 were taken from (absolute in memory; the
+  // model file keeps it relative to itself), and which of its values; unset:
+  // XFOIL's where it gives them. cm0 and a0 above hold the values taken, so
+  // that the trim stands without the file and without XFOIL.
+  std::optional<std::string> airfoil_file{};
+  std::optional<AirfoilTheory> airfoil_theory{};
   bool operator==(const StationSetup&) const = default;
 };
 
@@ -39,8 +56,10 @@ struct ModelSetup {
   // Keyed by the row of the wing planform table (kRootRow, kKink1Row, ...,
   // kTipRow), so a station keeps its values when the count changes.
   std::map<int, StationSetup> wing_stations;
-  std::optional<double> tail_height;  // mm, tailplane above the wing plane
-  std::optional<double> target_ca;    // flying wing: the ca the washout is sized for
+  std::optional<double> tail_height;   // mm, tailplane above the wing plane
+  std::optional<double> target_ca;     // flying wing: the ca the washout is sized for
+  std::optional<double> flight_speed;  // m/s, for the stations' Reynolds numbers
+  std::optional<double> ncrit;         // XFOIL's Ncrit
   std::optional<BalanceEntries> balance;
 
   // True when nothing differs from the defaults; such a model loses nothing
@@ -48,6 +67,8 @@ struct ModelSetup {
   bool IsDefault() const;
   double TailHeightOrDefault() const { return tail_height.value_or(0.0); }
   double TargetCaOrDefault() const { return target_ca.value_or(kDefaultTargetCa); }
+  double FlightSpeedOrDefault() const { return flight_speed.value_or(kDefaultFlightSpeed); }
+  double NcritOrDefault() const { return ncrit.value_or(kDefaultNcrit); }
   bool operator==(const ModelSetup&) const = default;
 };
 
@@ -62,6 +83,10 @@ struct StationAirfoil {
 // tip (last), one per station of model.wing: set values, else twist 0 and
 // the sheet's cm0 and a0 (model.cm0, model.zero_lift_angle). The root's
 // twist is 0 whatever is set.
+// The Reynolds number of a chord of `chord` mm at `speed` m/s, V·c/ν,
+// rounded to a thousand.
+double FlightReynolds(double speed, double chord);
+
 std::vector<StationAirfoil> ResolveWingStations(const ModelSetup& setup, const ModelPlanform& model);
 
 }  // namespace trimmora

@@ -8,11 +8,13 @@
 namespace trimmora {
 
 enum class SetupValue {
-  Twist,       // degrees; the root's is 0 by definition
-  Cm0,         // the airfoil's moment coefficient
-  A0,          // the airfoil's zero-lift angle, degrees
-  TailHeight,  // mm above the wing plane
-  TargetCa,    // the ca a flying wing's washout is sized for
+  Twist,        // degrees; the root's is 0 by definition
+  Cm0,          // the airfoil's moment coefficient
+  A0,           // the airfoil's zero-lift angle, degrees
+  TailHeight,   // mm above the wing plane
+  TargetCa,     // the ca a flying wing's washout is sized for
+  FlightSpeed,  // m/s, for the airfoils' Reynolds numbers
+  Ncrit,        // XFOIL's amplification factor of transition
   // The weighing: positions in mm behind the wing root's leading edge,
   // readings in g. A file may keep a reading below 0 as it was typed; the
   // weighing refuses it.
@@ -43,6 +45,10 @@ constexpr SetupValueRange RangeOf(SetupValue value) {
       return {-2000, 2000, "Höhe des Höhenleitwerks über dem Flügel", "mm"};
     case SetupValue::TargetCa:
       return {0.05, 1.5, "Ziel-ca des Nurflügels", ""};
+    case SetupValue::FlightSpeed:
+      return {1, 100, "Fluggeschwindigkeit", "m/s"};
+    case SetupValue::Ncrit:
+      return {0.1, 20, "Ncrit", ""};
     case SetupValue::FrontPosition:
       return {-10000, 10000, "Lage der vorderen Auflage", "mm"};
     case SetupValue::FrontReading:

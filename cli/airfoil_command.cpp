@@ -44,7 +44,7 @@ std::string_view TrimLeft(std::string_view text) {
 }
 
 constexpr CommandOption kReOption{"--re", "eine Reynoldszahl von 1000 bis 100000000"};
-constexpr CommandOption kNcritOption{"--ncrit", "ein Ncrit über 0 bis 20"};
+constexpr CommandOption kNcritOption{"--ncrit", "ein Ncrit von 0.1 bis 20"};
 
 // The airfoil at Reynolds number `re` through XFOIL; the error where XFOIL
 // gives no values or the file gives no contour.

@@ -62,7 +62,8 @@ ModelEvaluation::Change ModelEvaluation::SetSetup(const ModelSetup& setup) {
     return Change::Lattice;
   }
   // The weighing's entries change nothing evaluated here.
-  if (setup.wing_stations != before.wing_stations || setup.TargetCaOrDefault() != before.TargetCaOrDefault()) {
+  if (setup.wing_stations != before.wing_stations || setup.TargetCaOrDefault() != before.TargetCaOrDefault() ||
+      setup.FlightSpeedOrDefault() != before.FlightSpeedOrDefault()) {
     SolveTrim();
     return Change::Trim;
   }
@@ -95,7 +96,8 @@ void ModelEvaluation::SolveTrim() {
   const int count = model_->wing.TrapezoidCount();
   for (int i = 0; i <= count; ++i) {
     const int row = StationRowOf(i, count);
-    stations_.push_back({row, StationName(row), values[i]});
+    const double chord = model_->wing.stations[static_cast<std::size_t>(i)].chord;
+    stations_.push_back({row, StationName(row), values[i], FlightReynolds(setup_.FlightSpeedOrDefault(), chord)});
   }
   // A value no airfoil has would give figures of any size; the trim names it
   // instead.

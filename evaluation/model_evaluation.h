@@ -23,12 +23,14 @@
 
 namespace trimmora {
 
-// A wing station in use: its row in the wing planform table, its name and
-// its values with the defaults filled in.
+// A wing station in use: its row in the wing planform table, its name, its
+// values with the defaults filled in, and the Reynolds number its chord flies
+// at, at the model's flight speed.
 struct StationInUse {
   int row = 0;
   std::string name;  // "Wurzel", "Knick1", ..., "Endrippe"
   StationAirfoil values;
+  double reynolds = 0;
 };
 
 class ModelEvaluation {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 #include "common/text_file.h"
 #include "modelfile/model_file.h"
@@ -27,7 +28,7 @@ ModelFileKind KindOfModelFile(std::string_view path, std::string_view bytes) {
 void LoadAnyModelFile(InputSheetAccess& sheet, const std::string& path, LoadedModel& loaded) {
   std::string bytes = ReadFileBytes(path, &kModelFileLimit);
   if (KindOfModelFile(path, bytes) == ModelFileKind::Native) {
-    NativeModel model = ParseNativeModel(bytes);
+    NativeModel model = ParseNativeModel(bytes, std::filesystem::absolute(path).parent_path().string());
     SetModelFileLines(sheet, model.sheet);
     loaded = {ModelFileKind::Native, std::move(model.setup)};
   } else {

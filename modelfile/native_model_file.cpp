@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
@@ -20,6 +21,7 @@ namespace {
 
 using Json = nlohmann::json;
 using OrderedJson = nlohmann::ordered_json;
+namespace fs = std::filesystem;
 
 // The wing stations in file order, root to tip along the span.
 constexpr std::array<int, 5> kWingRows = {kRootRow, kKink1Row, kKink2Row, kKink3Row, kTipRow};
@@ -35,6 +37,8 @@ struct Field {
 constexpr Field<ModelSetup> kTopFields[] = {
     {"tail_height", SetupValue::TailHeight, &ModelSetup::tail_height},
     {"target_ca", SetupValue::TargetCa, &ModelSetup::target_ca},
+    {"flight_speed", SetupValue::FlightSpeed, &ModelSetup::flight_speed},
+    {"ncrit", SetupValue::Ncrit, &ModelSetup::ncrit},
 };
 constexpr Field<StationSetup> kStationFields[] = {
     {"twist", SetupValue::Twist, &StationSetup::twist},
@@ -49,6 +53,11 @@ constexpr Field<BalanceEntries> kBalanceFields[] = {
     {"target", SetupValue::TargetCg, &BalanceEntries::target},
     {"ballast_position", SetupValue::BallastPosition, &BalanceEntries::ballast_position},
 };
+
+constexpr const char* kAirfoilKey = "airfoil";
+constexpr const char* kTheoryKey = "airfoil_values";
+// A path no file system takes is no airfoil file.
+constexpr std::size_t kMaxPathBytes = 4096;
 
 [[noreturn]] void Refuse(const std::string& text) { throw MessageError(text); }
 
@@ -101,6 +110,41 @@ void WriteFields(const Record& record, const Field<Record> (&fields)[N], Ordered
   for (const Field<Record>& f : fields) {
     if (const std::optional<double>& value = record.*f.member) object[f.key] = *value;
   }
+}
+
+const char* TheoryName(AirfoilTheory theory) { return theory == AirfoilTheory::Thin ? "thin" : "viscous"; }
+
+// A station's airfoil file and which of its values it takes. A relative
+// path is the model file's folder's; `folder` empty leaves it as it is.
+void ReadStationAirfoil(const Json& item, const std::string& where, const fs::path& folder, StationSetup& station) {
+  if (const auto it = item.find(kAirfoilKey); it != item.end() && !it->is_null()) {
+    if (!it->is_string()) Refuse(where + "\"" + kAirfoilKey + "\" muss der Name einer Profildatei sein");
+    const std::string& path = it->get_ref<const std::string&>();
+    if (path.empty() || path.size() > kMaxPathBytes || path.find_first_of("\r\n") != std::string::npos) {
+      Refuse(where + "\"" + kAirfoilKey + "\" ist kein Dateiname: " + QuotedAbridged(path, 40));
+    }
+    const fs::path file(path);
+    station.airfoil_file = (folder.empty() || file.is_absolute() ? file : folder / file).lexically_normal().string();
+  }
+  if (const auto it = item.find(kTheoryKey); it != item.end() && !it->is_null()) {
+    const std::string given = it->is_string() ? it->get<std::string>() : std::string();
+    if (given == TheoryName(AirfoilTheory::Thin)) {
+      station.airfoil_theory = AirfoilTheory::Thin;
+    } else if (given == TheoryName(AirfoilTheory::Viscous)) {
+      station.airfoil_theory = AirfoilTheory::Viscous;
+    } else {
+      Refuse(where + "\"" + kTheoryKey + "\" ist " + Quoted(*it) + " statt \"thin\" oder \"viscous\"");
+    }
+  }
+}
+
+void WriteStationAirfoil(const StationSetup& station, const fs::path& folder, OrderedJson& object) {
+  if (station.airfoil_file) {
+    const fs::path file(*station.airfoil_file);
+    const fs::path relative = folder.empty() || !file.is_absolute() ? file : file.lexically_relative(folder);
+    object[kAirfoilKey] = (relative.empty() ? file : relative).string();
+  }
+  if (station.airfoil_theory) object[kTheoryKey] = TheoryName(*station.airfoil_theory);
 }
 
 // The setup as a file keeps it: stations not in use, empty stations and
@@ -164,7 +208,7 @@ int WingRowNamed(const std::string& name) {
   return 0;
 }
 
-void ReadWingStations(const Json& doc, std::string_view count_text, ModelSetup& setup) {
+void ReadWingStations(const Json& doc, std::string_view count_text, const fs::path& folder, ModelSetup& setup) {
   const auto it = doc.find("wing_stations");
   if (it == doc.end() || it->is_null()) return;
   if (!it->is_array()) Refuse("\"wing_stations\" muss eine Liste von Stationen sein");
@@ -184,7 +228,9 @@ void ReadWingStations(const Json& doc, std::string_view count_text, ModelSetup& 
     if (!seen.insert(row).second) Refuse("In \"wing_stations\" steht die Station " + station + " zweimal");
     // A station the wing's count does not use is passed over, values and all.
     if (!WingStationInUse(count_text, row)) continue;
-    ReadFields(item, kStationFields, "Station " + station + ": ", setup.wing_stations[row]);
+    const std::string where = "Station " + station + ": ";
+    ReadFields(item, kStationFields, where, setup.wing_stations[row]);
+    ReadStationAirfoil(item, where, folder, setup.wing_stations[row]);
   }
 }
 
@@ -266,7 +312,8 @@ bool WingStationInUse(std::string_view count_text, int row) {
   return StationRowShown(std::clamp(count, 0, MaxTrapezoids(Grid::WingPlanform)), row);
 }
 
-std::string NativeModelText(const std::vector<std::string>& sheet, const ModelSetup& given) {
+std::string NativeModelText(const std::vector<std::string>& sheet, const ModelSetup& given,
+                            const std::string& model_folder) {
   const ModelSetup setup = Normalised(given, sheet.at(WingCountLine()));
   CheckSetup(setup);
   OrderedJson doc;
@@ -281,6 +328,7 @@ std::string NativeModelText(const std::vector<std::string>& sheet, const ModelSe
     OrderedJson station;
     station["station"] = StationName(row);
     WriteFields(it->second, kStationFields, station);
+    WriteStationAirfoil(it->second, model_folder, station);
     stations.push_back(station);
   }
   if (!stations.empty()) doc["wing_stations"] = stations;
@@ -294,7 +342,7 @@ std::string NativeModelText(const std::vector<std::string>& sheet, const ModelSe
   return doc.dump(2, ' ', false, OrderedJson::error_handler_t::replace) + "\n";
 }
 
-NativeModel ParseNativeModel(std::string_view bytes) {
+NativeModel ParseNativeModel(std::string_view bytes, const std::string& model_folder) {
   const Json doc = ParseJson(bytes);
   if (!doc.is_object()) Refuse("Die Datei ist kein Trimmora-Modell: sie enthält kein JSON-Objekt");
   const auto format = doc.find("format");
@@ -317,7 +365,7 @@ NativeModel ParseNativeModel(std::string_view bytes) {
   model.sheet = ReadSheet(doc);
   const std::string& count_text = model.sheet[WingCountLine()];
   ReadFields(doc, kTopFields, "", model.setup);
-  ReadWingStations(doc, count_text, model.setup);
+  ReadWingStations(doc, count_text, model_folder, model.setup);
   ReadBalance(doc, model.setup);
   CheckSetup(model.setup);
   model.setup = Normalised(model.setup, count_text);
@@ -338,7 +386,8 @@ bool IsNativeModelText(std::string_view bytes) {
 
 void SaveNativeModelFile(const InputSheetAccess& sheet, const ModelSetup& setup, const std::string& path,
                          const ChunkWriter& writer) {
-  SaveFileSafely(path, NativeModelText(ModelFileLines(sheet), setup), writer);
+  const fs::path folder = fs::absolute(fs::path(path)).parent_path();
+  SaveFileSafely(path, NativeModelText(ModelFileLines(sheet), setup, folder.string()), writer);
 }
 
 }  // namespace trimmora

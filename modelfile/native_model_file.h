@@ -4,14 +4,18 @@
 //
 //   {"format": "trimmora-model", "version": 1,
 //    "sheet": [the 29 texts in the order of the ".dam" lines],
-//    "tail_height": mm, "target_ca": number,
-//    "wing_stations": [{"station": "Knick1", "twist": deg, "cm0": number, "a0": deg}, ...],
+//    "tail_height": mm, "target_ca": number, "flight_speed": m/s, "ncrit": number,
+//    "wing_stations": [{"station": "Knick1", "twist": deg, "cm0": number, "a0": deg,
+//                       "airfoil": "profile/rg15.dat", "airfoil_values": "thin" | "viscous"}, ...],
 //    "balance": {"front_position": mm, "front_mass": g, "rear_position": mm, "rear_mass": g,
 //                "target": mm, "ballast_position": mm}}
 //
 // Every key after "sheet", and every key inside a station and inside
 // "balance", may be left out (or be null): the value then takes its default.
-// Keys the reader does not know are passed over.
+// Keys the reader does not know are passed over. A station's "airfoil" is
+// the coordinate file its cm0 and a0 were taken from, relative to the model
+// file's folder; its cm0 and a0 are kept beside it, so that the model stands
+// without the airfoil file.
 #pragma once
 
 #include <string>
@@ -43,8 +47,11 @@ bool WingStationInUse(std::string_view count_text, int row);
 // The file's text: UTF-8 JSON, two blanks of indent, LF line ends, a final
 // LF. The sheet texts are written as the program holds them (UTF-8); of the
 // setup only the values that are set, and of the wing stations only those in
-// use. The root's twist is never written: it is 0 by definition.
-std::string NativeModelText(const std::vector<std::string>& sheet, const ModelSetup& setup);
+// use. The root's twist is never written: it is 0 by definition. An
+// absolute airfoil path is written relative to `model_folder` (the folder the
+// file is saved in) unless that is empty.
+std::string NativeModelText(const std::vector<std::string>& sheet, const ModelSetup& setup,
+                            const std::string& model_folder = "");
 
 // Reads a native model file held in memory. A file that is no such model
 // throws MessageError with a German text that names what is wrong; nothing
@@ -54,8 +61,9 @@ std::string NativeModelText(const std::vector<std::string>& sheet, const ModelSe
 // value of the wrong type, a station name the sheet does not know or given
 // twice, a root twist other than 0 and values outside the ranges of
 // calc/model_setup_limits.h. Stations not in use for the sheet's wing count
-// are passed over, values and all.
-NativeModel ParseNativeModel(std::string_view bytes);
+// are passed over, values and all. A relative airfoil path is taken in
+// `model_folder` (the folder the file was read from) unless that is empty.
+NativeModel ParseNativeModel(std::string_view bytes, const std::string& model_folder = "");
 
 // Whether `bytes` are a JSON object whose "format" is "trimmora-model",
 // whatever else is wrong with it.

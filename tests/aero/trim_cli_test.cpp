@@ -118,7 +118,7 @@ TEST(TrimJson, FailuresSetTheirTextAndNothingElse) {
 TEST(TrimJson, NativeModelFile) {
   const TempDir dir;
   trimmora::ModelSetup setup;
-  setup.wing_stations[trimmora::kTipRow] = {-2.0, -0.02, -1.0};
+  setup.wing_stations[trimmora::kTipRow] = {.twist = -2.0, .cm0 = -0.02, .a0 = -1.0};
   setup.tail_height = 40;
   const std::string glider = dir / "rechteck.trimmora";
   WriteBytes(glider, trimmora::NativeModelText(WorkedExampleLines(), setup));

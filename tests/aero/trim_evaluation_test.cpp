@@ -19,13 +19,17 @@ TEST(ModelEvaluationTrim, StationsTakeTheirValuesByRow) {
   EnterWorkedExample(sheet);
   EnterTwoTrapezoidWing(sheet);
   ModelSetup setup;
-  setup.wing_stations[kTipRow] = {-2.0, -0.02, std::nullopt};
-  setup.wing_stations[kKink1Row] = {-1.0, std::nullopt, -1.5};
-  setup.wing_stations[kKink3Row] = {-9.0, 0.3, 9.0};  // not in use: ignored
+  setup.wing_stations[kTipRow] = {.twist = -2.0, .cm0 = -0.02};
+  setup.wing_stations[kKink1Row] = {.twist = -1.0, .a0 = -1.5};
+  setup.wing_stations[kKink3Row] = {.twist = -9.0, .cm0 = 0.3, .a0 = 9.0};  // not in use: ignored
   setup.tail_height = 45;
-  const ModelEvaluation e(sheet, setup);
+  ModelEvaluation e(sheet, setup);
   ASSERT_TRUE(e.Trim()) << e.ProblemText() << e.TrimError();
   ASSERT_EQ(e.Stations().size(), 3u);
+  // V·c/ν at 10 m/s, rounded to a thousand: chords 220, 200 and 140 mm.
+  EXPECT_EQ(e.Stations()[0].reynolds, 147000);
+  EXPECT_EQ(e.Stations()[1].reynolds, 133000);
+  EXPECT_EQ(e.Stations()[2].reynolds, 93000);
   EXPECT_EQ(e.Stations()[0].name, "Wurzel");
   EXPECT_EQ(e.Stations()[1].name, "Knick1");
   EXPECT_EQ(e.Stations()[2].name, "Endrippe");
@@ -50,6 +54,13 @@ TEST(ModelEvaluationTrim, StationsTakeTheirValuesByRow) {
   EXPECT_EQ(tables.lattice->rows.size(), 4u);
   EXPECT_EQ(tables.lattice->header[1], "0.1");
   EXPECT_EQ(tables.sheet->rows[0][0], "SP [mm]");
+
+  // Another flight speed: other Reynolds numbers, the lattice as it was.
+  setup.flight_speed = 12;
+  EXPECT_EQ(e.SetSetup(setup), ModelEvaluation::Change::Trim);
+  EXPECT_EQ(e.Stations()[0].reynolds, 176000);
+  setup.ncrit = 5;  // for XFOIL only
+  EXPECT_EQ(e.SetSetup(setup), ModelEvaluation::Change::Nothing);
 }
 
 TEST(ModelEvaluationTrim, WorkedExampleBesideTheSheet) {

@@ -8,10 +8,18 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <map>
 #include <string>
+#include <thread>
 
+#include "airfoil/airfoil_operation.h"
 #include "airfoil/airfoil_reader.h"
+#include "airfoil/airfoil_values.h"
+#include "common/fixed_format.h"
+#include "common/number_reading.h"
 #include "common/text_file.h"
 #include "tests/support/test_files.h"
 
@@ -73,6 +81,70 @@ TEST_F(XfoilPolar, TheCacheAnswersTheSameQuestionWithoutXfoil) {
   EXPECT_EQ(again.values->a0, first.values->a0);
   // Another Ncrit is another question.
   EXPECT_FALSE(ViscousValuesOf(Contour("rg15.dat"), 150000, 7, missing).values);
+}
+
+// The answer for a file: the thin values exactly as "Profildatei" writes them
+// into the sheet, XFOIL's beside them, the builder's choice between them, and
+// the sentence a reflexed section gets when XFOIL finds it nose-heavy.
+TEST_F(XfoilPolar, BothAnswersForAFileAndTheChoice) {
+  if (std::system("command -v xfoil >/dev/null 2>&1") != 0) GTEST_SKIP() << "XFOIL is not installed";
+  struct Sheet : AirfoilSheet {
+    void SetEntryText(Entry entry, std::string_view text) override { texts[entry] = std::string(text); }
+    void ShowAirfoilWarning() override {}
+    std::map<Entry, std::string> texts;
+  };
+  const struct {
+    const char* file;
+    bool reflex_note;
+  } cases[] = {{"rg15.dat", false}, {"mh45.dat", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::string path = std::string(TRIMMORA_AIRFOILS) + "/" + c.file;
+    Sheet sheet;
+    AnalyseAirfoilFile(path, sheet);
+    const AirfoilAnswer a = AnswerAirfoil({path, 100000, kDefaultNcrit}, Run());
+    ASSERT_TRUE(a.thin) << a.error;
+    ASSERT_TRUE(a.viscous.values) << a.viscous.error;
+    EXPECT_EQ(a.name, sheet.texts[Entry::AirfoilName]);
+    EXPECT_EQ(FormatFixed(a.thin->cm0, 0, 4), FormatFixed(ReadLenientReal(sheet.texts[Entry::Cm0]), 0, 4));
+    EXPECT_EQ(a.thin->a0, static_cast<double>(ReadLenientReal(sheet.texts[Entry::ZeroLiftAngle])));
+    EXPECT_EQ(a.viscous.values->a0, ViscousValuesOf(Contour(c.file), 100000, kDefaultNcrit, Run()).values->a0);
+    EXPECT_EQ(ChosenValues(a, std::nullopt)->a0, a.viscous.values->a0);
+    EXPECT_EQ(ChosenValues(a, AirfoilTheory::Viscous)->cm0, a.viscous.values->cm0);
+    EXPECT_EQ(ChosenValues(a, AirfoilTheory::Thin)->a0, a.thin->a0);
+    EXPECT_EQ(!ReflexNote(a).empty(), c.reflex_note) << ReflexNote(a);
+  }
+  // MH 45: +0.006 by its shape, -0.0175 at Re 100000.
+  const AirfoilAnswer mh45 = AnswerAirfoil({std::string(TRIMMORA_AIRFOILS) + "/mh45.dat", 100000, 9}, Run());
+  EXPECT_NE(ReflexNote(mh45).find("(cm0 -0.0175 statt 0.0062)"), std::string::npos) << ReflexNote(mh45);
+
+  // Without XFOIL the thin values are the choice; without the file, none.
+  XfoilRun missing = Run();
+  missing.program = cache_ / "kein-xfoil";
+  const AirfoilAnswer thin_only = AnswerAirfoil({std::string(TRIMMORA_AIRFOILS) + "/rg15.dat", 99000, 9}, missing);
+  EXPECT_FALSE(thin_only.viscous.values);
+  EXPECT_EQ(ChosenValues(thin_only, std::nullopt)->a0, thin_only.thin->a0);
+  const AirfoilAnswer gone = AnswerAirfoil({cache_ / "fehlt.dat", 100000, 9}, Run());
+  EXPECT_FALSE(gone.thin);
+  EXPECT_FALSE(ChosenValues(gone, std::nullopt));
+  EXPECT_FALSE(gone.error.empty());
+}
+
+TEST(XfoilRunControl, ACancelledRunEndsAtOnce) {
+  const TempDir bin;
+  const std::string path = bin.Write("haengt", "#!/bin/sh\nsleep 30\n");
+  ::chmod(path.c_str(), 0755);
+  std::atomic<bool> cancel = false;
+  XfoilRun run;
+  run.program = path;
+  run.cancel = &cancel;
+  std::thread later([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    cancel = true;
+  });
+  const ViscousOutcome v = ViscousValuesOf(Contour("rg15.dat"), 123458, kDefaultNcrit, run);
+  later.join();
+  EXPECT_EQ(v.error, kXfoilCancelledText);
 }
 
 // A program that is not there, one that hangs, one that crashes and one that

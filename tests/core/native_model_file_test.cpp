@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -33,10 +34,13 @@ ModelSetup FullSetup() {
   ModelSetup s;
   s.tail_height = 152.5;
   s.target_ca = 0.45;
-  s.wing_stations[kRootRow] = {std::nullopt, -0.041, -1.8};
-  s.wing_stations[kKink1Row] = {-0.5, std::nullopt, std::nullopt};
-  s.wing_stations[kKink3Row] = {-1.75, -0.02, -0.9};
-  s.wing_stations[kTipRow] = {-2.5, 0.0, 0.3};
+  s.flight_speed = 12.5;
+  s.ncrit = 7;
+  s.wing_stations[kRootRow] = {.cm0 = -0.041, .a0 = -1.8, .airfoil_file = "/profile/rg15.dat"};
+  s.wing_stations[kKink1Row] = {.twist = -0.5};
+  s.wing_stations[kKink3Row] = {.twist = -1.75, .cm0 = -0.02, .a0 = -0.9};
+  s.wing_stations[kTipRow] = {
+      .twist = -2.5, .cm0 = 0.0, .a0 = 0.3, .airfoil_file = "/profile/mh45.dat", .airfoil_theory = AirfoilTheory::Thin};
   s.balance = BalanceEntries{-30, 1800, 700, 200, 95.5, std::nullopt};
   return s;
 }
@@ -61,7 +65,9 @@ TEST_F(NativeModelFileTest, SavesAndLoadsTheSheetAndEverySetupValue) {
   SetModelFileLines(sheet, GliderLines());
   // Texts beyond Windows-1252 are kept as they are.
   sheet.SetEntryText(Entry::ModelName, "Möwe ✈ 3,4 m");
-  const ModelSetup setup = FullSetup();
+  ModelSetup setup = FullSetup();
+  setup.wing_stations[kRootRow].airfoil_file = Path("profile/rg15.dat");
+  setup.wing_stations[kTipRow].airfoil_file = Path("../nebenan/mh45.dat");
   SaveNativeModelFile(sheet, setup, Path("m.trimmora"));
 
   const std::string text = ReadBytes(Path("m.trimmora"));
@@ -71,14 +77,16 @@ TEST_F(NativeModelFileTest, SavesAndLoadsTheSheetAndEverySetupValue) {
   const Json doc = Json::parse(text);
   std::vector<std::string> keys;
   for (const auto& item : doc.items()) keys.push_back(item.key());
-  EXPECT_EQ(keys, (std::vector<std::string>{"format", "version", "sheet", "tail_height", "target_ca", "wing_stations",
-                                            "balance"}));
-  // Stations from the root outward, only the values that are set.
+  EXPECT_EQ(keys, (std::vector<std::string>{"format", "version", "sheet", "tail_height", "target_ca", "flight_speed",
+                                            "ncrit", "wing_stations", "balance"}));
+  // Stations from the root outward, only the values that are set; airfoil
+  // files relative to the model's folder.
   EXPECT_EQ(doc["wing_stations"], Json::parse(R"([
-      {"station": "Wurzel", "cm0": -0.041, "a0": -1.8},
+      {"station": "Wurzel", "cm0": -0.041, "a0": -1.8, "airfoil": "profile/rg15.dat"},
       {"station": "Knick1", "twist": -0.5},
       {"station": "Knick3", "twist": -1.75, "cm0": -0.02, "a0": -0.9},
-      {"station": "Endrippe", "twist": -2.5, "cm0": 0.0, "a0": 0.3}])"));
+      {"station": "Endrippe", "twist": -2.5, "cm0": 0.0, "a0": 0.3, "airfoil": "../nebenan/mh45.dat",
+       "airfoil_values": "thin"}])"));
   EXPECT_EQ(doc["balance"], Json::parse(R"({"front_position": -30.0, "front_mass": 1800.0, "rear_position": 700.0,
                                              "rear_mass": 200.0, "target": 95.5})"));
 
@@ -87,7 +95,19 @@ TEST_F(NativeModelFileTest, SavesAndLoadsTheSheetAndEverySetupValue) {
   LoadAnyModelFile(loaded, Path("m.trimmora"), model);
   EXPECT_EQ(model.kind, ModelFileKind::Native);
   EXPECT_EQ(ModelFileLines(loaded), ModelFileLines(sheet));
-  EXPECT_EQ(model.setup, setup);
+  ModelSetup expected = setup;
+  expected.wing_stations[kTipRow].airfoil_file =
+      std::filesystem::path(Path("../nebenan/mh45.dat")).lexically_normal().string();
+  EXPECT_EQ(model.setup, expected);
+
+  // The model's folder moved elsewhere with its airfoils: they are found
+  // there, and the file written again is the same.
+  TempDir other;
+  std::filesystem::copy_file(Path("m.trimmora"), other / "m.trimmora");
+  LoadAnyModelFile(loaded, other / "m.trimmora", model);
+  EXPECT_EQ(model.setup.wing_stations.at(kRootRow).airfoil_file, other / "profile/rg15.dat");
+  SaveNativeModelFile(loaded, model.setup, other / "m.trimmora");
+  EXPECT_EQ(ReadBytes(other / "m.trimmora"), text);
 
   // A model with nothing beyond the sheet holds the three keys alone.
   EXPECT_EQ(Json::parse(NativeModelText(GliderLines(), {})).size(), 3u);
@@ -259,6 +279,16 @@ TEST_F(NativeModelFileTest, RefusesWhatIsNoSuchModelAndLoadsNothing) {
        "Auswiegen: Ziel-Schwerpunkt (target) -12000 liegt nicht zwischen -10000 und 10000 mm"},
       {"ballast far away", Patched(R"({"balance": {"ballast_position": 1e5}})"),
        "Auswiegen: Lage des Ballasts (ballast_position) 100000 liegt nicht zwischen -10000 und 10000 mm"},
+      {"flight speed", Patched(R"({"flight_speed": 0.5})"),
+       "Fluggeschwindigkeit (flight_speed) 0.5 liegt nicht zwischen 1 und 100 m/s"},
+      {"ncrit", Patched(R"({"ncrit": 0})"), "Ncrit (ncrit) 0 liegt nicht zwischen 0.1 und 20"},
+      {"ncrit as text", Patched(R"({"ncrit": "9"})"), "\"ncrit\" muss eine Zahl sein"},
+      {"airfoil as number", Patched(R"({"wing_stations": [{"station": "Knick1", "airfoil": 12}]})"),
+       "Station Knick1: \"airfoil\" muss der Name einer Profildatei sein"},
+      {"airfoil empty", Patched(R"({"wing_stations": [{"station": "Knick1", "airfoil": ""}]})"),
+       "Station Knick1: \"airfoil\" ist kein Dateiname: \"\""},
+      {"airfoil values unknown", Patched(R"({"wing_stations": [{"station": "Wurzel", "airfoil_values": "dick"}]})"),
+       "Station Wurzel: \"airfoil_values\" ist \"dick\" statt \"thin\" oder \"viscous\""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
