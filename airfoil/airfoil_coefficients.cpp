@@ -67,15 +67,19 @@ float AirfoilSweepSum(const AirfoilContour& contour, int first, int last) {
 }
 
 std::string ComputeMomentCoefficient(const AirfoilContour& contour) {
-  return FormatFixed(Ext{AirfoilSweepSum(contour, 6, 15)} * 2, 6, 4);
+  return Cm0EntryText(Ext{AirfoilSweepSum(contour, 6, 15)} * 2);
 }
+
+std::string Cm0EntryText(long double cm0) { return FormatFixed(cm0, 6, 4); }
+
+std::string ZeroLiftAngleEntryText(long double a0) { return FormatFixed(a0, 5, 3); }
 
 // The zero-lift angle in degrees: twice the sum is the angle in radians,
 // times 57.3 degrees per radian.
 constexpr long double kZeroLiftDegreesPerSum = 114.6L;
 
 std::string ComputeZeroLiftAngle(const AirfoilContour& contour) {
-  return FormatFixed(Ext{AirfoilSweepSum(contour, 0, 5)} * kZeroLiftDegreesPerSum, 5, 3);
+  return ZeroLiftAngleEntryText(Ext{AirfoilSweepSum(contour, 0, 5)} * kZeroLiftDegreesPerSum);
 }
 
 }  // namespace trimmora

@@ -71,4 +71,9 @@ std::string ComputeMomentCoefficient(const AirfoilContour& contour);
 // The text for the a0 entry: S over rows 0 to 5, times 114.6, fixed 5:3 (degrees).
 std::string ComputeZeroLiftAngle(const AirfoilContour& contour);
 
+// The entries' texts of a cm0 and an a0 from elsewhere (XFOIL), in the same
+// fixed formats.
+std::string Cm0EntryText(long double cm0);
+std::string ZeroLiftAngleEntryText(long double a0);
+
 }  // namespace trimmora

@@ -1,5 +1,6 @@
 #include "airfoil/airfoil_values.h"
 
+#include <cmath>
 #include <exception>
 #include <map>
 
@@ -54,7 +55,9 @@ AirfoilAnswer AnswerAirfoil(const AirfoilQuestion& question, const XfoilRun& run
 
 std::optional<ThinValues> ChosenValues(const AirfoilAnswer& answer, std::optional<AirfoilTheory> theory) {
   if (theory != AirfoilTheory::Thin && answer.viscous.values) {
-    return ThinValues{answer.viscous.values->cm0, answer.viscous.values->a0};
+    // To the places of the sheet's entries, as the thin values are.
+    const auto places = [](double value, double scale) { return std::round(value * scale) / scale; };
+    return ThinValues{places(answer.viscous.values->cm0, 1e4), places(answer.viscous.values->a0, 1e3)};
   }
   return answer.thin;
 }

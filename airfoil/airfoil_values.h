@@ -40,7 +40,8 @@ struct AirfoilAnswer {
 AirfoilAnswer AnswerAirfoil(const AirfoilQuestion& question, const XfoilRun& run);
 
 // The values the choice gives: XFOIL's where chosen (or nothing chosen) and
-// there, else the thin ones; none when the file gave none.
+// there, to the places of the sheet's entries (cm0 to 4, a0 to 3), else the
+// thin ones; none when the file gave none.
 std::optional<ThinValues> ChosenValues(const AirfoilAnswer& answer, std::optional<AirfoilTheory> theory);
 
 // A reflexed section (thin cm0 at or above 0) that XFOIL finds more nose-down

@@ -251,6 +251,12 @@ std::optional<std::string> FindXfoilFpeLibrary() {
   return std::nullopt;
 }
 
+XfoilRun InstalledXfoil() {
+  XfoilRun run;
+  run.fpe_library = FindXfoilFpeLibrary();
+  return run;
+}
+
 ViscousOutcome ViscousValuesOf(const AirfoilContour& contour, double re, double ncrit, const XfoilRun& run) {
   ViscousOutcome out;
   if (!ReynoldsInRange(re) || !NcritInRange(ncrit)) {
@@ -274,6 +280,10 @@ ViscousOutcome ViscousValuesOf(const AirfoilContour& contour, double re, double 
   std::error_code ec;
   if (polar.empty() && !cache.empty() && fs::exists(cache / key, ec)) polar = ReadWhole(cache / key);
 
+  if (polar.empty() && run.cancel != nullptr && run.cancel->load()) {
+    out.error = kXfoilCancelledText;
+    return out;
+  }
   if (polar.empty()) {
     WorkFolder folder;
     if (folder.Path().empty()) {
@@ -291,6 +301,7 @@ ViscousOutcome ViscousValuesOf(const AirfoilContour& contour, double re, double 
     }
     if (end.start_error == ENOENT || end.start_error == EACCES) {
       out.error = "XFOIL ist nicht installiert (Debian-Paket xfoil); es bleiben die Werte der Profilgeometrie";
+      out.missing = true;
       return out;
     }
     if (end.start_error != 0) {

@@ -43,7 +43,8 @@ struct ViscousValues {
 
 struct ViscousOutcome {
   std::optional<ViscousValues> values;
-  std::string error;  // German, set exactly when values is not
+  std::string error;     // German, set exactly when values is not
+  bool missing = false;  // XFOIL is not installed
 };
 
 // One point of XFOIL's polar file.
@@ -81,6 +82,9 @@ inline constexpr const char* kXfoilCancelledText = "XFOIL wurde abgebrochen";
 
 // The library beside the program or installed with it, if there is one.
 std::optional<std::string> FindXfoilFpeLibrary();
+
+// XFOIL from PATH with that library: how the window and the companion run it.
+XfoilRun InstalledXfoil();
 
 // Runs XFOIL on `contour` at `re` in a temporary folder of its own, with the
 // time limit, and fits the values. Never throws: a missing XFOIL, a crash, a

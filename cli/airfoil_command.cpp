@@ -53,9 +53,7 @@ ViscousOutcome Viscous(const std::string& path, double re, double ncrit) {
     CliAirfoilSheet scratch;
     AirfoilRunInfo info;
     const AirfoilContour contour = ReadAirfoilFile(path, scratch, info);
-    XfoilRun run;
-    run.fpe_library = FindXfoilFpeLibrary();
-    return ViscousValuesOf(contour, re, ncrit, run);
+    return ViscousValuesOf(contour, re, ncrit, InstalledXfoil());
   } catch (const std::exception& e) {
     ViscousOutcome out;
     out.error = ErrorBoxText(e);

@@ -3,20 +3,31 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QEventLoop>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <exception>
 
+#include "app/widgets/airfoil_runner.h"
 #include "common/errors.h"
+#include "common/fixed_format.h"
 
 namespace trimmora::app {
+
+QString AirfoilFileFilter() {
+  return QStringLiteral("Profildatei(*.dat)|*.dat|Profildatei(*.koo)|*.koo|Profildatei(*.pro)|*.pro");
+}
+
+std::string LocalPath(const QString& name) { return QFile::encodeName(name).toStdString(); }
 
 QStringList QtNameFilters(const QString& filter) {
   const QStringList parts = filter.split(QLatin1Char('|'));
@@ -255,6 +266,42 @@ DamSaveAnswer QtUiPrompts::AskSaveAsDam() {
   if (box.clickedButton() == native) return DamSaveAnswer::SaveNative;
   if (box.clickedButton() == dam) return DamSaveAnswer::SaveDam;
   return DamSaveAnswer::Cancel;
+}
+
+std::optional<AirfoilAnswer> QtUiPrompts::RunXfoil(const AirfoilQuestion& question) {
+  AirfoilRunner runner;
+  QProgressDialog progress(QStringLiteral("XFOIL rechnet das Profil bei Re ") +
+                               QString::fromStdString(ShortestText(question.re)) + QStringLiteral(" …"),
+                           QStringLiteral("Abbrechen"), 0, 0, owner_);
+  progress.setWindowTitle(QStringLiteral("Trimmora"));
+  progress.setWindowModality(Qt::WindowModal);
+  progress.setMinimumDuration(300);
+  std::optional<AirfoilAnswer> answer;
+  QEventLoop loop;
+  QObject::connect(&runner, &AirfoilRunner::Answered, &loop, [&](const AirfoilQuestion&, const AirfoilAnswer& given) {
+    answer = given;
+    loop.quit();
+  });
+  QObject::connect(&progress, &QProgressDialog::canceled, &loop, [&] {
+    runner.Cancel();
+    loop.quit();
+  });
+  runner.Ask(question);
+  loop.exec();
+  progress.reset();
+  return answer;
+}
+
+bool QtUiPrompts::AskTakeViscous(const QString& text) {
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Trimmora"), text, QMessageBox::NoButton, owner_);
+  QPushButton* viscous = box.addButton(QStringLiteral("Viskose Werte"), QMessageBox::AcceptRole);
+  QPushButton* thin = box.addButton(QStringLiteral("Dünne Werte"), QMessageBox::RejectRole);
+  box.setDefaultButton(viscous);
+  box.setEscapeButton(thin);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+  StrayReleaseSwallower::Arm();
+  return box.clickedButton() == viscous;
 }
 
 SaveChangesAnswer QtUiPrompts::AskSaveChanges() {

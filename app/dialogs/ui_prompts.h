@@ -7,6 +7,9 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <string>
+
+#include "airfoil/airfoil_values.h"
 
 class QPrinter;
 class QWidget;
@@ -23,6 +26,12 @@ struct FileDialogSettings {
   QString default_ext;  // appended when the chosen name has no extension
   QString file_name;    // the name last confirmed (or set by a command)
 };
+
+// The filter of the dialogs that choose an airfoil file.
+QString AirfoilFileFilter();
+
+// A name from a dialog as the file system takes it.
+std::string LocalPath(const QString& name);
 
 // The Qt name filters of a "label|pattern|label|pattern" filter: each entry
 // keeps the label as shown and gets the patterns in Qt's form; "*.*" means
@@ -77,6 +86,14 @@ class UiPrompts {
   virtual void ShowDrawingError(QWidget* parent, const QString& text) = 0;
   // Its "Drucken": the printer chooser over `parent`; false on cancel.
   virtual bool ChooseDrawingPrinter(QWidget* parent, QPrinter& printer) = 0;
+
+  // "Profildatei": XFOIL on the airfoil, off the window's thread, with a
+  // progress box and "Abbrechen" while it runs (the window keeps painting).
+  // None when the user cancels.
+  virtual std::optional<AirfoilAnswer> RunXfoil(const AirfoilQuestion& question) = 0;
+  // Then the choice between both values, described by `text`: true for
+  // "Viskose Werte" (the default), false for "Dünne Werte".
+  virtual bool AskTakeViscous(const QString& text) = 0;
 };
 
 // Runs a handler of the window; an error it does not catch itself goes to
@@ -109,6 +126,8 @@ class QtUiPrompts : public UiPrompts {
   std::optional<QString> GetDrawingFileName(QWidget* parent, const QStringList& filters, QString& filter) override;
   void ShowDrawingError(QWidget* parent, const QString& text) override;
   bool ChooseDrawingPrinter(QWidget* parent, QPrinter& printer) override;
+  std::optional<AirfoilAnswer> RunXfoil(const AirfoilQuestion& question) override;
+  bool AskTakeViscous(const QString& text) override;
 
  private:
   QWidget* owner_ = nullptr;

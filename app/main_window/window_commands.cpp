@@ -3,8 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cmath>
 
+#include "airfoil/airfoil_coefficients.h"
 #include "airfoil/airfoil_operation.h"
+#include "airfoil/airfoil_values.h"
 #include "app/dialogs/about_box.h"
 #include "app/dialogs/model_export_dialog.h"
 #include "app/dialogs/ui_prompts.h"
@@ -15,6 +18,8 @@
 #include "calc/calculation_run.h"
 #include "calc/sheet_layout.h"
 #include "common/errors.h"
+#include "common/fixed_format.h"
+#include "evaluation/model_evaluation.h"
 #include "modelfile/model_file.h"
 #include "modelfile/native_model_file.h"
 #include "report/print_job.h"
@@ -22,9 +27,6 @@
 namespace trimmora::app {
 
 namespace {
-
-// The name of a file as the operating system takes it.
-std::string LocalPath(const QString& name) { return QFile::encodeName(name).toStdString(); }
 
 const QString kOpenFilter = QStringLiteral(
     "Modelldateien(*.dam;*.trimmora)|*.dam;*.trimmora|Modelldatei(*.dam)|*.dam|Trimmora-Modell(*.trimmora)|*.trimmora|"
@@ -124,10 +126,53 @@ void WindowCommands::Calculate() { result_ = RunCalculation(sheet_, result_); }
 
 void WindowCommands::ReadAirfoilFile() {
   FileDialogSettings& dialog = dialogs_.airfoil_open;
-  dialog.filter = QStringLiteral("Profildatei(*.dat)|*.dat|Profildatei(*.koo)|*.koo|Profildatei(*.pro)|*.pro");
+  dialog.filter = AirfoilFileFilter();
   dialog.filter_index = 2;
   if (!prompts_.GetOpenFileName(dialog)) return;
-  AnalyseAirfoilFile(LocalPath(dialog.file_name), sheet_);
+  const std::string path = LocalPath(dialog.file_name);
+  AnalyseAirfoilFile(path, sheet_);
+  OfferViscousValues(path);
+}
+
+void WindowCommands::OfferViscousValues(const std::string& path) {
+  // The wing's mean chord gives the Re; without a planform there is none,
+  // and the thin values stay as the sheet always had them.
+  const ModelEvaluation& evaluation = window_.Evaluator().Current();
+  if (!evaluation.RunWentThrough()) return;
+  const ModelSetup& setup = setup_.Setup();
+  const double mac = evaluation.Result().wing.mac;
+  const double re = FlightReynolds(setup.FlightSpeedOrDefault(), mac);
+  if (!ReynoldsInRange(re)) return;
+  const std::optional<AirfoilAnswer> answer = prompts_.RunXfoil({path, re, setup.NcritOrDefault()});
+  if (!answer || !answer->thin) return;
+  if (!answer->viscous.values) {
+    // A missing XFOIL is said once a session; the program works without it.
+    if (answer->viscous.missing && xfoil_missing_said_) return;
+    xfoil_missing_said_ = xfoil_missing_said_ || answer->viscous.missing;
+    prompts_.ShowMessage(QString::fromStdString(answer->viscous.error) +
+                         (answer->viscous.missing ? QStringLiteral(". Mit „sudo apt install xfoil“ rechnet Trimmora "
+                                                                   "das Profil auch bei der Reynoldszahl des Flugs.")
+                                                  : QStringLiteral(". Es bleiben die Werte der Profilgeometrie.")));
+    return;
+  }
+  const ViscousValues& v = *answer->viscous.values;
+  QString text = QStringLiteral("Profil ") + QString::fromStdString(answer->name).trimmed() +
+                 QStringLiteral(" bei Re ") + QString::fromStdString(ShortestText(re)) +
+                 QStringLiteral(" (Fluggeschwindigkeit ") +
+                 QString::fromStdString(ShortestText(setup.FlightSpeedOrDefault())) +
+                 QStringLiteral(" m/s, mittlere Flügeltiefe ") + QString::number(std::lround(mac)) +
+                 QStringLiteral(" mm, Ncrit ") + QString::fromStdString(ShortestText(setup.NcritOrDefault())) +
+                 QStringLiteral("):\n\ndünn, aus der Profilgeometrie: ") +
+                 QString::fromStdString(AirfoilValuesText(answer->thin->cm0, answer->thin->a0)) +
+                 QStringLiteral("\nviskos, von XFOIL: ") + QString::fromStdString(AirfoilValuesText(v.cm0, v.a0));
+  if (const std::string note = ReflexNote(*answer); !note.empty()) {
+    text += QStringLiteral("\n\n") + QString::fromStdString(note);
+  }
+  text += QStringLiteral("\n\nWelche Werte soll das Eingabeblatt nehmen?");
+  if (!prompts_.AskTakeViscous(text)) return;
+  const std::optional<ThinValues> taken = ChosenValues(*answer, AirfoilTheory::Viscous);
+  sheet_.SetEntryText(Entry::Cm0, Cm0EntryText(taken->cm0));
+  sheet_.SetEntryText(Entry::ZeroLiftAngle, ZeroLiftAngleEntryText(taken->a0));
 }
 
 void WindowCommands::NewModel() {

@@ -74,6 +74,9 @@ class WindowCommands : public QObject {
   AboutBox* ShownAboutBox() const;
 
  private:
+  // After "Profildatei" has written the thin values: XFOIL's at the wing's
+  // mean chord and the flight speed, and the builder's choice between them.
+  void OfferViscousValues(const std::string& path);
   // Loads the file the model open dialog names; `name_before` is the name it held
   // before the dialog.
   void LoadOpenedFile(const QString& name_before);
@@ -113,6 +116,7 @@ class WindowCommands : public QObject {
   ModelFileKind opened_kind_ = ModelFileKind::Dam;
   // A child of the window, which deletes it; the pointer clears itself.
   QPointer<AboutBox> about_box_;
+  bool xfoil_missing_said_ = false;
 };
 
 }  // namespace trimmora::app

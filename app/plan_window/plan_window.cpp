@@ -122,7 +122,7 @@ PlanWindow::PlanWindow(ModelEvaluator& evaluator, UiPrompts& prompts, QWidget* p
   canvas_ = new PlanCanvas(this);
   // The trim's inputs and tables below the drawing; they follow the
   // evaluation by themselves.
-  trim_ = new TrimPanel(evaluator, this);
+  trim_ = new TrimPanel(evaluator, prompts, this);
   connect(&evaluator, &ModelEvaluator::Changed, this, &PlanWindow::ModelChanged);
   connect(trim_, &TrimPanel::TailHeightTyped, this, [this] { ModelChanged(true); });
   // The user shares the height between them; a small window scrolls the

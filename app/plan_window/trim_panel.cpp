@@ -1,5 +1,7 @@
 #include "app/plan_window/trim_panel.h"
 
+#include <QComboBox>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -7,26 +9,38 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <string>
 
 #include "app/main_window/model_evaluator.h"
 #include "app/main_window/model_setup_store.h"
+#include "app/widgets/airfoil_runner.h"
 #include "app/widgets/shared_style.h"
 #include "app/widgets/string_grid.h"
 #include "app/widgets/typed_number.h"
 #include "calc/model_setup_limits.h"
 #include "calc/sheet_layout.h"
 #include "calc/sheet_names.h"
+#include "common/fixed_format.h"
 
 namespace trimmora::app {
 
 namespace {
 
 const char* const kTailHeightName = "Höhe HLW über Flügel [mm]";
+const char* const kFlightSpeedName = "Fluggeschwindigkeit [m/s]";
+const char* const kNcritName = "Ncrit (XFOIL)";
+const char* const kChooseAirfoil = "Profildatei…";
+// The choices of a station's values, in the order of AirfoilTheory's
+// entries as the combo box lists them.
+const char* const kTheoryNames[] = {"viskos", "dünn"};
+constexpr AirfoilTheory kTheories[] = {AirfoilTheory::Viscous, AirfoilTheory::Thin};
 const char* const kTargetCaName = "Ziel-ca Nurflügel";
 const char* const kColumnNames[] = {"Schränkung [°]", "cm0", "a0 [°]"};
 constexpr SetupValue kColumnValues[] = {SetupValue::Twist, SetupValue::Cm0, SetupValue::A0};
@@ -102,9 +116,12 @@ QString Lines(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-TrimPanel::TrimPanel(ModelEvaluator& evaluator, QWidget* parent)
-    : QWidget(parent), evaluator_(&evaluator), store_(evaluator.Store()) {
+TrimPanel::TrimPanel(ModelEvaluator& evaluator, UiPrompts& prompts, QWidget* parent)
+    : QWidget(parent), evaluator_(&evaluator), store_(evaluator.Store()), prompts_(prompts) {
   setAccessibleName(QStringLiteral("Einstellung"));
+  airfoil_dialog_.filter = AirfoilFileFilter();
+  runner_ = new AirfoilRunner(this);
+  connect(runner_, &AirfoilRunner::Answered, this, &TrimPanel::AirfoilAnswered);
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(BuildInputs(), 0, Qt::AlignTop);
@@ -136,6 +153,8 @@ QWidget* TrimPanel::BuildInputs() {
   auto* grid = new QGridLayout;
   grid->addWidget(new QLabel(QStringLiteral("Station"), box), 0, 0);
   for (int c = 0; c < 3; ++c) grid->addWidget(new QLabel(QString::fromUtf8(kColumnNames[c]), box), 0, c + 1);
+  grid->addWidget(new QLabel(QStringLiteral("Profil"), box), 0, 4);
+  grid->addWidget(new QLabel(QStringLiteral("Werte"), box), 0, 5);
   for (const int row : kStationRows) {
     StationFields s;
     s.row = row;
@@ -152,6 +171,10 @@ QWidget* TrimPanel::BuildInputs() {
       s.fields[c] = AddField(box, accessible);
       grid->addWidget(s.fields[c], line, c + 1);
     }
+    AddAirfoilControls(box, s);
+    grid->addWidget(s.airfoil, line, 4);
+    grid->addWidget(s.theory, line, 5);
+    grid->addWidget(s.clear, line, 6);
     stations_.push_back(s);
   }
   // The root's twist is 0 by definition: every twist is measured against it.
@@ -166,6 +189,18 @@ QWidget* TrimPanel::BuildInputs() {
   column->addLayout(grid);
 
   auto* form = new QFormLayout;
+  flight_speed_ = AddField(box, QString::fromUtf8(kFlightSpeedName));
+  flight_speed_->setPlaceholderText(ValueText(kDefaultFlightSpeed));
+  flight_speed_->setToolTip(
+      QStringLiteral("Für die Reynoldszahl jeder Station (V · Flügeltiefe / ν), mit der XFOIL "
+                     "die Profildateien der Stationen rechnet."));
+  form->addRow(QString::fromUtf8(kFlightSpeedName), flight_speed_);
+  ncrit_ = AddField(box, QString::fromUtf8(kNcritName));
+  ncrit_->setPlaceholderText(ValueText(kDefaultNcrit));
+  ncrit_->setToolTip(
+      QStringLiteral("Anfachungsfaktor des Umschlags in XFOIL: 9 für ruhige Luft, kleiner für "
+                     "böige Luft oder eine raue Oberfläche."));
+  form->addRow(QString::fromUtf8(kNcritName), ncrit_);
   tail_height_ = AddField(box, QString::fromUtf8(kTailHeightName));
   tail_height_->setPlaceholderText(QStringLiteral("0"));
   form->addRow(QString::fromUtf8(kTailHeightName), tail_height_);
@@ -177,8 +212,201 @@ QWidget* TrimPanel::BuildInputs() {
   auto* hint = new QLabel(QStringLiteral("Leere Felder: Schränkung 0, Profil wie im Hauptfenster."), box);
   hint->setWordWrap(true);
   column->addWidget(hint);
+
+  airfoils_ = new QLabel(box);
+  airfoils_->setAccessibleName(QStringLiteral("Profile der Stationen"));
+  airfoils_->setWordWrap(true);
+  airfoils_->setTextFormat(Qt::PlainText);
+  column->addWidget(airfoils_);
+  progress_ = new QWidget(box);
+  auto* progress_row = new QHBoxLayout(progress_);
+  progress_row->setContentsMargins(0, 0, 0, 0);
+  auto* bar = new QProgressBar(progress_);
+  bar->setRange(0, 0);  // XFOIL tells nothing of its progress: a busy bar
+  bar->setAccessibleName(QStringLiteral("XFOIL rechnet"));
+  bar->setFormat(QString());
+  progress_row->addWidget(new QLabel(QStringLiteral("XFOIL rechnet"), progress_));
+  progress_row->addWidget(bar, 1);
+  auto* cancel = new QPushButton(QStringLiteral("Abbrechen"), progress_);
+  cancel->setAccessibleName(QStringLiteral("XFOIL abbrechen"));
+  progress_row->addWidget(cancel);
+  progress_->hide();
+  column->addWidget(progress_);
+  connect(runner_, &AirfoilRunner::BusyChanged, progress_, &QWidget::setVisible);
+  connect(cancel, &QPushButton::clicked, this, [this] {
+    // The stations still waiting keep the thin values and say so.
+    XfoilRun cancelled;
+    const std::atomic<bool> stop = true;
+    cancelled.cancel = &stop;
+    runner_->Cancel();
+    if (!evaluator_ || !store_) return;
+    for (const StationInUse& station : evaluator_->Current().Stations()) {
+      const auto own = store_->Setup().wing_stations.find(station.row);
+      if (own == store_->Setup().wing_stations.end() || !own->second.airfoil_file) continue;
+      const AirfoilQuestion question{*own->second.airfoil_file, station.reynolds, store_->Setup().NcritOrDefault()};
+      if (const auto it = answers_.find(station.row); it != answers_.end() && it->second.question == question) continue;
+      AirfoilAnswered(question, AnswerAirfoil(question, cancelled));
+    }
+  });
   column->addStretch(1);
   return box;
+}
+
+void TrimPanel::AddAirfoilControls(QWidget* parent, StationFields& s) {
+  const QString name = Q(StationName(s.row));
+  const int row = s.row;
+  s.airfoil = new QPushButton(QString::fromUtf8(kChooseAirfoil), parent);
+  s.airfoil->setAccessibleName(QStringLiteral("Profildatei ") + name);
+  s.airfoil->setToolTip(
+      QStringLiteral("cm0 und a0 dieser Station aus einer Profildatei: von XFOIL bei der "
+                     "Reynoldszahl der Station, oder aus der Profilgeometrie."));
+  connect(s.airfoil, &QPushButton::clicked, this, [this, row] { ChooseStationAirfoil(row); });
+  s.theory = new QComboBox(parent);
+  for (const char* theory : kTheoryNames) s.theory->addItem(QString::fromUtf8(theory));
+  s.theory->setAccessibleName(QStringLiteral("Werte ") + name);
+  s.theory->setToolTip(
+      QStringLiteral("viskos: von XFOIL bei der Reynoldszahl der Station; dünn: aus der "
+                     "Profilgeometrie wie im Hauptfenster."));
+  connect(s.theory, &QComboBox::activated, this, [this, row] { TheoryChosen(row); });
+  s.clear = new QToolButton(parent);
+  s.clear->setText(QStringLiteral("✕"));
+  s.clear->setAccessibleName(QStringLiteral("Profildatei ") + name + QStringLiteral(" entfernen"));
+  s.clear->setToolTip(QStringLiteral("Die Station nimmt wieder die eingetragenen Werte."));
+  connect(s.clear, &QToolButton::clicked, this, [this, row] { SetStationAirfoil(row, std::nullopt); });
+}
+
+void TrimPanel::ChooseStationAirfoil(int row) {
+  if (!prompts_.GetOpenFileName(airfoil_dialog_)) return;
+  SetStationAirfoil(row, airfoil_dialog_.file_name);
+}
+
+void TrimPanel::SetStationAirfoil(int row, const std::optional<QString>& path) {
+  if (!store_) return;
+  ModelSetup setup = store_->Setup();
+  StationSetup& station = setup.wing_stations[row];
+  answers_.erase(row);
+  if (path) {
+    station.airfoil_file = LocalPath(QFileInfo(*path).absoluteFilePath());
+    // Until the file has answered, the sheet's values stand.
+    station.cm0.reset();
+    station.a0.reset();
+  } else {
+    // The values the file gave stay as the station's own.
+    station.airfoil_file.reset();
+    station.airfoil_theory.reset();
+  }
+  if (station == StationSetup{}) setup.wing_stations.erase(row);
+  store_->SetSetup(setup);
+  AskAirfoils();
+}
+
+void TrimPanel::TheoryChosen(int row) {
+  if (!store_) return;
+  ModelSetup setup = store_->Setup();
+  const auto it = setup.wing_stations.find(row);
+  if (it == setup.wing_stations.end()) return;
+  for (const StationFields& s : stations_) {
+    if (s.row == row) it->second.airfoil_theory = kTheories[std::max(0, s.theory->currentIndex())];
+  }
+  store_->SetSetup(setup);
+  TakeAirfoilValues(row);
+}
+
+bool TrimPanel::AirfoilsPending() const { return runner_->Pending() > 0; }
+
+void TrimPanel::AskAirfoils() {
+  if (!evaluator_ || !store_) return;
+  const ModelSetup& setup = store_->Setup();
+  std::map<int, StationAnswer> kept;
+  std::vector<AirfoilQuestion> wanted;
+  for (const StationInUse& station : evaluator_->Current().Stations()) {
+    const auto own = setup.wing_stations.find(station.row);
+    if (own == setup.wing_stations.end() || !own->second.airfoil_file) continue;
+    const AirfoilQuestion question{*own->second.airfoil_file, station.reynolds, setup.NcritOrDefault()};
+    const auto it = answers_.find(station.row);
+    if (it != answers_.end() && it->second.question == question) {
+      kept.insert(*it);
+    } else {
+      wanted.push_back(question);
+    }
+  }
+  answers_ = std::move(kept);
+  // What a speed typed digit by digit asked on the way is no longer wanted.
+  runner_->Retain(wanted);
+  for (const AirfoilQuestion& question : wanted) runner_->Ask(question);
+  ShowAirfoils();
+}
+
+void TrimPanel::AirfoilAnswered(const AirfoilQuestion& question, const AirfoilAnswer& answer) {
+  if (!evaluator_ || !store_) return;
+  const ModelSetup& setup = store_->Setup();
+  std::vector<int> rows;
+  for (const StationInUse& station : evaluator_->Current().Stations()) {
+    const auto own = setup.wing_stations.find(station.row);
+    if (own == setup.wing_stations.end() || !own->second.airfoil_file) continue;
+    if (AirfoilQuestion{*own->second.airfoil_file, station.reynolds, setup.NcritOrDefault()} == question) {
+      rows.push_back(station.row);
+    }
+  }
+  for (const int row : rows) {
+    answers_[row] = {question, answer};
+    TakeAirfoilValues(row);
+  }
+  ShowAirfoils();
+}
+
+void TrimPanel::TakeAirfoilValues(int row) {
+  const auto answer = answers_.find(row);
+  if (!store_ || answer == answers_.end()) return;
+  ModelSetup setup = store_->Setup();
+  StationSetup& station = setup.wing_stations[row];
+  // A file that gave nothing (gone, unreadable) leaves the values as kept.
+  const std::optional<ThinValues> chosen = ChosenValues(answer->second.answer, station.airfoil_theory);
+  if (!chosen) return;
+  station.cm0 = chosen->cm0;
+  station.a0 = chosen->a0;
+  store_->SetSetup(setup);
+}
+
+void TrimPanel::ShowAirfoils() {
+  QStringList lines;
+  bool missing = false;
+  if (store_ && evaluator_) {
+    for (const StationInUse& station : evaluator_->Current().Stations()) {
+      const auto own = store_->Setup().wing_stations.find(station.row);
+      if (own == store_->Setup().wing_stations.end() || !own->second.airfoil_file) continue;
+      QString line = Q(station.name) + QStringLiteral(": ") +
+                     QFileInfo(QString::fromStdString(*own->second.airfoil_file)).fileName() + QStringLiteral(", Re ") +
+                     Q(ShortestText(station.reynolds));
+      const auto it = answers_.find(station.row);
+      if (it == answers_.end()) {
+        lines << line + QStringLiteral(": XFOIL rechnet …");
+        continue;
+      }
+      const AirfoilAnswer& a = it->second.answer;
+      if (!a.thin) {
+        lines << line + QStringLiteral(": ") + Q(a.error) + QStringLiteral(" Es bleiben die gespeicherten Werte.");
+        continue;
+      }
+      line += QStringLiteral(": dünn ") + Q(AirfoilValuesText(a.thin->cm0, a.thin->a0));
+      if (a.viscous.values) {
+        line += QStringLiteral("; viskos ") + Q(AirfoilValuesText(a.viscous.values->cm0, a.viscous.values->a0));
+      } else if (a.viscous.missing) {
+        missing = true;
+      } else {
+        line += QStringLiteral("; ") + Q(a.viscous.error);
+      }
+      if (const std::string note = ReflexNote(a); !note.empty()) line += QStringLiteral(". ") + Q(note);
+      lines << line;
+    }
+  }
+  if (missing) {
+    lines << QStringLiteral(
+        "XFOIL ist nicht installiert; es gelten die Werte der Profilgeometrie. Mit „sudo apt "
+        "install xfoil“ rechnet Trimmora jedes Profil bei der Reynoldszahl seiner Station.");
+  }
+  airfoils_->setText(lines.join(QLatin1Char('\n')));
+  airfoils_->setVisible(!lines.isEmpty());
 }
 
 TrimPanel::TableView TrimPanel::AddTable(QWidget* parent, const QString& accessible_name) {
@@ -236,6 +464,10 @@ void TrimPanel::FieldEdited() {
     if (station == StationSetup{}) setup.wing_stations.erase(s.row);
   }
   if (const FieldReading r = ReadField(tail_height_, SetupValue::TailHeight); !r.problem) setup.tail_height = r.value;
+  if (const FieldReading r = ReadField(flight_speed_, SetupValue::FlightSpeed); !r.problem) {
+    setup.flight_speed = r.value;
+  }
+  if (const FieldReading r = ReadField(ncrit_, SetupValue::Ncrit); !r.problem) setup.ncrit = r.value;
   if (const FieldReading r = ReadField(target_ca_, SetupValue::TargetCa); !r.problem) setup.target_ca = r.value;
   // An unusable text leaves its value as it was; the panel names the field.
   // A value that changes reaches the evaluation through the store, which
@@ -258,7 +490,17 @@ void TrimPanel::ShowStore() {
       if (s.row == kRootRow && c == kTwist) continue;
       ShowValue(s.fields[c], kColumnValues[c], values[c]);
     }
+    // A station's airfoil file gives its cm0 and a0.
+    const bool from_file = station.airfoil_file.has_value();
+    for (const int c : {kCm0, kA0}) s.fields[c]->setReadOnly(from_file);
+    s.airfoil->setText(from_file ? QFileInfo(QString::fromStdString(*station.airfoil_file)).fileName()
+                                 : QString::fromUtf8(kChooseAirfoil));
+    s.theory->setEnabled(from_file);
+    s.theory->setCurrentIndex(station.airfoil_theory == AirfoilTheory::Thin ? 1 : 0);
+    s.clear->setEnabled(from_file);
   }
+  ShowValue(flight_speed_, SetupValue::FlightSpeed, setup.flight_speed);
+  ShowValue(ncrit_, SetupValue::Ncrit, setup.ncrit);
   ShowValue(tail_height_, SetupValue::TailHeight, setup.tail_height);
   ShowValue(target_ca_, SetupValue::TargetCa, setup.target_ca);
 }
@@ -276,6 +518,8 @@ std::optional<QString> TrimPanel::InputProblem() const {
     }
   }
   if (auto problem = TailHeightProblem()) return problem;
+  if (auto problem = ReadField(flight_speed_, SetupValue::FlightSpeed).problem) return problem;
+  if (auto problem = ReadField(ncrit_, SetupValue::Ncrit).problem) return problem;
   if (flying_wing_model_) return ReadField(target_ca_, SetupValue::TargetCa).problem;
   return std::nullopt;
 }
@@ -293,6 +537,10 @@ void TrimPanel::Refresh() {
           std::any_of(stations.begin(), stations.end(), [&](const StationInUse& u) { return u.row == s.row; });
       s.name->setVisible(used);
       for (QLineEdit* field : s.fields) field->setVisible(used);
+      for (QWidget* control :
+           {static_cast<QWidget*>(s.airfoil), static_cast<QWidget*>(s.theory), static_cast<QWidget*>(s.clear)}) {
+        control->setVisible(used);
+      }
       s.fields[kCm0]->setPlaceholderText(ValueText(model.cm0));
       s.fields[kA0]->setPlaceholderText(ValueText(model.zero_lift_angle));
       if (s.row != kRootRow) s.fields[kTwist]->setPlaceholderText(QStringLiteral("0"));
@@ -300,6 +548,7 @@ void TrimPanel::Refresh() {
   }
   target_ca_label_->setVisible(flying_wing_model_);
   target_ca_->setVisible(flying_wing_model_);
+  AskAirfoils();
   tables_ = trim::TrimTablesOf(evaluation);
   if (const std::optional<QString> problem = InputProblem()) {
     tables_ = {};

@@ -1,27 +1,42 @@
 // The setting-up of the model beside the drawing in the window "Grundriss":
-// the inputs beyond the sheet (each wing station's twist, cm0 and a0, the
-// tail height, a flying wing's target ca), kept in the window's one
+// the inputs beyond the sheet (each wing station's twist, cm0 and a0 or the
+// airfoil file they come from, the flight speed and XFOIL's Ncrit, the tail
+// height, a flying wing's target ca), kept in the window's one
 // ModelSetupStore, and the trim's tables: the table over ca from the lattice
 // beside the result sheet's, and for a flying wing the trim ca and the
 // washout by lattice and by Panknin. An empty field takes its default,
 // shown greyed in it.
+//
+// A station with an airfoil file takes its cm0 and a0 from it: XFOIL's at
+// the station's Reynolds number (V·c/ν) where XFOIL gives them, else the
+// thin-airfoil values of "Profildatei", or these where the builder chooses
+// them. XFOIL runs in the background, with a progress bar and "Abbrechen";
+// the values it gives go into the store as the station's cm0 and a0.
 #pragma once
 
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <map>
 #include <optional>
 #include <vector>
 
+#include "airfoil/airfoil_values.h"
+#include "app/dialogs/ui_prompts.h"
 #include "trim/trim_tables.h"
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
+class QPushButton;
 class QTableWidget;
+class QToolButton;
 
 namespace trimmora::app {
 
+class AirfoilRunner;
 class ModelEvaluator;
 class ModelSetupStore;
 
@@ -30,7 +45,8 @@ class TrimPanel : public QWidget {
  public:
   // Edits the evaluator's store and shows the trim of its evaluation,
   // following every change of either by itself.
-  explicit TrimPanel(ModelEvaluator& evaluator, QWidget* parent = nullptr);
+  // Airfoil files are chosen through `prompts`' file dialog.
+  TrimPanel(ModelEvaluator& evaluator, UiPrompts& prompts, QWidget* parent = nullptr);
 
   // Shows the trim of the model's evaluation as it stands.
   void Refresh();
@@ -41,6 +57,13 @@ class TrimPanel : public QWidget {
 
   // The tables as last computed, for the printed page and the PDF.
   const trim::TrimTables& Tables() const { return tables_; }
+
+  // Gives the station of planform table row `row` the airfoil file `path`
+  // (none: the station's own cm0 and a0 again), as its "Profildatei" button
+  // does after the dialog.
+  void SetStationAirfoil(int row, const std::optional<QString>& path);
+  // Whether XFOIL runs or waits for a station.
+  bool AirfoilsPending() const;
 
  signals:
   // The tail height field was typed into: the drawing follows (its lattice
@@ -53,6 +76,14 @@ class TrimPanel : public QWidget {
     int row = 0;  // of the wing planform table
     QLabel* name = nullptr;
     std::array<QLineEdit*, 3> fields{};
+    QPushButton* airfoil = nullptr;  // the file's name, or "Profildatei…"
+    QComboBox* theory = nullptr;     // "viskos" or "dünn"
+    QToolButton* clear = nullptr;
+  };
+  // What the airfoil file of a station last gave, and for which question.
+  struct StationAnswer {
+    AirfoilQuestion question;
+    AirfoilAnswer answer;
   };
   struct TableView {
     QLabel* title = nullptr;
@@ -61,6 +92,16 @@ class TrimPanel : public QWidget {
   };
 
   QWidget* BuildInputs();
+  void AddAirfoilControls(QWidget* parent, StationFields& s);
+  void ChooseStationAirfoil(int row);
+  void TheoryChosen(int row);
+  // Asks the runner for every station with an airfoil file whose answer is
+  // not for its file, Re and Ncrit as they stand; takes the answers there are.
+  void AskAirfoils();
+  void AirfoilAnswered(const AirfoilQuestion& question, const AirfoilAnswer& answer);
+  // The station's cm0 and a0 from its answer and choice, into the store.
+  void TakeAirfoilValues(int row);
+  void ShowAirfoils();
   QWidget* BuildResults();
   TableView AddTable(QWidget* parent, const QString& accessible_name);
   QLineEdit* AddField(QWidget* parent, const QString& accessible_name);
@@ -71,6 +112,14 @@ class TrimPanel : public QWidget {
 
   QPointer<ModelEvaluator> evaluator_;
   QPointer<ModelSetupStore> store_;
+  UiPrompts& prompts_;
+  FileDialogSettings airfoil_dialog_;
+  AirfoilRunner* runner_ = nullptr;
+  std::map<int, StationAnswer> answers_;  // by row
+  QLineEdit* flight_speed_ = nullptr;
+  QLineEdit* ncrit_ = nullptr;
+  QLabel* airfoils_ = nullptr;
+  QWidget* progress_ = nullptr;
   std::vector<StationFields> stations_;  // root, kinks, tip, spanwise
   QLineEdit* tail_height_ = nullptr;
   QLabel* target_ca_label_ = nullptr;

@@ -109,8 +109,9 @@ TEST_F(XfoilPolar, BothAnswersForAFileAndTheChoice) {
     EXPECT_EQ(FormatFixed(a.thin->cm0, 0, 4), FormatFixed(ReadLenientReal(sheet.texts[Entry::Cm0]), 0, 4));
     EXPECT_EQ(a.thin->a0, static_cast<double>(ReadLenientReal(sheet.texts[Entry::ZeroLiftAngle])));
     EXPECT_EQ(a.viscous.values->a0, ViscousValuesOf(Contour(c.file), 100000, kDefaultNcrit, Run()).values->a0);
-    EXPECT_EQ(ChosenValues(a, std::nullopt)->a0, a.viscous.values->a0);
-    EXPECT_EQ(ChosenValues(a, AirfoilTheory::Viscous)->cm0, a.viscous.values->cm0);
+    EXPECT_NEAR(ChosenValues(a, std::nullopt)->a0, a.viscous.values->a0, 5e-4);
+    EXPECT_EQ(FormatFixed(ChosenValues(a, AirfoilTheory::Viscous)->cm0, 0, 6),
+              FormatFixed(a.viscous.values->cm0, 0, 4) + "00");
     EXPECT_EQ(ChosenValues(a, AirfoilTheory::Thin)->a0, a.thin->a0);
     EXPECT_EQ(!ReflexNote(a).empty(), c.reflex_note) << ReflexNote(a);
   }

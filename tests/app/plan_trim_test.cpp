@@ -3,6 +3,7 @@
 // the tables follow the entries while typing, the highlight shows, and the
 // PDF holds the tables on its second page.
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -10,11 +11,13 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 #include "app/main_window/model_evaluator.h"
 #include "app/main_window/model_setup_store.h"
 #include "app/plan_window/plan_window.h"
+#include "app/plan_window/trim_panel.h"
 #include "app/widgets/string_grid.h"
 #include "calc/memory_sheet.h"
 #include "common/work_counters.h"
@@ -195,6 +198,82 @@ class PlanTrimTest : public QObject {
     QCOMPARE(store_->Setup().target_ca, std::optional<double>(0.5));
     QTRY_VERIFY(wing->item(1, 0)->text() != before);
     QVERIFY(wing->verticalHeaderItem(1)->text().contains(QStringLiteral("ca 0.50")));
+  }
+
+  // A station's airfoil file: XFOIL runs in the background at the station's
+  // Re while the window goes on, its values go into the store, the builder
+  // may take the thin ones instead; a run can be cancelled; a missing file
+  // and a missing XFOIL are said, and the stored values stay.
+  void StationAirfoilsFromXfoil() {
+    if (QStandardPaths::findExecutable(QStringLiteral("xfoil")).isEmpty()) QSKIP("XFOIL is not installed");
+    QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
+    const QString rg15 = QStringLiteral(TRIMMORA_AIRFOILS "/rg15.dat");
+    trimmora::app::TrimPanel* panel = window_->findChild<trimmora::app::TrimPanel*>();
+    QLabel* airfoils = Named<QLabel>(*window_, QStringLiteral("Profile der Stationen"));
+    QWidget* progress = Named<QWidget>(*window_, QStringLiteral("XFOIL rechnet"));
+    QLineEdit* cm0 = Named<QLineEdit>(*window_, QStringLiteral("cm0 Knick3"));
+    const auto station = [&] { return store_->Setup().wing_stations.at(trimmora::kKink3Row); };
+
+    panel->SetStationAirfoil(trimmora::kKink3Row, rg15);
+    QVERIFY(panel->AirfoilsPending());
+    QTRY_VERIFY(progress->isVisible());
+    QVERIFY(cm0->isReadOnly());
+    QCOMPARE(Named<QPushButton>(*window_, QStringLiteral("Profildatei Knick3"))->text(), QStringLiteral("rg15.dat"));
+    QTRY_VERIFY_WITH_TIMEOUT(station().cm0.has_value(), 30000);
+    QTRY_VERIFY(!progress->isVisible());
+    // Thermik 4's Knick3 has a chord of 170 mm: Re 113000 at 10 m/s. The
+    // viscous values are taken; the thin ones stand beside them.
+    QVERIFY2(airfoils->text().startsWith(QStringLiteral("Knick3: rg15.dat, Re 113000: dünn cm0 ")),
+             qPrintable(airfoils->text()));
+    QVERIFY2(airfoils->text().contains(QStringLiteral("; viskos cm0 -0.05")), qPrintable(airfoils->text()));
+    const double viscous_a0 = *station().a0;
+    QVERIFY2(viscous_a0 > -1.6 && viscous_a0 < -1.2, qPrintable(QString::number(viscous_a0)));
+    QCOMPARE(cm0->text(), QString::number(*station().cm0, 'g', 15));
+
+    // The thin values instead, as "Profildatei" writes them (a0 -2.604).
+    auto* theory = Named<QComboBox>(*window_, QStringLiteral("Werte Knick3"));
+    theory->setCurrentIndex(1);
+    emit theory->activated(1);
+    QCOMPARE(station().airfoil_theory, std::optional(trimmora::AirfoilTheory::Thin));
+    QCOMPARE(*station().a0, -2.604);
+    theory->setCurrentIndex(0);
+    emit theory->activated(0);
+    QCOMPARE(*station().a0, viscous_a0);
+
+    // Another speed asks XFOIL again; cancelled, the thin values stand.
+    Named<QLineEdit>(*window_, QStringLiteral("Fluggeschwindigkeit [m/s]"))->setText(QStringLiteral("7"));
+    QTRY_VERIFY(progress->isVisible());
+    Named<QPushButton>(*window_, QStringLiteral("XFOIL abbrechen"))->click();
+    QVERIFY(!progress->isVisible());
+    QCOMPARE(*station().a0, -2.604);
+    QVERIFY2(airfoils->text().contains(QString::fromUtf8(trimmora::kXfoilCancelledText)), qPrintable(airfoils->text()));
+
+    // A file that is gone: said, and the station keeps its values.
+    store_->SetSetup([&] {
+      trimmora::ModelSetup setup = store_->Setup();
+      setup.wing_stations[trimmora::kTipRow] = {.cm0 = -0.02, .a0 = -1.5, .airfoil_file = "/nirgends/profil.dat"};
+      return setup;
+    }());
+    QTRY_VERIFY2(airfoils->text().contains(QStringLiteral("Es bleiben die gespeicherten Werte.")),
+                 qPrintable(airfoils->text()));
+    QVERIFY2(airfoils->text().contains(QStringLiteral("Endrippe: profil.dat")), qPrintable(airfoils->text()));
+    QCOMPARE(store_->Setup().wing_stations.at(trimmora::kTipRow).a0, std::optional(-1.5));
+
+    // Without XFOIL: the thin values, and how to get XFOIL.
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", cache.path().toLocal8Bit());
+    Named<QLineEdit>(*window_, QStringLiteral("Fluggeschwindigkeit [m/s]"))->setText(QStringLiteral("9"));
+    QTRY_VERIFY2(airfoils->text().contains(QStringLiteral("XFOIL ist nicht installiert")),
+                 qPrintable(airfoils->text()));
+    qputenv("PATH", path);
+    QCOMPARE(*station().a0, -2.604);
+    // Taken away, the file leaves the values it gave as the station's own.
+    Named<QToolButton>(*window_, QStringLiteral("Profildatei Knick3 entfernen"))->click();
+    QVERIFY(!station().airfoil_file);
+    QCOMPARE(*station().a0, -2.604);
+    QVERIFY(!cm0->isReadOnly());
+    qunsetenv("XDG_CACHE_HOME");
   }
 
   void PdfHoldsTheDrawingAndTheTables() {

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <optional>
 
@@ -278,6 +280,56 @@ class WindowMenuTest : public QObject, public WindowFixture {
     Button(WindowButton::AirfoilFile)->setFocus();
     QTest::keyClick(Button(WindowButton::AirfoilFile), Qt::Key_Space);
     QCOMPARE(prompts_->open_requests.size(), std::size_t{2});
+  }
+
+  // With a planform, "Profildatei" asks XFOIL at the wing's mean chord and
+  // the flight speed and offers both values; the builder's choice goes into
+  // the sheet. Cancelled, or without XFOIL (said once), the thin values stay.
+  void profildateiOffersXfoilsValuesAtTheWingsRe() {
+    if (QStandardPaths::findExecutable(QStringLiteral("xfoil")).isEmpty()) QSKIP("XFOIL is not installed");
+    QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
+    EnterFullExample();
+    const auto choose = [&] {
+      prompts_->open_answers.push_back(QStringLiteral(TRIMMORA_AIRFOILS "/rg15.dat"));
+      QTest::mousePress(Button(WindowButton::AirfoilFile), Qt::LeftButton);
+      QTest::mouseRelease(Button(WindowButton::AirfoilFile), Qt::LeftButton);
+    };
+    choose();
+    QVERIFY2(prompts_->errors.isEmpty(), qPrintable(prompts_->errors.join('|')));
+    QCOMPARE(prompts_->xfoil_questions.size(), std::size_t{1});
+    const double mac = Window().Evaluator().Current().Result().wing.mac;
+    QCOMPARE(prompts_->xfoil_questions[0].re, trimmora::FlightReynolds(10, mac));
+    QCOMPARE(prompts_->viscous_questions.size(), 1);
+    const QString& text = prompts_->viscous_questions[0];
+    QVERIFY2(text.contains(QStringLiteral("dünn, aus der Profilgeometrie: cm0 -0.0688, a0 -2.60°")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("viskos, von XFOIL: cm0 -0.05")), qPrintable(text));
+    const double viscous_a0 = FieldText(Entry::ZeroLiftAngle).toDouble();
+    QVERIFY2(viscous_a0 > -2.5 && viscous_a0 < -1.1, qPrintable(FieldText(Entry::ZeroLiftAngle)));
+    QCOMPARE(FieldText(Entry::ZeroLiftAngle).size(), 6);  // the sheet's format, "-1.xxx"
+
+    prompts_->viscous_answers.push_back(false);
+    choose();
+    QCOMPARE(FieldText(Entry::ZeroLiftAngle), QStringLiteral("-2.604"));
+    prompts_->cancel_xfoil = true;
+    choose();
+    QCOMPARE(prompts_->viscous_questions.size(), 2);
+    QCOMPARE(FieldText(Entry::ZeroLiftAngle), QStringLiteral("-2.604"));
+
+    prompts_->cancel_xfoil = false;
+    prompts_->xfoil.program = (cache.path() + QStringLiteral("/kein-xfoil")).toStdString();
+    Window().Evaluator().Store()->SetSetup([] {
+      trimmora::ModelSetup setup;
+      setup.flight_speed = 12;  // a Re no cache answers
+      return setup;
+    }());
+    choose();
+    choose();
+    QCOMPARE(prompts_->messages.size(), 1);
+    QVERIFY2(prompts_->messages[0].contains(QStringLiteral("sudo apt install xfoil")),
+             qPrintable(prompts_->messages[0]));
+    QCOMPARE(FieldText(Entry::ZeroLiftAngle), QStringLiteral("-2.604"));
+    qunsetenv("XDG_CACHE_HOME");
   }
 
   void enterClosingAMessageBoxDoesNotBringItBack() {

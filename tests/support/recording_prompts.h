@@ -16,6 +16,9 @@
 
 namespace trimmora::testing {
 
+using trimmora::AirfoilAnswer;
+using trimmora::AirfoilQuestion;
+
 class RecordingPrompts : public app::UiPrompts {
  public:
   using FileDialogSettings = app::FileDialogSettings;
@@ -56,6 +59,14 @@ class RecordingPrompts : public app::UiPrompts {
   FileAnswer open_fallback;
   FileAnswer save_fallback;
   std::function<SaveChangesAnswer()> change_fallback;
+  // XFOIL after "Profildatei": the questions, run at once as the real
+  // prompts run them (none: the user cancelled), and the choice (without
+  // one, the viscous values).
+  std::vector<AirfoilQuestion> xfoil_questions;
+  bool cancel_xfoil = false;
+  XfoilRun xfoil = InstalledXfoil();
+  QStringList viscous_questions;
+  std::deque<bool> viscous_answers;
 
   void ShowMessage(const QString& text) override { messages << text; }
   void ShowError(const QString& text) override { errors << text; }
@@ -104,6 +115,18 @@ class RecordingPrompts : public app::UiPrompts {
     if (!drawing_printer) return false;
     drawing_printer(printer);
     return true;
+  }
+  std::optional<AirfoilAnswer> RunXfoil(const AirfoilQuestion& question) override {
+    xfoil_questions.push_back(question);
+    if (cancel_xfoil) return std::nullopt;
+    return AnswerAirfoil(question, xfoil);
+  }
+  bool AskTakeViscous(const QString& text) override {
+    viscous_questions << text;
+    if (viscous_answers.empty()) return true;
+    const bool answer = viscous_answers.front();
+    viscous_answers.pop_front();
+    return answer;
   }
 
  private:
