@@ -15,7 +15,7 @@ PACKAGES := cmake make g++ pkg-config \
 	xfoil desktop-file-utils appstream shared-mime-info man-db file dpkg-dev \
 	xvfb libx11-dev
 
-.PHONY: deps build run test bench clean install package package-test bench-startup format format-check
+.PHONY: deps build run test bench clean install package package-test bench-startup bench-xfoil-window format format-check
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -41,6 +41,11 @@ test: build
 
 bench: build
 	$(BUILD)/bench/trimmora_bench
+
+# The Grundriss window while XFOIL runs for five stations: how often it
+# paints and its longest stall.
+bench-xfoil-window: build
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/xfoil_responsiveness
 
 # Start-up time of the window against a minimal Qt window, under Xvfb.
 STARTUP_RUNS ?= 30
