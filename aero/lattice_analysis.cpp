@@ -30,10 +30,6 @@ LiftSums SumLift(const Eigen::VectorXd& gamma, const std::vector<LatticePanel>& 
   return s;
 }
 
-// The right-hand side of a unit angle of attack on `n` panels: every control
-// point sees no normal velocity, A Γ = -1.
-Eigen::VectorXd UnitIncidence(Eigen::Index n) { return Eigen::VectorXd::Constant(n, -1.0); }
-
 // The circulations of a solve (one column), none where the solve gave
 // numbers that are not finite.
 std::optional<Eigen::VectorXd> FiniteCirculations(const Eigen::MatrixXd& gamma) {
@@ -64,8 +60,10 @@ bool AddTailplane(const SurfacePlanform& tailplane, double wing_area, const Solv
   const LatticeSystem& system = lattice.system;
   const Eigen::Index nw = system.WingPanels();
   const Eigen::Index nt = system.TailPanels();
-  const auto tail_gamma = FiniteCirculations(lattice.solver.SolveTail(UnitIncidence(nt)));
-  const auto both_gamma = FiniteCirculations(lattice.solver.SolveModel(UnitIncidence(nw + nt)));
+  Eigen::VectorXd both(nw + nt);
+  both << UnitIncidence(system.wing), UnitIncidence(system.tail);
+  const auto tail_gamma = FiniteCirculations(lattice.solver.SolveTail(UnitIncidence(system.tail)));
+  const auto both_gamma = FiniteCirculations(lattice.solver.SolveModel(both));
   if (!tail_gamma || !both_gamma) return false;
   const SurfaceShape tail_shape = ShapeOf(tailplane);
   const LiftSums tail_alone = SumLift(*tail_gamma, system.tail, 0);
@@ -95,7 +93,7 @@ LatticeOutcome AnalyseLattice(const ModelPlanform& model, const SolvedLattice& l
   r.tail_lattice = system.tail_lattice;
   r.tail_height = system.tail_height;
   const SurfaceShape& wing_shape = system.wing_shape;
-  const auto wing_gamma = FiniteCirculations(lattice.solver.SolveWing(UnitIncidence(system.WingPanels())));
+  const auto wing_gamma = FiniteCirculations(lattice.solver.SolveWing(UnitIncidence(system.wing)));
   if (!wing_gamma) return Failure(kLatticeUnsolvable);
   const LiftSums wing_alone = SumLift(*wing_gamma, system.wing, 0);
   r.wing = {wing_shape.area / 1e4, wing_shape.mac, LiftSlope(wing_alone, wing_shape.area), wing_alone.Centroid()};

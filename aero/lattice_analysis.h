@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/model_planform.h"
 
@@ -29,6 +30,11 @@ struct LatticeOptions {
   LatticeSize tailplane{};
   double tail_height = 0;  // mm, tailplane above the wing plane
   StripSpacing spacing = StripSpacing::Cosine;
+  // Each wing trapezoid's dihedral from the root outward, degrees (missing
+  // ones 0), and the tail's V angle: each half turned up about the tail's
+  // root chord, 0 for a flat tailplane, negative for an inverted V.
+  std::vector<double> wing_dihedral;
+  double tail_v_angle = 0;
 };
 
 // The default lattice of the wing; the tailplane's follows from it (strips in

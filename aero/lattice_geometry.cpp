@@ -48,6 +48,12 @@ std::vector<int> ShareStrips(const SurfacePlanform& surface, int strips) {
   return share;
 }
 
+// Trapezoid k's angle in `fold`, in radians; 0 where none is given.
+double FoldRadians(const FoldAngles& fold, int k) {
+  const std::size_t i = static_cast<std::size_t>(k);
+  return i < fold.size() ? fold[i] * std::numbers::pi / 180 : 0.0;
+}
+
 }  // namespace
 
 SurfaceShape ShapeOf(const SurfacePlanform& surface) {
@@ -89,21 +95,51 @@ std::vector<LatticeStrip> LayStrips(const SurfacePlanform& surface, int strips, 
   return out;
 }
 
+Eigen::VectorXd UnitIncidence(const std::vector<LatticePanel>& panels) {
+  Eigen::VectorXd rhs(static_cast<Eigen::Index>(panels.size()));
+  for (std::size_t j = 0; j < panels.size(); ++j) rhs(static_cast<Eigen::Index>(j)) = -panels[j].normal.z();
+  return rhs;
+}
+
+double FoldCosine(const FoldAngles& fold, int k) { return std::cos(FoldRadians(fold, k)); }
+
 std::vector<LatticePanel> BuildPanels(const SurfacePlanform& surface, LatticeSize size, StripSpacing spacing, double x0,
-                                      double z) {
+                                      double z, const FoldAngles& fold) {
+  const int n = surface.TrapezoidCount();
+  // Where each trapezoid's inner rib lies once the surface is folded: (y, z)
+  // of the rib at flat distance s from the root.
+  std::vector<double> rib_y(static_cast<std::size_t>(n) + 1, 0), rib_z(rib_y.size(), z);
+  for (int k = 0; k < n; ++k) {
+    const double angle = FoldRadians(fold, k);
+    const double flat = 0.5 * (surface.stations[k + 1].span - surface.stations[k].span);
+    rib_y[k + 1] = rib_y[k] + flat * std::cos(angle);
+    rib_z[k + 1] = rib_z[k] + flat * std::sin(angle);
+  }
+  const auto place = [&](int k, double s) -> std::pair<double, double> {
+    const double angle = FoldRadians(fold, k);
+    const double along = s - 0.5 * surface.stations[k].span;
+    return {rib_y[k] + along * std::cos(angle), rib_z[k] + along * std::sin(angle)};
+  };
   const std::vector<LatticeStrip> strips = LayStrips(surface, size.strips_per_half, spacing);
   std::vector<LatticePanel> panels;
   panels.reserve(strips.size() * size.chordwise);
   for (const LatticeStrip& strip : strips) {
-    const Section a = SectionAt(surface, strip.trapezoid, strip.inner);
-    const Section b = SectionAt(surface, strip.trapezoid, strip.outer);
-    const Section c = SectionAt(surface, strip.trapezoid, strip.control);
+    const int k = strip.trapezoid;
+    const Section a = SectionAt(surface, k, strip.inner);
+    const Section b = SectionAt(surface, k, strip.outer);
+    const Section c = SectionAt(surface, k, strip.control);
+    const auto [ya, za] = place(k, strip.inner);
+    const auto [yb, zb] = place(k, strip.outer);
+    const auto [yc, zc] = place(k, strip.control);
+    const double angle = FoldRadians(fold, k);
+    const Eigen::Vector3d normal(0, -std::sin(angle), std::cos(angle));
     for (int j = 0; j < size.chordwise; ++j) {
       const double quarter = (j + 0.25) / size.chordwise;
       const double three_quarter = (j + 0.75) / size.chordwise;
-      panels.push_back({{x0 + a.le + quarter * a.chord, strip.inner, z},
-                        {x0 + b.le + quarter * b.chord, strip.outer, z},
-                        {x0 + c.le + three_quarter * c.chord, strip.control, z}});
+      panels.push_back({{x0 + a.le + quarter * a.chord, ya, za},
+                        {x0 + b.le + quarter * b.chord, yb, zb},
+                        {x0 + c.le + three_quarter * c.chord, yc, zc},
+                        normal});
     }
   }
   return panels;

@@ -12,15 +12,25 @@
 namespace trimmora::aero {
 
 // One panel of the right half. Points (x, y, z) in mm; x downstream from the
-// wing root leading edge, y outward from the plane of symmetry, z up; z is
-// the height of the surface's plane.
+// wing root leading edge, y outward from the plane of symmetry, z up. A flat
+// surface lies at the height of its root; a folded one (dihedral, V-tail)
+// rises panel by panel, each trapezoid turned up about its inner rib.
 struct LatticePanel {
   Eigen::Vector3d a = Eigen::Vector3d::Zero();        // inboard end of the bound vortex (quarter chord of the panel)
   Eigen::Vector3d b = Eigen::Vector3d::Zero();        // outboard end
   Eigen::Vector3d control = Eigen::Vector3d::Zero();  // control point (three-quarter chord, mid-strip)
+  // Up from the panel, square to its span: (0, -sin Γ, cos Γ) for a
+  // trapezoid turned up by Γ.
+  Eigen::Vector3d normal = Eigen::Vector3d::UnitZ();
   double XMid() const { return 0.5 * (a.x() + b.x()); }
+  // The width the panel shows from above: its share of the span in lift.
   double Width() const { return b.y() - a.y(); }
 };
+
+// Each trapezoid's angle above the horizontal, from the root outward, in
+// degrees (missing ones 0). The spans of the planform are those laid flat:
+// a trapezoid of flat span s turned up by Γ spans s cos Γ and rises s sin Γ.
+using FoldAngles = std::vector<double>;
 
 // Area and mean aerodynamic chord of a whole surface (both halves), from the
 // trapezoids exactly.
@@ -58,8 +68,19 @@ std::vector<LatticeStrip> LayStrips(const SurfacePlanform& surface, int strips, 
 
 // The panels of the right half, strip by strip from the root (the strips of
 // LayStrips), `size.chordwise` per strip, leading edge first within each
-// strip. x0 shifts the surface downstream, z lifts it.
+// strip. x0 shifts the surface downstream, z lifts its root; `fold` turns
+// its trapezoids up.
 std::vector<LatticePanel> BuildPanels(const SurfacePlanform& surface, LatticeSize size, StripSpacing spacing, double x0,
-                                      double z);
+                                      double z, const FoldAngles& fold = {});
+
+// The right-hand side of a unit angle of attack on `panels`, which is also
+// that of a unit incidence of the whole surface: every control point sees no
+// normal velocity, A Γ = -n_z (-1 on a flat panel, -cos Γ on one turned up
+// by Γ).
+Eigen::VectorXd UnitIncidence(const std::vector<LatticePanel>& panels);
+
+// The cosine of trapezoid k's angle in `fold`: the share of its flat span
+// that shows from above.
+double FoldCosine(const FoldAngles& fold, int k);
 
 }  // namespace trimmora::aero

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "aero/vortex_influence.h"
+#include "calc/model_setup_limits.h"
 
 namespace trimmora::aero {
 
@@ -59,20 +60,32 @@ LatticeSystemOutcome BuildLatticeSystem(const ModelPlanform& model, const Lattic
   if (!std::isfinite(options.tail_height) || std::fabs(options.tail_height) > kMaxHeight) {
     return Failure("Die Höhe des Höhenleitwerks über der Flügelebene ist ungültig.");
   }
+  for (const double angle : options.wing_dihedral) {
+    if (!InRange(SetupValue::Dihedral, angle)) {
+      return Failure("Die V-Form eines Flügeltrapezes " + OutOfRangeText(SetupValue::Dihedral) + ".");
+    }
+  }
+  if (!InRange(SetupValue::VTailAngle, options.tail_v_angle)) {
+    return Failure("Der V-Winkel des Höhenleitwerks " + OutOfRangeText(SetupValue::VTailAngle) + ".");
+  }
   LatticeSystem s;
   s.spacing = options.spacing;
+  s.wing_fold = options.wing_dihedral;
+  s.wing_fold.resize(static_cast<std::size_t>(model.wing.TrapezoidCount()), 0.0);
   s.wing_lattice = Chosen(options.wing, DefaultWingLattice(), model.wing);
   if (auto e = CheckSize(s.wing_lattice, "Flügel")) return Failure(*e);
   if (model.tailplane) {
     s.tail_lattice = Chosen(options.tailplane, DefaultTailLattice(model, s.wing_lattice), *model.tailplane);
     if (auto e = CheckSize(*s.tail_lattice, "Höhenleitwerk")) return Failure(*e);
     s.tail_height = options.tail_height;
+    s.tail_v_angle = options.tail_v_angle;
   }
   s.wing_shape = ShapeOf(model.wing);
-  s.wing = BuildPanels(model.wing, s.wing_lattice, options.spacing, 0, 0);
+  s.wing = BuildPanels(model.wing, s.wing_lattice, options.spacing, 0, 0, s.wing_fold);
   std::vector<const std::vector<LatticePanel>*> blocks{&s.wing};
   if (model.tailplane) {
-    s.tail = BuildPanels(*model.tailplane, *s.tail_lattice, options.spacing, model.lever_arm, s.tail_height);
+    const FoldAngles tail_fold(static_cast<std::size_t>(model.tailplane->TrapezoidCount()), s.tail_v_angle);
+    s.tail = BuildPanels(*model.tailplane, *s.tail_lattice, options.spacing, model.lever_arm, s.tail_height, tail_fold);
     blocks.push_back(&s.tail);
   }
   s.matrix = InfluenceMatrix(blocks, kCoreFraction * s.wing_shape.mac);

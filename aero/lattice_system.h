@@ -19,6 +19,8 @@ struct LatticeSystem {
   std::optional<LatticeSize> tail_lattice;  // none for a flying wing
   double tail_height = 0;                   // mm
   StripSpacing spacing = StripSpacing::Cosine;
+  FoldAngles wing_fold;  // each wing trapezoid's dihedral, degrees
+  double tail_v_angle = 0;
   SurfaceShape wing_shape;
   std::vector<LatticePanel> wing;
   std::vector<LatticePanel> tail;  // empty for a flying wing

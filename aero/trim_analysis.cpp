@@ -58,7 +58,7 @@ struct WingLoading {
 };
 
 WingLoading LoadingOf(const ModelPlanform& model, const std::vector<StationAirfoil>& stations, LatticeSize size,
-                      StripSpacing spacing) {
+                      StripSpacing spacing, const FoldAngles& fold) {
   const SurfacePlanform& wing = model.wing;
   std::vector<double> twist, cm0, a0;
   for (const StationAirfoil& s : stations) {
@@ -75,7 +75,10 @@ WingLoading LoadingOf(const ModelPlanform& model, const std::vector<StationAirfo
     const double y = strip.Middle();
     const double strip_twist = Interpolated(wing, twist, strip.trapezoid, y);
     const double strip_a0 = Interpolated(wing, a0, strip.trapezoid, y);
-    w.section_moment += 0.5 * Interpolated(wing, cm0, strip.trapezoid, y) * strip.ChordSquaredIntegral();
+    // A section's moment turns about its own span; pitch sees the share of
+    // it that a folded trapezoid keeps, cos Γ.
+    w.section_moment += 0.5 * Interpolated(wing, cm0, strip.trapezoid, y) * strip.ChordSquaredIntegral() *
+                        FoldCosine(fold, strip.trapezoid);
     for (int c = 0; c < size.chordwise; ++c, ++j) {
       w.entered(j) = (strip_twist - strip_a0) * kRadiansPerDegree;
       w.airfoils(j) = -strip_a0 * kRadiansPerDegree;
@@ -193,7 +196,7 @@ TrimOutcome TrimLattice(const ModelPlanform& model, const SolvedLattice& lattice
   // Pitching moment coefficient of a moment of the right half per ρV².
   const double cm_per_moment = 4 / (area * t.mac);
 
-  const WingLoading loading = LoadingOf(model, stations, system.wing_lattice, system.spacing);
+  const WingLoading loading = LoadingOf(model, stations, system.wing_lattice, system.spacing, system.wing_fold);
   const Eigen::Index nw = system.WingPanels();
   const Eigen::Index nt = system.TailPanels();
   const PanelWeights wing_w = WeightsOf(system.wing);
@@ -201,7 +204,7 @@ TrimOutcome TrimLattice(const ModelPlanform& model, const SolvedLattice& lattice
   // The wing alone: unit α, the entered twist and airfoils, the airfoils
   // alone, a linear twist of 1° at the tip. A Γ = -(incidence).
   Eigen::MatrixXd wing_rhs(nw, 4);
-  wing_rhs.col(0).setConstant(-1);
+  wing_rhs.col(0) = UnitIncidence(system.wing);
   wing_rhs.col(1) = -loading.entered;
   wing_rhs.col(2) = -loading.airfoils;
   wing_rhs.col(3) = -loading.unit_twist;
@@ -234,9 +237,9 @@ TrimOutcome TrimLattice(const ModelPlanform& model, const SolvedLattice& lattice
     // Wing and tailplane: unit α, the wing's twist and airfoils, a unit tail
     // incidence.
     Eigen::MatrixXd rhs = Eigen::MatrixXd::Zero(nw + nt, 3);
-    rhs.col(0).setConstant(-1);
+    rhs.col(0) << UnitIncidence(system.wing), UnitIncidence(system.tail);
     rhs.col(1).topRows(nw) = -loading.entered;
-    rhs.col(2).bottomRows(nt).setConstant(-1);
+    rhs.col(2).bottomRows(nt) = UnitIncidence(system.tail);
     const Eigen::MatrixXd gamma = solver.SolveModel(rhs);
     const PanelWeights tail_w = WeightsOf(system.tail);
     const Eigen::RowVectorXd tail_lift = tail_w.lift * gamma.bottomRows(nt);

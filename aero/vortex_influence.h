@@ -1,8 +1,8 @@
 // The downwash of horseshoe vortices on control points (Biot–Savart), and the
 // influence matrix of a lattice of one or more surfaces.
 //
-// All surfaces are flat and parallel to the wing plane, so only the vertical
-// component of the induced velocity is needed. Vortices of a surface act on
+// Surfaces may be folded (dihedral, a V-tail): an entry is the induced
+// velocity along the normal of the panel it acts on. Vortices of a surface act on
 // that surface's own control points with the ordinary singular kernel. Between
 // two surfaces a Scully core of fixed radius smooths the kernel: the swirl of
 // a vortex line at distance h becomes Γ h / (2π (h² + r²)) instead of
@@ -20,14 +20,14 @@
 
 namespace trimmora::aero {
 
-// Vertical velocity at p of the horseshoe of unit circulation on `panel` and
-// of its mirror image on the left half, without the factor 1 / (4π).
+// Velocity at p of the horseshoe of unit circulation on `panel` and of its
+// mirror image on the left half, without the factor 1 / (4π).
 // core_squared = 0 gives the singular kernel.
-double HorseshoeDownwash(const LatticePanel& panel, const Eigen::Vector3d& p, double core_squared);
+Eigen::Vector3d HorseshoeVelocity(const LatticePanel& panel, const Eigen::Vector3d& p, double core_squared);
 
 // Influence matrix of all panels of all blocks, in block order: entry (i, j)
-// is the vertical velocity at control point i of a unit horseshoe j (with its
-// mirror image). Blocks acting on each other use the core radius `core`.
+// is the velocity along the normal at control point i of a unit horseshoe j
+// (with its mirror image). Blocks acting on each other use the core radius `core`.
 Eigen::MatrixXd InfluenceMatrix(const std::vector<const std::vector<LatticePanel>*>& blocks, double core);
 
 }  // namespace trimmora::aero

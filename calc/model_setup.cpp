@@ -7,11 +7,18 @@
 namespace trimmora {
 
 bool ModelSetup::IsDefault() const {
-  if (tail_height || target_ca || flight_speed || ncrit || balance) return false;
+  if (tail_height || target_ca || flight_speed || ncrit || balance || tail_v_angle || IsFolded()) return false;
   for (const auto& [row, station] : wing_stations) {
     if (station != StationSetup{}) return false;
   }
   return true;
+}
+
+bool ModelSetup::IsFolded() const {
+  for (const double angle : wing_dihedral) {
+    if (angle != 0) return true;
+  }
+  return TailVAngleOrDefault() != 0;
 }
 
 double FlightReynolds(double speed, double chord) {

@@ -56,7 +56,12 @@ struct ModelSetup {
   // Keyed by the row of the wing planform table (kRootRow, kKink1Row, ...,
   // kTipRow), so a station keeps its values when the count changes.
   std::map<int, StationSetup> wing_stations;
-  std::optional<double> tail_height;   // mm, tailplane above the wing plane
+  std::optional<double> tail_height;  // mm, tailplane above the wing plane
+  // The model as built: each wing trapezoid's dihedral from the root outward
+  // (degrees, each turned up about its inner rib; missing ones 0), and the
+  // tail's V angle (each half turned up about its root chord; 0 = flat).
+  std::vector<double> wing_dihedral;
+  std::optional<double> tail_v_angle;
   std::optional<double> target_ca;     // flying wing: the ca the washout is sized for
   std::optional<double> flight_speed;  // m/s, for the stations' Reynolds numbers
   std::optional<double> ncrit;         // XFOIL's Ncrit
@@ -66,6 +71,9 @@ struct ModelSetup {
   // in a ".dam" file.
   bool IsDefault() const;
   double TailHeightOrDefault() const { return tail_height.value_or(0.0); }
+  double TailVAngleOrDefault() const { return tail_v_angle.value_or(0.0); }
+  // Whether the model is other than flat: a dihedral or a V angle not 0.
+  bool IsFolded() const;
   double TargetCaOrDefault() const { return target_ca.value_or(kDefaultTargetCa); }
   double FlightSpeedOrDefault() const { return flight_speed.value_or(kDefaultFlightSpeed); }
   double NcritOrDefault() const { return ncrit.value_or(kDefaultNcrit); }

@@ -13,6 +13,8 @@ enum class SetupValue {
   A0,           // the airfoil's zero-lift angle, degrees
   TailHeight,   // mm above the wing plane
   TargetCa,     // the ca a flying wing's washout is sized for
+  Dihedral,     // degrees, each wing trapezoid turned up about its inner rib
+  VTailAngle,   // degrees, each tail half turned up about the tail's root chord
   FlightSpeed,  // m/s, for the airfoils' Reynolds numbers
   Ncrit,        // XFOIL's amplification factor of transition
   // The weighing: positions in mm behind the wing root's leading edge,
@@ -45,6 +47,10 @@ constexpr SetupValueRange RangeOf(SetupValue value) {
       return {-2000, 2000, "Höhe des Höhenleitwerks über dem Flügel", "mm"};
     case SetupValue::TargetCa:
       return {0.05, 1.5, "Ziel-ca des Nurflügels", ""};
+    case SetupValue::Dihedral:
+      return {-45, 45, "V-Form", "Grad"};
+    case SetupValue::VTailAngle:
+      return {-60, 60, "V-Leitwerk", "Grad"};
     case SetupValue::FlightSpeed:
       return {1, 100, "Fluggeschwindigkeit", "m/s"};
     case SetupValue::Ncrit:

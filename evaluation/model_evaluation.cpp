@@ -57,7 +57,8 @@ ModelEvaluation::Change ModelEvaluation::SetSetup(const ModelSetup& setup) {
   const ModelSetup before = setup_;
   setup_ = setup;
   if (!model_) return Change::Nothing;
-  if (setup.TailHeightOrDefault() != before.TailHeightOrDefault()) {
+  if (setup.TailHeightOrDefault() != before.TailHeightOrDefault() || setup.wing_dihedral != before.wing_dihedral ||
+      setup.TailVAngleOrDefault() != before.TailVAngleOrDefault()) {
     SolveLattice();
     return Change::Lattice;
   }
@@ -76,6 +77,8 @@ void ModelEvaluation::SolveLattice() {
   lattice_error_.clear();
   aero::LatticeOptions options;
   options.tail_height = setup_.TailHeightOrDefault();
+  options.wing_dihedral = setup_.wing_dihedral;
+  options.tail_v_angle = setup_.TailVAngleOrDefault();
   aero::SolvedLatticeOutcome solved = aero::SolveLattice(*model_, options);
   if (solved.lattice) {
     solved_ = std::move(solved.lattice);

@@ -41,8 +41,8 @@ class ModelEvaluation {
   enum class Change { Nothing, Trim, Lattice };
   // Takes new values beyond the sheet. The planform and the calculation stay;
   // the trim is solved again from the lattice as it is factorised, and only a
-  // changed tail height builds and factorises the lattice anew (Lattice: the
-  // drawing changes too).
+  // changed tail height, dihedral or V angle builds and factorises the
+  // lattice anew (Lattice: the drawing changes too).
   Change SetSetup(const ModelSetup& setup);
 
   const ModelSetup& Setup() const { return setup_; }

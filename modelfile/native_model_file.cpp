@@ -39,7 +39,9 @@ constexpr Field<ModelSetup> kTopFields[] = {
     {"target_ca", SetupValue::TargetCa, &ModelSetup::target_ca},
     {"flight_speed", SetupValue::FlightSpeed, &ModelSetup::flight_speed},
     {"ncrit", SetupValue::Ncrit, &ModelSetup::ncrit},
+    {"tail_v_angle", SetupValue::VTailAngle, &ModelSetup::tail_v_angle},
 };
+constexpr const char* kDihedralKey = "wing_dihedral";
 constexpr Field<StationSetup> kStationFields[] = {
     {"twist", SetupValue::Twist, &StationSetup::twist},
     {"cm0", SetupValue::Cm0, &StationSetup::cm0},
@@ -147,11 +149,26 @@ void WriteStationAirfoil(const StationSetup& station, const fs::path& folder, Or
   if (station.airfoil_theory) object[kTheoryKey] = TheoryName(*station.airfoil_theory);
 }
 
+// The wing trapezoids in use for the count as the sheet holds it; all of them
+// for a count that is no whole number, so that nothing is dropped for it.
+int TrapezoidsInUse(std::string_view count_text) {
+  const int most = MaxTrapezoids(Grid::WingPlanform);
+  try {
+    return std::clamp(ReadStrictInteger(count_text), 0, most);
+  } catch (const ConversionError&) {
+    return most;
+  }
+}
+
 // The setup as a file keeps it: stations not in use, empty stations and
 // the root's twist left out.
 ModelSetup Normalised(const ModelSetup& setup, std::string_view count_text) {
   ModelSetup out = setup;
   out.wing_stations.clear();
+  // The dihedral of trapezoids the count uses; none at all when all are 0.
+  const std::size_t used = static_cast<std::size_t>(TrapezoidsInUse(count_text));
+  if (out.wing_dihedral.size() > used) out.wing_dihedral.resize(used);
+  while (!out.wing_dihedral.empty() && out.wing_dihedral.back() == 0) out.wing_dihedral.pop_back();
   for (const auto& [row, station] : setup.wing_stations) {
     if (!WingStationInUse(count_text, row)) continue;
     StationSetup kept = station;
@@ -164,6 +181,12 @@ ModelSetup Normalised(const ModelSetup& setup, std::string_view count_text) {
 // The ranges of every value; the root's twist must be 0.
 void CheckSetup(const ModelSetup& setup) {
   CheckFields(setup, kTopFields, "");
+  for (std::size_t k = 0; k < setup.wing_dihedral.size(); ++k) {
+    const double angle = setup.wing_dihedral[k];
+    if (InRange(SetupValue::Dihedral, angle)) continue;
+    Refuse(std::string(RangeOf(SetupValue::Dihedral).name) + " (" + kDihedralKey + ", Trapez " + std::to_string(k + 1) +
+           ") " + ShortestText(angle) + " " + OutOfRangeText(SetupValue::Dihedral));
+  }
   for (const auto& [row, station] : setup.wing_stations) {
     const std::string where = "Station " + StationName(row) + ": ";
     if (row == kRootRow && station.twist && *station.twist != 0) {
@@ -231,6 +254,19 @@ void ReadWingStations(const Json& doc, std::string_view count_text, const fs::pa
     const std::string where = "Station " + station + ": ";
     ReadFields(item, kStationFields, where, setup.wing_stations[row]);
     ReadStationAirfoil(item, where, folder, setup.wing_stations[row]);
+  }
+}
+
+void ReadDihedral(const Json& doc, ModelSetup& setup) {
+  const auto it = doc.find(kDihedralKey);
+  if (it == doc.end() || it->is_null()) return;
+  if (!it->is_array()) Refuse(std::string("\"") + kDihedralKey + "\" muss eine Liste von Winkeln in Grad sein");
+  for (const Json& angle : *it) {
+    if (!angle.is_number()) {
+      Refuse("Eintrag " + std::to_string(setup.wing_dihedral.size() + 1) + " von \"" + kDihedralKey +
+             "\" muss eine Zahl sein");
+    }
+    setup.wing_dihedral.push_back(angle.get<double>());
   }
 }
 
@@ -303,13 +339,7 @@ bool HasNativeFormat(const Json& doc) {
 }  // namespace
 
 bool WingStationInUse(std::string_view count_text, int row) {
-  int count = 0;
-  try {
-    count = ReadStrictInteger(count_text);
-  } catch (const ConversionError&) {
-    return true;
-  }
-  return StationRowShown(std::clamp(count, 0, MaxTrapezoids(Grid::WingPlanform)), row);
+  return StationRowShown(TrapezoidsInUse(count_text), row);
 }
 
 std::string NativeModelText(const std::vector<std::string>& sheet, const ModelSetup& given,
@@ -318,9 +348,10 @@ std::string NativeModelText(const std::vector<std::string>& sheet, const ModelSe
   CheckSetup(setup);
   OrderedJson doc;
   doc["format"] = kNativeFormat;
-  doc["version"] = kNativeVersion;
+  doc["version"] = setup.IsFolded() ? kNativeVersion : kFlatNativeVersion;
   doc["sheet"] = sheet;
   WriteFields(setup, kTopFields, doc);
+  if (!setup.wing_dihedral.empty()) doc[kDihedralKey] = setup.wing_dihedral;
   OrderedJson stations = OrderedJson::array();
   for (const int row : kWingRows) {
     const auto it = setup.wing_stations.find(row);
@@ -356,15 +387,16 @@ NativeModel ParseNativeModel(std::string_view bytes, const std::string& model_fo
   // Signed and unsigned integers alike; a huge one is simply newer.
   const double number = version->get<double>();
   if (number > kNativeVersion) {
-    Refuse("Die Datei hat Version " + version->dump() + " des Trimmora-Modells; dieses Programm liest Version " +
-           std::to_string(kNativeVersion));
+    Refuse("Die Datei hat Version " + version->dump() + " des Trimmora-Modells; dieses Programm liest die " +
+           "Versionen " + std::to_string(kFlatNativeVersion) + " und " + std::to_string(kNativeVersion));
   }
-  if (number < kNativeVersion) Refuse("Eine Version " + version->dump() + " des Trimmora-Modells gibt es nicht");
+  if (number < kFlatNativeVersion) Refuse("Eine Version " + version->dump() + " des Trimmora-Modells gibt es nicht");
 
   NativeModel model;
   model.sheet = ReadSheet(doc);
   const std::string& count_text = model.sheet[WingCountLine()];
   ReadFields(doc, kTopFields, "", model.setup);
+  ReadDihedral(doc, model.setup);
   ReadWingStations(doc, count_text, model_folder, model.setup);
   ReadBalance(doc, model.setup);
   CheckSetup(model.setup);

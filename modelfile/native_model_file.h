@@ -5,6 +5,7 @@
 //   {"format": "trimmora-model", "version": 1,
 //    "sheet": [the 29 texts in the order of the ".dam" lines],
 //    "tail_height": mm, "target_ca": number, "flight_speed": m/s, "ncrit": number,
+//    "wing_dihedral": [deg of trapezoid 1, 2, ...], "tail_v_angle": deg,
 //    "wing_stations": [{"station": "Knick1", "twist": deg, "cm0": number, "a0": deg,
 //                       "airfoil": "profile/rg15.dat", "airfoil_values": "thin" | "viscous"}, ...],
 //    "balance": {"front_position": mm, "front_mass": g, "rear_position": mm, "rear_mass": g,
@@ -29,7 +30,11 @@
 namespace trimmora {
 
 inline constexpr const char* kNativeFormat = "trimmora-model";
-inline constexpr int kNativeVersion = 1;
+// Version 2 adds the model as built (dihedral, V-tail), which an older reader
+// would silently flatten: a file is written as version 2 only when it holds
+// such a value, else as 1. Both are read.
+inline constexpr int kNativeVersion = 2;
+inline constexpr int kFlatNativeVersion = 1;
 inline constexpr const char* kNativeExtension = ".trimmora";
 
 struct NativeModel {

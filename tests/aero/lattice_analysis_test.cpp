@@ -164,6 +164,59 @@ TEST(LatticeModel, TailHeightEasesTheDownwash) {
   EXPECT_EQ(raised.wing.cl_alpha, low.wing.cl_alpha);
 }
 
+// The model as built: a fold of 0 is the flat lattice; a wing folded up by Γ
+// lifts about cos²Γ as much on its flat area (its panels meet the flow at
+// α cos Γ and their lift is tilted by Γ), the more closely the more slender
+// it is (a short one loses less, as its aspect ratio costs it less); its
+// neutral point moves little; a V-tail's halves act on pitch the same way.
+TEST(LatticeFolded, ZeroIsFlatAndAFoldLiftsAsCosSquared) {
+  LatticeOptions zero;
+  zero.wing_dihedral = {0, 0, 0, 0};
+  zero.tail_v_angle = 0;
+  const auto flat = Analyse(KinkedGlider());
+  const auto unfolded = Analyse(KinkedGlider(), zero);
+  EXPECT_EQ(unfolded.model.neutral_point, flat.model.neutral_point);
+  EXPECT_EQ(unfolded.model.cl_alpha, flat.model.cl_alpha);
+
+  for (const double span : {2000.0, 5000.0}) {
+    const ModelPlanform wing = WingOnly(Surface({{0, 250, 0}, {span, 250, 0}}));
+    const auto plane = Analyse(wing);
+    for (const double dihedral : {10.0, 20.0, 30.0}) {
+      LatticeOptions folded;
+      folded.wing_dihedral = {dihedral};
+      const auto r = Analyse(wing, folded);
+      const double cos_g = std::cos(dihedral * std::numbers::pi / 180);
+      const double ratio = r.wing.cl_alpha / plane.wing.cl_alpha;
+      EXPECT_GT(ratio, cos_g * cos_g) << span << " " << dihedral;
+      EXPECT_LT(ratio, cos_g * cos_g + (span > 3000 ? 0.01 : 0.025)) << span << " " << dihedral;
+      EXPECT_NEAR(r.wing.aerodynamic_centre, plane.wing.aerodynamic_centre, 0.005 * 250) << dihedral;
+    }
+  }
+
+  // The tailplane alone, folded into a V: the same law; and the model's
+  // neutral point moves forward as the tail loses its effect.
+  const auto glider_flat = Analyse(KinkedGlider());
+  double before = glider_flat.model.neutral_point;
+  for (const double v : {20.0, 40.0}) {
+    LatticeOptions v_tail;
+    v_tail.tail_v_angle = v;
+    const auto r = Analyse(KinkedGlider(), v_tail);
+    // Aspect ratio 5.5: between cos²Γ and cos Γ.
+    const double cos_v = std::cos(v * std::numbers::pi / 180);
+    const double ratio = r.tailplane->cl_alpha / glider_flat.tailplane->cl_alpha;
+    EXPECT_GT(ratio, cos_v * cos_v) << v;
+    EXPECT_LT(ratio, cos_v * cos_v + 0.06) << v;
+    EXPECT_LT(r.model.neutral_point, before) << v;
+    EXPECT_EQ(r.wing.cl_alpha, glider_flat.wing.cl_alpha);
+    before = r.model.neutral_point;
+  }
+  // An inverted V pitches as an upright one of the same angle.
+  LatticeOptions up, down;
+  up.tail_v_angle = 30;
+  down.tail_v_angle = -30;
+  EXPECT_NEAR(Analyse(KinkedGlider(), down).tailplane->cl_alpha, Analyse(KinkedGlider(), up).tailplane->cl_alpha, 1e-9);
+}
+
 TEST(LatticeRefusal, UnusablePlanformsGiveAGermanMessageAndNoNumbers) {
   constexpr double nan = std::numeric_limits<double>::quiet_NaN();
   struct Case {
@@ -182,6 +235,10 @@ TEST(LatticeRefusal, UnusablePlanformsGiveAGermanMessageAndNoNumbers) {
   huge_size.tailplane = {kMaxStripsPerHalf + 1, 4};
   LatticeOptions bad_height;
   bad_height.tail_height = nan;
+  LatticeOptions steep_wing;
+  steep_wing.wing_dihedral = {0, 0, 46};
+  LatticeOptions steep_tail;
+  steep_tail.tail_v_angle = nan;
   // clang-format off
   const Case cases[] = {
       {"no trapezoid", WingOnly(Surface({{0, 200, 0}})), {}},
@@ -197,6 +254,8 @@ TEST(LatticeRefusal, UnusablePlanformsGiveAGermanMessageAndNoNumbers) {
       {"negative lattice", KinkedGlider(), negative_size},
       {"lattice too fine", KinkedGlider(), huge_size},
       {"NaN tail height", KinkedGlider(), bad_height},
+      {"dihedral beyond 45°", KinkedGlider(), steep_wing},
+      {"NaN V angle", KinkedGlider(), steep_tail},
   };
   // clang-format on
   for (const Case& c : cases) {

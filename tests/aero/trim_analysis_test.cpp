@@ -79,9 +79,9 @@ TEST(TrimFlyingWing, TableFollowsTheWingsMoment) {
     EXPECT_DOUBLE_EQ(*t.flying_wing->margins[1].ca, t.wing_cm0 / 0.08);
     EXPECT_TRUE(t.flying_wing->ca_note.empty());
   }
-  // Uniform cm0 0.012: margins 12 % at ca 0.1, 6 % at 0.2, 4 % at 0.3, 3 %
-  // at 0.4: the highlight runs from 0.2 to 0.3.
-  const TrimAnalysis t = Trim(m, Uniform(m, 0.012, -0.5));
+  // Uniform cm0 0.0121: margins 12.1 % at ca 0.1, 6.05 % at 0.2, 4.03 % at
+  // 0.3, 3.03 % at 0.4: the highlight runs from 0.2 to 0.3.
+  const TrimAnalysis t = Trim(m, Uniform(m, 0.0121, -0.5));
   ASSERT_TRUE(t.highlight);
   EXPECT_DOUBLE_EQ(t.highlight->first, 0.2);
   EXPECT_DOUBLE_EQ(t.highlight->second, 0.3);

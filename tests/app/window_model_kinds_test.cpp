@@ -227,11 +227,11 @@ class WindowModelKindsTest : public QObject, public WindowFixture {
   void aRefusedFileLoadsNothingAndIsNeverWrittenOver() {
     const QString dam = Write("m.dam", ModelFileBytes("Bleibt"));
     Open(dam);
-    const QByteArray newer = NativeBytes("Neuer", R"({"version": 2})");
+    const QByteArray newer = NativeBytes("Neuer", R"({"version": 3})");
     const QString refused = Write("neu.trimmora", newer);
     Open(refused);
     QCOMPARE(prompts_->errors,
-             QStringList{"Die Datei hat Version 2 des Trimmora-Modells; dieses Programm liest Version 1."});
+             QStringList{"Die Datei hat Version 3 des Trimmora-Modells; dieses Programm liest die Versionen 1 und 2."});
     QCOMPARE(FieldText(Entry::ModelName), QStringLiteral("Bleibt"));
     QCOMPARE(Window().ModelOpenDialog().file_name, dam);
     Field(Entry::LeverArm)->setText(QStringLiteral("650"));

@@ -41,10 +41,11 @@ TEST(CompanionModelKinds, CalcAndVlmReadANativeFile) {
 TEST(CompanionModelKinds, ARefusedNativeFileIsTheOpenError) {
   TempDir dir;
   json doc = json::parse(NativeModelText(WorkedExampleLines(), {}));
-  doc["version"] = 2;
+  doc["version"] = 3;
   const std::string path = dir / "neu.trimmora";
   WriteBytes(path, doc.dump());
-  const std::string expected = "Die Datei hat Version 2 des Trimmora-Modells; dieses Programm liest Version 1.";
+  const std::string expected =
+      "Die Datei hat Version 3 des Trimmora-Modells; dieses Programm liest die Versionen 1 und 2.";
   for (const char* command : {"calc", "vlm"}) {
     const CliResult r = RunCli(std::string(command) + " --json " + path);
     EXPECT_EQ(r.status, 1) << command;

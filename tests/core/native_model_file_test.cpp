@@ -138,6 +138,36 @@ TEST_F(NativeModelFileTest, WhatIsNotSetOrNotInUseStaysOut) {
   EXPECT_EQ(passed.setup, only_knick1);
 }
 
+// The model as built makes a file of version 2, which an older reader
+// refuses instead of flying the model flat; a flat model stays version 1.
+// Dihedral of trapezoids the count does not use is dropped, trailing zeros
+// too; a V angle of 0 keeps version 1.
+TEST_F(NativeModelFileTest, DihedralAndVTailMakeVersionTwo) {
+  std::vector<std::string> lines = GliderLines();
+  lines[1] = "3";
+  ModelSetup setup;
+  setup.wing_dihedral = {0, 3, 8, 12, 20};
+  setup.tail_v_angle = 40;
+  const Json doc = Json::parse(NativeModelText(lines, setup));
+  EXPECT_EQ(doc["version"], 2);
+  EXPECT_EQ(doc["wing_dihedral"], Json::parse("[0.0, 3.0, 8.0]"));
+  EXPECT_EQ(doc["tail_v_angle"], 40.0);
+  const NativeModel read = ParseNativeModel(doc.dump());
+  EXPECT_EQ(read.setup.wing_dihedral, (std::vector<double>{0, 3, 8}));
+  EXPECT_EQ(read.setup.tail_v_angle, 40);
+
+  ModelSetup flat;
+  flat.wing_dihedral = {0, 0};
+  flat.tail_v_angle = 0;
+  const Json flat_doc = Json::parse(NativeModelText(lines, flat));
+  EXPECT_EQ(flat_doc["version"], 1);
+  EXPECT_FALSE(flat_doc.contains("wing_dihedral"));
+  EXPECT_EQ(ParseNativeModel(flat_doc.dump()).setup.tail_v_angle, 0);
+  // A version 1 file is read as ever, also with the new keys.
+  EXPECT_EQ(ParseNativeModel(Patched(R"({"version": 1, "wing_dihedral": [5]})")).setup.wing_dihedral,
+            std::vector<double>{5});
+}
+
 TEST_F(NativeModelFileTest, ValuesOnTheLimitsAreTaken) {
   const NativeModel m = ParseNativeModel(Patched(R"({"tail_height": -2000, "target_ca": 1.5,
       "wing_stations": [{"station": "Endrippe", "twist": -20, "cm0": 0.5, "a0": -15},
@@ -199,8 +229,8 @@ TEST_F(NativeModelFileTest, RefusesWhatIsNoSuchModelAndLoadsNothing) {
        "Die Datei ist kein Trimmora-Modell: der Schlüssel \"format\" fehlt"},
       {"other format", Patched(R"({"format": "trimmora-plan"})"),
        "Die Datei ist kein Trimmora-Modell: ihr \"format\" ist \"trimmora-plan\" statt trimmora-model"},
-      {"newer version", Patched(R"({"version": 2})"),
-       "Die Datei hat Version 2 des Trimmora-Modells; dieses Programm liest Version 1"},
+      {"newer version", Patched(R"({"version": 3})"),
+       "Die Datei hat Version 3 des Trimmora-Modells; dieses Programm liest die Versionen 1 und 2"},
       {"version 0", Patched(R"({"version": 0})"), "Eine Version 0 des Trimmora-Modells gibt es nicht"},
       {"version as text", Patched(R"({"version": "1"})"), "Die Version der Datei muss eine ganze Zahl sein"},
       {"version 1.5", Patched(R"({"version": 1.5})"), "Die Version der Datei muss eine ganze Zahl sein"},
@@ -279,6 +309,15 @@ TEST_F(NativeModelFileTest, RefusesWhatIsNoSuchModelAndLoadsNothing) {
        "Auswiegen: Ziel-Schwerpunkt (target) -12000 liegt nicht zwischen -10000 und 10000 mm"},
       {"ballast far away", Patched(R"({"balance": {"ballast_position": 1e5}})"),
        "Auswiegen: Lage des Ballasts (ballast_position) 100000 liegt nicht zwischen -10000 und 10000 mm"},
+      {"dihedral as number", Patched(R"({"wing_dihedral": 5})"),
+       "\"wing_dihedral\" muss eine Liste von Winkeln in Grad sein"},
+      {"dihedral as text", Patched(R"({"wing_dihedral": [2, "3"]})"),
+       "Eintrag 2 von \"wing_dihedral\" muss eine Zahl sein"},
+      {"dihedral too steep", Patched(R"({"wing_dihedral": [0, 0, 46]})"),
+       "V-Form (wing_dihedral, Trapez 3) 46 liegt nicht zwischen -45 und 45 Grad"},
+      {"V angle too steep", Patched(R"({"tail_v_angle": -61})"),
+       "V-Leitwerk (tail_v_angle) -61 liegt nicht zwischen -60 und 60 Grad"},
+      {"V angle as text", Patched(R"({"tail_v_angle": "40"})"), "\"tail_v_angle\" muss eine Zahl sein"},
       {"flight speed", Patched(R"({"flight_speed": 0.5})"),
        "Fluggeschwindigkeit (flight_speed) 0.5 liegt nicht zwischen 1 und 100 m/s"},
       {"ncrit", Patched(R"({"ncrit": 0})"), "Ncrit (ncrit) 0 liegt nicht zwischen 0.1 und 20"},
