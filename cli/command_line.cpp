@@ -1,5 +1,7 @@
 #include "cli/command_line.h"
 
+#include "calc/sheet_layout.h"
+
 #include <cstdio>
 
 #include "common/fixed_format.h"
@@ -107,6 +109,43 @@ bool CommandLine::Number(const CommandOption& option, std::optional<double>& val
     return Fault(std::string(option.name) + " " + ShortestText(*number) + " " + OutOfRangeText(*range));
   }
   value = number;
+  return true;
+}
+
+void BuiltShape::ApplyTo(ModelSetup& setup) const {
+  if (tail_height) setup.tail_height = tail_height;
+  if (wing_dihedral) setup.wing_dihedral = *wing_dihedral;
+  if (tail_v_angle) setup.tail_v_angle = tail_v_angle;
+}
+
+bool ReadBuiltShape(const CommandLine& line, BuiltShape& shape) {
+  if (!line.Number(kTailHeightOption, shape.tail_height, SetupValue::TailHeight) ||
+      !line.Number(kTailVAngleOption, shape.tail_v_angle, SetupValue::VTailAngle)) {
+    return false;
+  }
+  const std::optional<std::string> text = line.Text(kWingDihedralOption.name);
+  if (!text) return true;
+  std::vector<double> angles;
+  std::size_t begin = 0;
+  for (;;) {
+    const std::size_t comma = text->find(',', begin);
+    const std::string part = text->substr(begin, comma == std::string::npos ? std::string::npos : comma - begin);
+    const std::optional<double> angle = ReadOptionNumber(part);
+    if (!angle) return line.Unexpected(kWingDihedralOption, *text);
+    if (!InRange(SetupValue::Dihedral, *angle)) {
+      return line.Fault(std::string(kWingDihedralOption.name) + " " + ShortestText(*angle) + " " +
+                        OutOfRangeText(SetupValue::Dihedral));
+    }
+    angles.push_back(*angle);
+    if (comma == std::string::npos) break;
+    begin = comma + 1;
+  }
+  if (angles.size() > static_cast<std::size_t>(MaxTrapezoids(Grid::WingPlanform))) {
+    return line.Fault(std::string(kWingDihedralOption.name) + " hat " + std::to_string(angles.size()) +
+                      " Winkel; ein Flügel hat höchstens " + std::to_string(MaxTrapezoids(Grid::WingPlanform)) +
+                      " Trapeze");
+  }
+  shape.wing_dihedral = std::move(angles);
   return true;
 }
 

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/model_setup.h"
 #include "calc/model_setup_limits.h"
 #include "cli/commands.h"
 
@@ -72,6 +73,23 @@ class CommandLine {
 inline constexpr CommandOption kJsonOption{"--json"};
 inline constexpr CommandOption kOutputOption{"-o", "den Namen der Datei, die geschrieben wird"};
 inline constexpr CommandOption kTailHeightOption{"--tail-height", "die Höhe des Höhenleitwerks über dem Flügel in mm"};
+inline constexpr CommandOption kWingDihedralOption{
+    "--wing-dihedral", "die V-Form der Flügeltrapeze in Grad von der Wurzel aus, durch Kommas getrennt (etwa 0,3,8)"};
+inline constexpr CommandOption kTailVAngleOption{"--tail-v-angle", "den Winkel des V-Leitwerks in Grad"};
+
+// The model as built, from the options of `vlm`, `trim`, `export` and `plan`
+// that replace a model file's values (a ".dam" file has none).
+struct BuiltShape {
+  std::optional<double> tail_height;
+  std::optional<std::vector<double>> wing_dihedral;
+  std::optional<double> tail_v_angle;
+  void ApplyTo(ModelSetup& setup) const;
+};
+
+// Reads the three options of BuiltShape from `line`; prints the fault and
+// the usage and returns false for a value that is no number, out of its
+// range, or more dihedral angles than a wing has trapezoids.
+bool ReadBuiltShape(const CommandLine& line, BuiltShape& shape);
 
 // A value as a usage error quotes it.
 std::string QuotedWord(std::string_view word);

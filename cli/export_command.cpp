@@ -21,10 +21,10 @@
 namespace trimmora::cli {
 
 int RunExport(const Args& args) {
-  const std::optional<CommandLine> line = CommandLine::Read("export", args, {kOutputOption, kTailHeightOption});
-  std::optional<double> tail_height;
+  const std::optional<CommandLine> line = CommandLine::Read("export", args, {kOutputOption, kTailHeightOption, kWingDihedralOption, kTailVAngleOption});
+  BuiltShape shape;
   std::string model, output;
-  if (!line || !line->Number(kTailHeightOption, tail_height, SetupValue::TailHeight) ||
+  if (!line || !ReadBuiltShape(*line, shape) ||
       !line->ModelAndOutput(model, output)) {
     return 2;
   }
@@ -45,7 +45,7 @@ int RunExport(const Args& args) {
   request.airfoil_folders.push_back(folder.empty() ? std::string(".") : folder.string());
   request.model_file = model;
   ModelSetup setup = run->setup;
-  if (tail_height) setup.tail_height = tail_height;
+  shape.ApplyTo(setup);
   try {
     const exchange::ExportReport report = exchange::ExportModel(ModelEvaluation(run->sheet, setup), request);
     for (const std::string& w : report.warnings) std::fprintf(stderr, "Warnung: %s\n", w.c_str());

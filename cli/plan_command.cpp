@@ -39,7 +39,7 @@ namespace trimmora::cli {
 namespace {
 
 struct PlanOptions {
-  std::optional<double> tail_height;  // none: the model file's
+  BuiltShape shape;  // unset values: the model file's
   bool full_size = false;
   plan::PlanPart part = plan::PlanPart::All;
   plan::Paper paper = plan::Paper::A4;
@@ -52,7 +52,7 @@ constexpr CommandOption kPaperOption{"--paper", "A4, A3 oder Letter"};
 // The options beside "MODEL -o FILE"; prints what is wrong and returns false
 // for a usage error.
 bool ReadPlanOptions(const CommandLine& line, PlanOptions& options) {
-  if (!line.Number(kTailHeightOption, options.tail_height, SetupValue::TailHeight)) return false;
+  if (!ReadBuiltShape(line, options.shape)) return false;
   const std::optional<std::string> scale = line.Text(kScaleOption.name);
   const std::optional<std::string> part = line.Text(kPartOption.name);
   const std::optional<std::string> paper = line.Text(kPaperOption.name);
@@ -104,7 +104,8 @@ int WriteFullSizePlan(const MemorySheet& sheet, const PlanOptions& options, cons
 
 int RunPlan(const Args& args) {
   const std::optional<CommandLine> line =
-      CommandLine::Read("plan", args, {kOutputOption, kTailHeightOption, kScaleOption, kPartOption, kPaperOption});
+      CommandLine::Read("plan", args, {kOutputOption, kTailHeightOption, kWingDihedralOption, kTailVAngleOption, kScaleOption, kPartOption,
+                                  kPaperOption});
   PlanOptions options;
   std::string model, output;
   if (!line || !ReadPlanOptions(*line, options) || !line->ModelAndOutput(model, output)) return 2;
@@ -136,7 +137,7 @@ int RunPlan(const Args& args) {
   }
   if (options.full_size) return WriteFullSizePlan(*sheet, options, output);
   ModelSetup setup = loaded.setup;
-  if (options.tail_height) setup.tail_height = options.tail_height;
+  options.shape.ApplyTo(setup);
   const plan::PlanEvaluation e = plan::PlanOf(ModelEvaluation(*sheet, setup));
   if (!e.inputs) {
     std::fprintf(stderr, "Kein Grundriss: %s\n", e.problem.c_str());

@@ -28,7 +28,7 @@ using Json = nlohmann::ordered_json;
 
 struct TrimArgs {
   bool json = false;
-  std::optional<double> tail_height;  // none: the model file's
+  BuiltShape shape;  // unset values: the model file's
   std::optional<double> target_ca;    // none: the model file's
   std::string path;
 };
@@ -37,8 +37,9 @@ constexpr CommandOption kTargetCaOption{"--target-ca", "das Ziel-ca des Nurflüg
 
 bool ParseTrimArgs(const Args& args, TrimArgs& out) {
   const std::optional<CommandLine> line =
-      CommandLine::Read("trim", args, {kJsonOption, kTailHeightOption, kTargetCaOption});
-  if (!line || !line->Number(kTailHeightOption, out.tail_height, SetupValue::TailHeight) ||
+      CommandLine::Read("trim", args,
+                        {kJsonOption, kTailHeightOption, kWingDihedralOption, kTailVAngleOption, kTargetCaOption});
+  if (!line || !ReadBuiltShape(*line, out.shape) ||
       !line->Number(kTargetCaOption, out.target_ca, SetupValue::TargetCa)) {
     return false;
   }
@@ -59,7 +60,7 @@ struct TrimRun {
 void Evaluate(const TrimArgs& args, TrimRun& t) {
   LoadModel(args.path, *t.run);
   t.setup = t.run->setup;
-  if (args.tail_height) t.setup.tail_height = args.tail_height;
+  args.shape.ApplyTo(t.setup);
   if (args.target_ca) t.setup.target_ca = args.target_ca;
   if (t.run->open_error) return;
   const ModelEvaluation& e = t.evaluation.emplace(t.run->sheet, t.setup);

@@ -27,13 +27,14 @@ using Json = nlohmann::ordered_json;
 
 struct VlmArgs {
   bool json = false;
-  std::optional<double> tail_height;  // none: the model file's
+  BuiltShape shape;  // unset values: the model file's
   std::string path;
 };
 
 bool ParseVlmArgs(const Args& args, VlmArgs& out) {
-  const std::optional<CommandLine> line = CommandLine::Read("vlm", args, {kJsonOption, kTailHeightOption});
-  if (!line || !line->Number(kTailHeightOption, out.tail_height, SetupValue::TailHeight)) return false;
+  const std::optional<CommandLine> line =
+      CommandLine::Read("vlm", args, {kJsonOption, kTailHeightOption, kWingDihedralOption, kTailVAngleOption});
+  if (!line || !ReadBuiltShape(*line, out.shape)) return false;
   out.json = line->Has(kJsonOption.name);
   return line->OneFile(out.path);
 }
@@ -60,7 +61,7 @@ struct VlmRun {
 void Analyse(const VlmArgs& args, VlmRun& v) {
   LoadModel(args.path, *v.run);
   ModelSetup setup = v.run->setup;
-  if (args.tail_height) setup.tail_height = args.tail_height;
+  args.shape.ApplyTo(setup);
   v.tail_height = setup.TailHeightOrDefault();
   if (v.run->open_error) return;
   const ModelEvaluation& e = v.evaluation.emplace(v.run->sheet, setup);
