@@ -1,9 +1,8 @@
 #include "cli/command_line.h"
 
-#include "calc/sheet_layout.h"
-
 #include <cstdio>
 
+#include "calc/sheet_layout.h"
 #include "common/fixed_format.h"
 #include "common/number_reading.h"
 #include "common/utf8_text.h"

@@ -21,11 +21,11 @@
 namespace trimmora::cli {
 
 int RunExport(const Args& args) {
-  const std::optional<CommandLine> line = CommandLine::Read("export", args, {kOutputOption, kTailHeightOption, kWingDihedralOption, kTailVAngleOption});
+  const std::optional<CommandLine> line =
+      CommandLine::Read("export", args, {kOutputOption, kTailHeightOption, kWingDihedralOption, kTailVAngleOption});
   BuiltShape shape;
   std::string model, output;
-  if (!line || !ReadBuiltShape(*line, shape) ||
-      !line->ModelAndOutput(model, output)) {
+  if (!line || !ReadBuiltShape(*line, shape) || !line->ModelAndOutput(model, output)) {
     return 2;
   }
   if (!exchange::ExportFormatOf(output)) {

@@ -104,8 +104,9 @@ int WriteFullSizePlan(const MemorySheet& sheet, const PlanOptions& options, cons
 
 int RunPlan(const Args& args) {
   const std::optional<CommandLine> line =
-      CommandLine::Read("plan", args, {kOutputOption, kTailHeightOption, kWingDihedralOption, kTailVAngleOption, kScaleOption, kPartOption,
-                                  kPaperOption});
+      CommandLine::Read("plan", args,
+                        {kOutputOption, kTailHeightOption, kWingDihedralOption, kTailVAngleOption, kScaleOption,
+                         kPartOption, kPaperOption});
   PlanOptions options;
   std::string model, output;
   if (!line || !ReadPlanOptions(*line, options) || !line->ModelAndOutput(model, output)) return 2;

@@ -28,17 +28,16 @@ using Json = nlohmann::ordered_json;
 
 struct TrimArgs {
   bool json = false;
-  BuiltShape shape;  // unset values: the model file's
-  std::optional<double> target_ca;    // none: the model file's
+  BuiltShape shape;                 // unset values: the model file's
+  std::optional<double> target_ca;  // none: the model file's
   std::string path;
 };
 
 constexpr CommandOption kTargetCaOption{"--target-ca", "das Ziel-ca des Nurflügels"};
 
 bool ParseTrimArgs(const Args& args, TrimArgs& out) {
-  const std::optional<CommandLine> line =
-      CommandLine::Read("trim", args,
-                        {kJsonOption, kTailHeightOption, kWingDihedralOption, kTailVAngleOption, kTargetCaOption});
+  const std::optional<CommandLine> line = CommandLine::Read(
+      "trim", args, {kJsonOption, kTailHeightOption, kWingDihedralOption, kTailVAngleOption, kTargetCaOption});
   if (!line || !ReadBuiltShape(*line, out.shape) ||
       !line->Number(kTargetCaOption, out.target_ca, SetupValue::TargetCa)) {
     return false;

@@ -35,6 +35,8 @@ namespace {
 
 const char* const kTailHeightName = "Höhe HLW über Flügel [mm]";
 const char* const kFlightSpeedName = "Fluggeschwindigkeit [m/s]";
+const char* const kDihedralName = "V-Form [°]";
+const char* const kVTailName = "V-Leitwerk [°]";
 const char* const kNcritName = "Ncrit (XFOIL)";
 const char* const kChooseAirfoil = "Profildatei…";
 // The choices of a station's values, in the order of AirfoilTheory's
@@ -153,6 +155,7 @@ QWidget* TrimPanel::BuildInputs() {
   auto* grid = new QGridLayout;
   grid->addWidget(new QLabel(QStringLiteral("Station"), box), 0, 0);
   for (int c = 0; c < 3; ++c) grid->addWidget(new QLabel(QString::fromUtf8(kColumnNames[c]), box), 0, c + 1);
+  grid->addWidget(new QLabel(QString::fromUtf8(kDihedralName), box), 0, 7);
   grid->addWidget(new QLabel(QStringLiteral("Profil"), box), 0, 4);
   grid->addWidget(new QLabel(QStringLiteral("Werte"), box), 0, 5);
   for (const int row : kStationRows) {
@@ -175,6 +178,16 @@ QWidget* TrimPanel::BuildInputs() {
     grid->addWidget(s.airfoil, line, 4);
     grid->addWidget(s.theory, line, 5);
     grid->addWidget(s.clear, line, 6);
+    if (row != kRootRow) {
+      // "V-Form bis Knick1 [°]": the trapezoid from the station before.
+      s.dihedral = AddField(box, QStringLiteral("V-Form bis ") + name + QStringLiteral(" [°]"));
+      s.dihedral->setPlaceholderText(QStringLiteral("0"));
+      s.dihedral->setToolTip(
+          QStringLiteral("Das Trapez bis zu dieser Station ist um diesen Winkel um seine "
+                         "innere Rippe hochgeklappt; die Spannweiten bleiben die flach "
+                         "gemessenen."));
+      grid->addWidget(s.dihedral, line, 7);
+    }
     stations_.push_back(s);
   }
   // The root's twist is 0 by definition: every twist is measured against it.
@@ -201,6 +214,13 @@ QWidget* TrimPanel::BuildInputs() {
       QStringLiteral("Anfachungsfaktor des Umschlags in XFOIL: 9 für ruhige Luft, kleiner für "
                      "böige Luft oder eine raue Oberfläche."));
   form->addRow(QString::fromUtf8(kNcritName), ncrit_);
+  v_tail_ = AddField(box, QString::fromUtf8(kVTailName));
+  v_tail_->setPlaceholderText(QStringLiteral("0"));
+  v_tail_->setToolTip(
+      QStringLiteral("Jede Hälfte des Höhenleitwerks um diesen Winkel um die Wurzelrippe "
+                     "hochgeklappt; 0 = ebenes Leitwerk, negativ = umgekehrtes V."));
+  v_tail_label_ = new QLabel(QString::fromUtf8(kVTailName), box);
+  form->addRow(v_tail_label_, v_tail_);
   tail_height_ = AddField(box, QString::fromUtf8(kTailHeightName));
   tail_height_->setPlaceholderText(QStringLiteral("0"));
   form->addRow(QString::fromUtf8(kTailHeightName), tail_height_);
@@ -310,6 +330,26 @@ void TrimPanel::TheoryChosen(int row) {
   }
   store_->SetSetup(setup);
   TakeAirfoilValues(row);
+}
+
+void TrimPanel::ShowDihedral() {
+  if (!store_) return;
+  const std::vector<double>& dihedral = store_->Setup().wing_dihedral;
+  for (const StationFields& s : stations_) {
+    const std::optional<std::size_t> k = s.dihedral ? TrapezoidEndingAt(s.row) : std::nullopt;
+    if (!k) continue;
+    const double angle = *k < dihedral.size() ? dihedral[*k] : 0.0;
+    ShowValue(s.dihedral, SetupValue::Dihedral, angle != 0 ? std::optional(angle) : std::nullopt);
+  }
+}
+
+std::optional<std::size_t> TrimPanel::TrapezoidEndingAt(int row) const {
+  if (!evaluator_ || row == kRootRow) return std::nullopt;
+  const std::vector<StationInUse>& stations = evaluator_->Current().Stations();
+  for (std::size_t i = 1; i < stations.size(); ++i) {
+    if (stations[i].row == row) return i - 1;
+  }
+  return std::nullopt;
 }
 
 bool TrimPanel::AirfoilsPending() const { return runner_->Pending() > 0; }
@@ -464,6 +504,16 @@ void TrimPanel::FieldEdited() {
     if (station == StationSetup{}) setup.wing_stations.erase(s.row);
   }
   if (const FieldReading r = ReadField(tail_height_, SetupValue::TailHeight); !r.problem) setup.tail_height = r.value;
+  if (const FieldReading r = ReadField(v_tail_, SetupValue::VTailAngle); !r.problem) setup.tail_v_angle = r.value;
+  for (const StationFields& s : stations_) {
+    const std::optional<std::size_t> k = s.dihedral ? TrapezoidEndingAt(s.row) : std::nullopt;
+    if (!k) continue;
+    const FieldReading r = ReadField(s.dihedral, SetupValue::Dihedral);
+    if (r.problem) continue;
+    if (setup.wing_dihedral.size() <= *k) setup.wing_dihedral.resize(*k + 1, 0.0);
+    setup.wing_dihedral[*k] = r.value.value_or(0.0);
+  }
+  while (!setup.wing_dihedral.empty() && setup.wing_dihedral.back() == 0) setup.wing_dihedral.pop_back();
   if (const FieldReading r = ReadField(flight_speed_, SetupValue::FlightSpeed); !r.problem) {
     setup.flight_speed = r.value;
   }
@@ -499,6 +549,8 @@ void TrimPanel::ShowStore() {
     s.theory->setCurrentIndex(station.airfoil_theory == AirfoilTheory::Thin ? 1 : 0);
     s.clear->setEnabled(from_file);
   }
+  ShowDihedral();
+  ShowValue(v_tail_, SetupValue::VTailAngle, setup.tail_v_angle);
   ShowValue(flight_speed_, SetupValue::FlightSpeed, setup.flight_speed);
   ShowValue(ncrit_, SetupValue::Ncrit, setup.ncrit);
   ShowValue(tail_height_, SetupValue::TailHeight, setup.tail_height);
@@ -518,6 +570,13 @@ std::optional<QString> TrimPanel::InputProblem() const {
     }
   }
   if (auto problem = TailHeightProblem()) return problem;
+  for (const StationFields& s : stations_) {
+    if (s.dihedral == nullptr || s.name->isHidden()) continue;
+    if (auto problem = ReadField(s.dihedral, SetupValue::Dihedral).problem) return problem;
+  }
+  if (!flying_wing_model_) {
+    if (auto problem = ReadField(v_tail_, SetupValue::VTailAngle).problem) return problem;
+  }
   if (auto problem = ReadField(flight_speed_, SetupValue::FlightSpeed).problem) return problem;
   if (auto problem = ReadField(ncrit_, SetupValue::Ncrit).problem) return problem;
   if (flying_wing_model_) return ReadField(target_ca_, SetupValue::TargetCa).problem;
@@ -545,6 +604,15 @@ void TrimPanel::Refresh() {
       s.fields[kA0]->setPlaceholderText(ValueText(model.zero_lift_angle));
       if (s.row != kRootRow) s.fields[kTwist]->setPlaceholderText(QStringLiteral("0"));
     }
+  }
+  v_tail_label_->setVisible(!flying_wing_model_);
+  v_tail_->setVisible(!flying_wing_model_);
+  // A new count: each dihedral field shows its trapezoid's.
+  std::vector<int> rows;
+  for (const StationInUse& station : evaluation.Stations()) rows.push_back(station.row);
+  if (rows != rows_in_use_) {
+    rows_in_use_ = rows;
+    ShowDihedral();
   }
   target_ca_label_->setVisible(flying_wing_model_);
   target_ca_->setVisible(flying_wing_model_);

@@ -79,6 +79,9 @@ class TrimPanel : public QWidget {
     QPushButton* airfoil = nullptr;  // the file's name, or "Profildatei…"
     QComboBox* theory = nullptr;     // "viskos" or "dünn"
     QToolButton* clear = nullptr;
+    // The dihedral of the trapezoid that ends at this station; none at the
+    // root.
+    QLineEdit* dihedral = nullptr;
   };
   // What the airfoil file of a station last gave, and for which question.
   struct StationAnswer {
@@ -102,6 +105,10 @@ class TrimPanel : public QWidget {
   // The station's cm0 and a0 from its answer and choice, into the store.
   void TakeAirfoilValues(int row);
   void ShowAirfoils();
+  // The index of the wing trapezoid that ends at station `row` for the
+  // wing as evaluated; none at the root or for a station not in use.
+  std::optional<std::size_t> TrapezoidEndingAt(int row) const;
+  void ShowDihedral();
   QWidget* BuildResults();
   TableView AddTable(QWidget* parent, const QString& accessible_name);
   QLineEdit* AddField(QWidget* parent, const QString& accessible_name);
@@ -122,6 +129,9 @@ class TrimPanel : public QWidget {
   QWidget* progress_ = nullptr;
   std::vector<StationFields> stations_;  // root, kinks, tip, spanwise
   QLineEdit* tail_height_ = nullptr;
+  QLabel* v_tail_label_ = nullptr;
+  QLineEdit* v_tail_ = nullptr;
+  std::vector<int> rows_in_use_;  // the wing stations the fields were last laid out for
   QLabel* target_ca_label_ = nullptr;
   QLineEdit* target_ca_ = nullptr;
   QLabel* problem_ = nullptr;

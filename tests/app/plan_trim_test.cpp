@@ -200,6 +200,38 @@ class PlanTrimTest : public QObject {
     QVERIFY(wing->verticalHeaderItem(1)->text().contains(QStringLiteral("ca 0.50")));
   }
 
+  // The model as built: each trapezoid's dihedral in the row of the station
+  // it ends at, the V angle of the tail; the lattice follows.
+  void DihedralAndVTailGoToTheStore() {
+    QLineEdit* tip = Named<QLineEdit>(*window_, QStringLiteral("V-Form bis Endrippe [°]"));
+    QVERIFY(tip && tip->isVisible());
+    QVERIFY(!Named<QLineEdit>(*window_, QStringLiteral("V-Form bis Wurzel [°]")));
+    const double flat = evaluator_->Current().Lattice()->model.neutral_point;
+    QTest::keyClicks(tip, QStringLiteral("8"));
+    QCOMPARE(store_->Setup().wing_dihedral, (std::vector<double>{0, 0, 0, 8}));
+    QVERIFY(evaluator_->Current().Lattice()->model.neutral_point != flat);
+    QLineEdit* v_tail = Named<QLineEdit>(*window_, QStringLiteral("V-Leitwerk [°]"));
+    QTest::keyClicks(v_tail, QStringLiteral("40"));
+    QCOMPARE(store_->Setup().tail_v_angle, std::optional<double>(40));
+    QVERIFY(evaluator_->Current().Lattice()->model.neutral_point < flat);
+    // Out of range: named, not kept.
+    tip->setText(QStringLiteral("50"));
+    QLabel* problem = Named<QLabel>(*window_, QStringLiteral("Einstellung: Meldung"));
+    QTRY_VERIFY2(problem->text().contains(QStringLiteral("V-Form bis Endrippe [°]: liegt nicht zwischen -45 und 45")),
+                 qPrintable(problem->text()));
+    QCOMPARE(store_->Setup().wing_dihedral, (std::vector<double>{0, 0, 0, 8}));
+    // Two trapezoids: the tip's field shows the second trapezoid's angle.
+    tip->clear();
+    trimmora::ModelSetup setup = store_->Setup();
+    setup.wing_dihedral = {2, 6};
+    store_->SetSetup(setup);
+    sheet_->SetEntryText(trimmora::Entry::WingCount, "2");
+    evaluator_->EntriesChanged();
+    window_->Refresh();
+    QTRY_COMPARE(tip->text(), QStringLiteral("6"));
+    QCOMPARE(Named<QLineEdit>(*window_, QStringLiteral("V-Form bis Knick1 [°]"))->text(), QStringLiteral("2"));
+  }
+
   // A station's airfoil file: XFOIL runs in the background at the station's
   // Re while the window goes on, its values go into the store, the builder
   // may take the thin ones instead; a run can be cancelled; a missing file
