@@ -15,7 +15,7 @@ PACKAGES := cmake make g++ pkg-config \
 	xfoil desktop-file-utils appstream shared-mime-info man-db file dpkg-dev \
 	xvfb libx11-dev
 
-.PHONY: deps build run test bench clean install package package-test bench-startup bench-xfoil-window format format-check
+.PHONY: deps build run test bench clean install package package-test bench-startup bench-xfoil-window avl-check format format-check
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -46,6 +46,12 @@ bench: build
 # paints and its longest stall.
 bench-xfoil-window: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/xfoil_responsiveness
+
+# The lattice against AVL (../shared/avl, built with its build.sh; AVL names
+# the program): flat, dihedral and V-tailed models. Not part of the suite.
+AVL ?= build-avl/avl
+avl-check:
+	bench/avl_check.py $(BUILD) $(AVL)
 
 # Start-up time of the window against a minimal Qt window, under Xvfb.
 STARTUP_RUNS ?= 30

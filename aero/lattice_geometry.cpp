@@ -95,6 +95,17 @@ std::vector<LatticeStrip> LayStrips(const SurfacePlanform& surface, int strips, 
   return out;
 }
 
+std::vector<RibPlace> FoldedRibs(const SurfacePlanform& surface, const FoldAngles& fold) {
+  const int n = surface.TrapezoidCount();
+  std::vector<RibPlace> ribs(static_cast<std::size_t>(n) + 1);
+  for (int k = 0; k < n; ++k) {
+    const double angle = FoldRadians(fold, k);
+    const double flat = 0.5 * (surface.stations[k + 1].span - surface.stations[k].span);
+    ribs[k + 1] = {ribs[k].y + flat * std::cos(angle), ribs[k].z + flat * std::sin(angle)};
+  }
+  return ribs;
+}
+
 Eigen::VectorXd UnitIncidence(const std::vector<LatticePanel>& panels) {
   Eigen::VectorXd rhs(static_cast<Eigen::Index>(panels.size()));
   for (std::size_t j = 0; j < panels.size(); ++j) rhs(static_cast<Eigen::Index>(j)) = -panels[j].normal.z();
@@ -105,20 +116,12 @@ double FoldCosine(const FoldAngles& fold, int k) { return std::cos(FoldRadians(f
 
 std::vector<LatticePanel> BuildPanels(const SurfacePlanform& surface, LatticeSize size, StripSpacing spacing, double x0,
                                       double z, const FoldAngles& fold) {
-  const int n = surface.TrapezoidCount();
-  // Where each trapezoid's inner rib lies once the surface is folded: (y, z)
-  // of the rib at flat distance s from the root.
-  std::vector<double> rib_y(static_cast<std::size_t>(n) + 1, 0), rib_z(rib_y.size(), z);
-  for (int k = 0; k < n; ++k) {
-    const double angle = FoldRadians(fold, k);
-    const double flat = 0.5 * (surface.stations[k + 1].span - surface.stations[k].span);
-    rib_y[k + 1] = rib_y[k] + flat * std::cos(angle);
-    rib_z[k + 1] = rib_z[k] + flat * std::sin(angle);
-  }
+  // A point at flat distance s from the root inside trapezoid k, folded.
+  const std::vector<RibPlace> ribs = FoldedRibs(surface, fold);
   const auto place = [&](int k, double s) -> std::pair<double, double> {
     const double angle = FoldRadians(fold, k);
     const double along = s - 0.5 * surface.stations[k].span;
-    return {rib_y[k] + along * std::cos(angle), rib_z[k] + along * std::sin(angle)};
+    return {ribs[k].y + along * std::cos(angle), z + ribs[k].z + along * std::sin(angle)};
   };
   const std::vector<LatticeStrip> strips = LayStrips(surface, size.strips_per_half, spacing);
   std::vector<LatticePanel> panels;

@@ -73,6 +73,14 @@ std::vector<LatticeStrip> LayStrips(const SurfacePlanform& surface, int strips, 
 std::vector<LatticePanel> BuildPanels(const SurfacePlanform& surface, LatticeSize size, StripSpacing spacing, double x0,
                                       double z, const FoldAngles& fold = {});
 
+// Where each station (rib) of a surface lies once its trapezoids are folded
+// by `fold`: y outward and z up from its root, in mm, root first.
+struct RibPlace {
+  double y = 0;
+  double z = 0;
+};
+std::vector<RibPlace> FoldedRibs(const SurfacePlanform& surface, const FoldAngles& fold);
+
 // The right-hand side of a unit angle of attack on `panels`, which is also
 // that of a unit incidence of the whole surface: every control point sees no
 // normal velocity, A Γ = -n_z (-1 on a flat panel, -cos Γ on one turned up

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "aero/lattice_geometry.h"
 #include "calc/sheet_layout.h"
 
 namespace trimmora::exchange {
@@ -76,12 +77,14 @@ class AvlWriter {
     Line("0.0");
   }
 
-  void SectionLine(const std::string& comment, const PlanformStation& s, double twist) {
+  // A section where the folded surface puts its rib: the dihedral (or the
+  // V angle) lifts it and brings it inward.
+  void SectionLine(const std::string& comment, const PlanformStation& s, const aero::RibPlace& rib, double twist) {
     Rule('-');
     Line("# " + comment);
     Line("SECTION");
     Line(Columns({"#Xle", "Yle", "Zle", "Chord", "Ainc"}));
-    Line(Columns({Metres(s.sweep), Metres(0.5 * s.span), Metres(0), Metres(s.chord), Degrees(twist)}));
+    Line(Columns({Metres(s.sweep), Metres(rib.y), Metres(rib.z), Metres(s.chord), Degrees(twist)}));
   }
 
   void WingAirfoil(const StationAirfoil& station) {
@@ -114,11 +117,12 @@ class AvlWriter {
       Line("# AVL liest " + m_.airfoil.file_name + " im Ordner, in dem es gestartet wird; die Datei");
       Line("# liegt neben dieser.");
     }
+    const std::vector<aero::RibPlace> ribs = aero::FoldedRibs(wing, m_.wing_dihedral);
     for (int i = 0; i <= count; ++i) {
       const StationAirfoil& station = m_.wing_stations[i];
       SectionLine(StationName(StationRowOf(i, count)) + ", " + DecimalText(0.5 * wing.stations[i].span / 1000, 3) +
-                      " m neben der Mitte, Schraenkung " + Degrees(station.twist) + " Grad",
-                  wing.stations[i], station.twist);
+                      " m neben der Mitte (flach gemessen), Schraenkung " + Degrees(station.twist) + " Grad",
+                  wing.stations[i], ribs[i], station.twist);
       WingAirfoil(station);
     }
   }
@@ -130,10 +134,13 @@ class AvlWriter {
     Line(Columns({Metres(m_.model.lever_arm), Metres(0), Metres(m_.tail_height)}));
     const SurfacePlanform& tail = *m_.model.tailplane;
     const int count = tail.TrapezoidCount();
+    const std::vector<aero::RibPlace> ribs =
+        aero::FoldedRibs(tail, std::vector<double>(static_cast<std::size_t>(count), m_.tail_v_angle));
+    if (m_.tail_v_angle != 0) Line("# V-Leitwerk: jede Haelfte um " + Degrees(m_.tail_v_angle) + " Grad hochgeklappt");
     for (int i = 0; i <= count; ++i) {
       SectionLine(StationName(StationRowOf(i, count)) + ", " + DecimalText(0.5 * tail.stations[i].span / 1000, 3) +
-                      " m neben der Mitte; symmetrisches Profil: keine Woelbung",
-                  tail.stations[i], 0);
+                      " m neben der Mitte (flach gemessen); symmetrisches Profil: keine Woelbung",
+                  tail.stations[i], ribs[i], 0);
       Line("# Hoehenruder hinter " + DecimalText(kElevatorHinge * 100, 0) + " % der Tiefe, beide Seiten gleichsinnig");
       Line(Columns({"#Cname", "Cgain", "Xhinge", "HingeX", "HingeY", "HingeZ", "SgnDup"}));
       Line("CONTROL");

@@ -30,6 +30,8 @@ struct ExchangeModel {
   ModelPlanform model;
   std::vector<StationAirfoil> wing_stations;  // one per wing station, root first
   double tail_height = 0;                     // mm, tailplane above the wing plane
+  std::vector<double> wing_dihedral;          // each wing trapezoid's, degrees, root first
+  double tail_v_angle = 0;                    // degrees, 0 for a flat tailplane
   aero::LatticeAnalysis lattice;              // of this planform at this tail height
   ExchangeAirfoil airfoil;
 };

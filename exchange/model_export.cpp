@@ -40,6 +40,9 @@ ExchangeModel Prepare(const ModelEvaluation& e, const ExportRequest& request, Ex
   ExchangeModel m;
   m.model = *e.Model();
   m.tail_height = e.Setup().TailHeightOrDefault();
+  m.wing_dihedral = e.Setup().wing_dihedral;
+  m.wing_dihedral.resize(static_cast<std::size_t>(m.model.wing.TrapezoidCount()), 0.0);
+  m.tail_v_angle = e.Setup().TailVAngleOrDefault();
   m.lattice = *e.Lattice();
   for (const StationInUse& s : e.Stations()) m.wing_stations.push_back(s.values);
   airfoil = FindExportAirfoil(m.model.airfoil_name, request.airfoil_folders);

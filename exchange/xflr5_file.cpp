@@ -35,6 +35,7 @@ struct WingSection {
   double twist = 0;
   int spanwise = 0;  // panels to the next section
   bool last = false;
+  double dihedral = 0;  // degrees, of the panel to the next section
 };
 
 class Xflr5Writer {
@@ -87,7 +88,8 @@ class Xflr5Writer {
     std::vector<WingSection> out;
     for (std::size_t i = 0; i < wing.stations.size(); ++i) {
       const bool last = i + 1 == wing.stations.size();
-      out.push_back({wing.stations[i], m_.wing_stations[i].twist, last ? 0 : strips[i], last});
+      out.push_back(
+          {wing.stations[i], m_.wing_stations[i].twist, last ? 0 : strips[i], last, last ? 0.0 : m_.wing_dihedral[i]});
     }
     return out;
   }
@@ -98,7 +100,7 @@ class Xflr5Writer {
     std::vector<WingSection> out;
     for (std::size_t i = 0; i < tail.stations.size(); ++i) {
       const bool last = i + 1 == tail.stations.size();
-      out.push_back({tail.stations[i], 0, last ? 0 : strips[i], last});
+      out.push_back({tail.stations[i], 0, last ? 0 : strips[i], last, last ? 0.0 : m_.tail_v_angle});
     }
     return out;
   }
@@ -131,7 +133,9 @@ class Xflr5Writer {
       Element("y_position", Millimetres(0.5 * s.station.span));
       Element("Chord", Millimetres(s.station.chord));
       Element("xOffset", Millimetres(s.station.sweep));
-      Element("Dihedral", Degrees(0));
+      // The dihedral of the panel outboard of the section; y_position is
+      // measured along the surface laid flat, as the sheet's spans are.
+      Element("Dihedral", Degrees(s.dihedral));
       Element("Twist", Degrees(s.twist));
       Element("x_number_of_panels", std::to_string(kXflr5Chordwise));
       Element("x_panel_distribution", "COSINE");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "calc/model_setup.h"
@@ -112,6 +113,33 @@ TEST(AvlExport, TwistAndTailHeightFromTheModelSetup) {
   // A height given for the export goes before the model's.
   Export(*run, dir / "hoch.avl", "", 200.0);
   EXPECT_NEAR(ReadAvl(ReadBytes(dir / "hoch.avl")).surfaces[1].translate[2], 0.2, 1e-9);
+}
+
+// The model as built: each section where the folded surface puts its rib
+// (the sheet's spans measured laid flat), the V-tail's halves turned up.
+TEST(AvlExport, DihedralAndVTailFoldTheSections) {
+  const TempDir dir;
+  auto run = LoadRun(Example("thermik4.dam"));
+  run->setup.wing_dihedral = {0, 3, 6, 10};
+  run->setup.tail_v_angle = 40;
+  Export(*run, dir / "gebaut.avl");
+  const AvlFile file = ReadAvl(ReadBytes(dir / "gebaut.avl"));
+  const ModelPlanform own = PlanformOf(run->sheet);
+  const auto& wing = file.surfaces[0].sections;
+  ASSERT_EQ(wing.size(), 5u);
+  double y = 0, z = 0;
+  for (std::size_t i = 1; i < wing.size(); ++i) {
+    const double flat = (own.wing.stations[i].span - own.wing.stations[i - 1].span) / 2000;
+    const double angle = run->setup.wing_dihedral[i - 1] * std::numbers::pi / 180;
+    y += flat * std::cos(angle);
+    z += flat * std::sin(angle);
+    EXPECT_NEAR(wing[i].yle, y, 1e-6) << i;
+    EXPECT_NEAR(wing[i].zle, z, 1e-6) << i;
+  }
+  const auto& tail = file.surfaces[1].sections;
+  const double tip = own.tailplane->stations.back().span / 2000;
+  EXPECT_NEAR(tail.back().yle, tip * std::cos(40 * std::numbers::pi / 180), 1e-6);
+  EXPECT_NEAR(tail.back().zle, tip * std::sin(40 * std::numbers::pi / 180), 1e-6);
 }
 
 TEST(AvlExport, UnusableModelWritesNothing) {

@@ -94,8 +94,9 @@ XmlPlane ParsePlane(const std::string& path) {
   return plane;
 }
 
+// `dihedral`: of the panel outboard of each section, root first.
 void ExpectSections(const XmlWing& wing, const SurfacePlanform& own, const std::vector<double>& twist,
-                    const QString& foil) {
+                    const std::vector<double>& dihedral, const QString& foil) {
   ASSERT_EQ(wing.sections.size(), own.stations.size());
   for (std::size_t i = 0; i < own.stations.size(); ++i) {
     SCOPED_TRACE(i);
@@ -103,7 +104,7 @@ void ExpectSections(const XmlWing& wing, const SurfacePlanform& own, const std::
     EXPECT_NEAR(s.Number("y_position"), own.stations[i].span / 2, 1e-3);
     EXPECT_NEAR(s.Number("Chord"), own.stations[i].chord, 1e-3);
     EXPECT_NEAR(s.Number("xOffset"), own.stations[i].sweep, 1e-3);
-    EXPECT_EQ(s.Number("Dihedral"), 0.0);
+    EXPECT_NEAR(s.Number("Dihedral"), i < dihedral.size() ? dihedral[i] : 0.0, 1e-3);
     EXPECT_NEAR(s.Number("Twist"), twist[i], 1e-3);
     EXPECT_EQ(s.Number("x_number_of_panels"), exchange::kXflr5Chordwise);
     EXPECT_EQ(s.values.at("x_panel_distribution"), QLatin1String("COSINE"));
@@ -121,6 +122,10 @@ TEST(Xflr5Export, SectionsAndElevatorOfEveryExample) {
     auto run = LoadRun(Example(name));
     run->setup.tail_height = 60;
     run->setup.wing_stations[kTipRow].twist = -2;
+    // The model as built: dihedral per trapezoid (beyond the count: not
+    // written), a V-tail.
+    run->setup.wing_dihedral = {2, 4, 6, 8};
+    run->setup.tail_v_angle = 35;
     Export(*run, dir / "modell.xml");
     const XmlPlane plane = ParsePlane(dir / "modell.xml");
     const ModelPlanform own = PlanformOf(run->sheet);
@@ -143,7 +148,9 @@ TEST(Xflr5Export, SectionsAndElevatorOfEveryExample) {
     EXPECT_EQ(wing.values.at("Position").split(QLatin1Char(',')).size(), 3);
     std::vector<double> twist(own.wing.stations.size(), 0.0);
     twist.back() = -2;
-    ExpectSections(wing, own.wing, twist, foil);
+    std::vector<double> dihedral = {2, 4, 6, 8};
+    dihedral.resize(static_cast<std::size_t>(own.wing.TrapezoidCount()));
+    ExpectSections(wing, own.wing, twist, dihedral, foil);
 
     if (own.tailplane) {
       const XmlWing& elevator = plane.wings[1];
@@ -155,6 +162,7 @@ TEST(Xflr5Export, SectionsAndElevatorOfEveryExample) {
       EXPECT_EQ(position[1].trimmed().toDouble(), 0.0);
       EXPECT_NEAR(position[2].toDouble(), 60.0, 1e-3);
       ExpectSections(elevator, *own.tailplane, std::vector<double>(own.tailplane->stations.size(), 0.0),
+                     std::vector<double>(static_cast<std::size_t>(own.tailplane->TrapezoidCount()), 35.0),
                      QString::fromLatin1(exchange::kTailFoilName));
     }
   }
