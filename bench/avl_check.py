@@ -29,7 +29,7 @@ def main():
     cli = os.path.join(build, "cli", "trimmora-cli")
     with tempfile.TemporaryDirectory() as work:
         for model in models:
-            count = int(open(model, encoding="cp1252").read().split("\r\n")[1])
+            count = int(open(model, encoding="cp1252").read().splitlines()[1])
             for dihedral, v_angle in SHAPES:
                 shape = ["--wing-dihedral", ",".join([str(dihedral)] * count), "--tail-v-angle", str(v_angle)]
                 subprocess.run([cli, "export", model, "-o", os.path.join(work, "m.avl")] + shape, check=True,
