@@ -143,7 +143,9 @@ TrimPanel::TrimPanel(ModelEvaluator& evaluator, UiPrompts& prompts, QWidget* par
 QLineEdit* TrimPanel::AddField(QWidget* parent, const QString& accessible_name) {
   auto* field = new QLineEdit(parent);
   field->setAccessibleName(accessible_name);
-  field->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("-0.00000")) + 16);
+  // Wide enough for "-0.0000" whatever else the grid holds: a narrow window
+  // scrolls rather than cutting a value.
+  field->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("-0.00000")) + 16);
   connect(field, &QLineEdit::textChanged, this, &TrimPanel::FieldEdited);
   return field;
 }
