@@ -184,6 +184,16 @@ bool RunFileDialog(QFileDialog* dialog, const QStringList& filters, FileDialogSe
   return ok;
 }
 
+// Shows a question box modal to the whole program with its default and its
+// Escape button, until the user answers.
+void AskModally(QMessageBox& box, QPushButton* default_button, QPushButton* escape_button) {
+  box.setDefaultButton(default_button);
+  box.setEscapeButton(escape_button);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+  StrayReleaseSwallower::Arm();
+}
+
 }  // namespace
 
 bool ChoosePrinter(QPrinter& printer, QWidget* owner, const QString& title) {
@@ -258,11 +268,7 @@ DamSaveAnswer QtUiPrompts::AskSaveAsDam() {
   QPushButton* native = box.addButton(QStringLiteral("Als .trimmora speichern…"), QMessageBox::AcceptRole);
   QPushButton* dam = box.addButton(QStringLiteral("Trotzdem als .dam speichern"), QMessageBox::DestructiveRole);
   QPushButton* cancel = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
-  box.setDefaultButton(native);
-  box.setEscapeButton(cancel);
-  box.setWindowModality(Qt::ApplicationModal);
-  box.exec();
-  StrayReleaseSwallower::Arm();
+  AskModally(box, native, cancel);
   if (box.clickedButton() == native) return DamSaveAnswer::SaveNative;
   if (box.clickedButton() == dam) return DamSaveAnswer::SaveDam;
   return DamSaveAnswer::Cancel;
@@ -296,11 +302,7 @@ bool QtUiPrompts::AskTakeViscous(const QString& text) {
   QMessageBox box(QMessageBox::Question, QStringLiteral("Trimmora"), text, QMessageBox::NoButton, owner_);
   QPushButton* viscous = box.addButton(QStringLiteral("Viskose Werte"), QMessageBox::AcceptRole);
   QPushButton* thin = box.addButton(QStringLiteral("Dünne Werte"), QMessageBox::RejectRole);
-  box.setDefaultButton(viscous);
-  box.setEscapeButton(thin);
-  box.setWindowModality(Qt::ApplicationModal);
-  box.exec();
-  StrayReleaseSwallower::Arm();
+  AskModally(box, viscous, thin);
   return box.clickedButton() == viscous;
 }
 
@@ -311,11 +313,7 @@ SaveChangesAnswer QtUiPrompts::AskSaveChanges() {
   QPushButton* save = box.addButton(QStringLiteral("Speichern"), QMessageBox::AcceptRole);
   QPushButton* discard = box.addButton(QStringLiteral("Nicht speichern"), QMessageBox::DestructiveRole);
   QPushButton* cancel = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
-  box.setDefaultButton(save);
-  box.setEscapeButton(cancel);
-  box.setWindowModality(Qt::ApplicationModal);
-  box.exec();
-  StrayReleaseSwallower::Arm();
+  AskModally(box, save, cancel);
   if (box.clickedButton() == save) return SaveChangesAnswer::Save;
   if (box.clickedButton() == discard) return SaveChangesAnswer::Discard;
   return SaveChangesAnswer::Cancel;
