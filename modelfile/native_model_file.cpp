@@ -257,7 +257,7 @@ void ReadWingStations(const Json& doc, std::string_view count_text, const fs::pa
   }
 }
 
-void ReadDihedral(const Json& doc, ModelSetup& setup) {
+void ReadDihedral(const Json& doc, std::string_view count_text, ModelSetup& setup) {
   const auto it = doc.find(kDihedralKey);
   if (it == doc.end() || it->is_null()) return;
   if (!it->is_array()) Refuse(std::string("\"") + kDihedralKey + "\" muss eine Liste von Winkeln in Grad sein");
@@ -268,6 +268,10 @@ void ReadDihedral(const Json& doc, ModelSetup& setup) {
     }
     setup.wing_dihedral.push_back(angle.get<double>());
   }
+  // Angles of trapezoids the count does not use are passed over, as their
+  // stations are.
+  const std::size_t used = static_cast<std::size_t>(TrapezoidsInUse(count_text));
+  if (setup.wing_dihedral.size() > used) setup.wing_dihedral.resize(used);
 }
 
 void ReadBalance(const Json& doc, ModelSetup& setup) {
@@ -396,7 +400,7 @@ NativeModel ParseNativeModel(std::string_view bytes, const std::string& model_fo
   model.sheet = ReadSheet(doc);
   const std::string& count_text = model.sheet[WingCountLine()];
   ReadFields(doc, kTopFields, "", model.setup);
-  ReadDihedral(doc, model.setup);
+  ReadDihedral(doc, count_text, model.setup);
   ReadWingStations(doc, count_text, model_folder, model.setup);
   ReadBalance(doc, model.setup);
   CheckSetup(model.setup);

@@ -163,6 +163,10 @@ TEST_F(NativeModelFileTest, DihedralAndVTailMakeVersionTwo) {
   EXPECT_EQ(flat_doc["version"], 1);
   EXPECT_FALSE(flat_doc.contains("wing_dihedral"));
   EXPECT_EQ(ParseNativeModel(flat_doc.dump()).setup.tail_v_angle, 0);
+  // An angle of a trapezoid not in use is passed over, whatever it is.
+  Json unused = Json::parse(NativeModelText(lines, setup));
+  unused["wing_dihedral"] = Json::parse("[1, 2, 3, 99]");
+  EXPECT_EQ(ParseNativeModel(unused.dump()).setup.wing_dihedral, (std::vector<double>{1, 2, 3}));
   // A version 1 file is read as ever, also with the new keys.
   EXPECT_EQ(ParseNativeModel(Patched(R"({"version": 1, "wing_dihedral": [5]})")).setup.wing_dihedral,
             std::vector<double>{5});
