@@ -21,6 +21,12 @@ bool ModelSetup::IsFolded() const {
   return TailVAngleOrDefault() != 0;
 }
 
+std::vector<double> KeptDihedral(std::vector<double> dihedral, std::size_t trapezoids) {
+  if (dihedral.size() > trapezoids) dihedral.resize(trapezoids);
+  while (!dihedral.empty() && dihedral.back() == 0) dihedral.pop_back();
+  return dihedral;
+}
+
 double FlightReynolds(double speed, double chord) {
   return std::round(speed * chord / 1000.0 / kAirKinematicViscosity / 1000.0) * 1000.0;
 }

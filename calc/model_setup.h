@@ -91,6 +91,10 @@ struct StationAirfoil {
 // tip (last), one per station of model.wing: set values, else twist 0 and
 // the sheet's cm0 and a0 (model.cm0, model.zero_lift_angle). The root's
 // twist is 0 whatever is set.
+// The dihedral as a model keeps it: the first `trapezoids` angles at most,
+// without trailing zeros (a trapezoid without an angle is flat).
+std::vector<double> KeptDihedral(std::vector<double> dihedral, std::size_t trapezoids);
+
 // The Reynolds number of a chord of `chord` mm at `speed` m/s, V·c/ν,
 // rounded to a thousand.
 double FlightReynolds(double speed, double chord);

@@ -166,9 +166,7 @@ ModelSetup Normalised(const ModelSetup& setup, std::string_view count_text) {
   ModelSetup out = setup;
   out.wing_stations.clear();
   // The dihedral of trapezoids the count uses; none at all when all are 0.
-  const std::size_t used = static_cast<std::size_t>(TrapezoidsInUse(count_text));
-  if (out.wing_dihedral.size() > used) out.wing_dihedral.resize(used);
-  while (!out.wing_dihedral.empty() && out.wing_dihedral.back() == 0) out.wing_dihedral.pop_back();
+  out.wing_dihedral = KeptDihedral(out.wing_dihedral, static_cast<std::size_t>(TrapezoidsInUse(count_text)));
   for (const auto& [row, station] : setup.wing_stations) {
     if (!WingStationInUse(count_text, row)) continue;
     StationSetup kept = station;
@@ -270,8 +268,7 @@ void ReadDihedral(const Json& doc, std::string_view count_text, ModelSetup& setu
   }
   // Angles of trapezoids the count does not use are passed over, as their
   // stations are.
-  const std::size_t used = static_cast<std::size_t>(TrapezoidsInUse(count_text));
-  if (setup.wing_dihedral.size() > used) setup.wing_dihedral.resize(used);
+  setup.wing_dihedral = KeptDihedral(setup.wing_dihedral, static_cast<std::size_t>(TrapezoidsInUse(count_text)));
 }
 
 void ReadBalance(const Json& doc, ModelSetup& setup) {

@@ -261,12 +261,8 @@ QWidget* TrimPanel::BuildInputs() {
     const std::atomic<bool> stop = true;
     cancelled.cancel = &stop;
     runner_->Cancel();
-    if (!evaluator_ || !store_) return;
-    for (const StationInUse& station : evaluator_->Current().Stations()) {
-      const auto own = store_->Setup().wing_stations.find(station.row);
-      if (own == store_->Setup().wing_stations.end() || !own->second.airfoil_file) continue;
-      const AirfoilQuestion question{*own->second.airfoil_file, station.reynolds, store_->Setup().NcritOrDefault()};
-      if (const auto it = answers_.find(station.row); it != answers_.end() && it->second.question == question) continue;
+    for (const auto& [row, question] : StationQuestions()) {
+      if (const auto it = answers_.find(row); it != answers_.end() && it->second.question == question) continue;
       AirfoilAnswered(question, AnswerAirfoil(question, cancelled));
     }
   });
@@ -330,8 +326,8 @@ void TrimPanel::TheoryChosen(int row) {
   for (const StationFields& s : stations_) {
     if (s.row == row) it->second.airfoil_theory = kTheories[std::max(0, s.theory->currentIndex())];
   }
+  ApplyAirfoilValues(row, setup);
   store_->SetSetup(setup);
-  TakeAirfoilValues(row);
 }
 
 void TrimPanel::ShowDihedral() {
@@ -356,16 +352,23 @@ std::optional<std::size_t> TrimPanel::TrapezoidEndingAt(int row) const {
 
 bool TrimPanel::AirfoilsPending() const { return runner_->Pending() > 0; }
 
-void TrimPanel::AskAirfoils() {
-  if (!evaluator_ || !store_) return;
+std::vector<std::pair<int, AirfoilQuestion>> TrimPanel::StationQuestions() const {
+  std::vector<std::pair<int, AirfoilQuestion>> out;
+  if (!evaluator_ || !store_) return out;
   const ModelSetup& setup = store_->Setup();
-  std::map<int, StationAnswer> kept;
-  std::vector<AirfoilQuestion> wanted;
   for (const StationInUse& station : evaluator_->Current().Stations()) {
     const auto own = setup.wing_stations.find(station.row);
     if (own == setup.wing_stations.end() || !own->second.airfoil_file) continue;
-    const AirfoilQuestion question{*own->second.airfoil_file, station.reynolds, setup.NcritOrDefault()};
-    const auto it = answers_.find(station.row);
+    out.emplace_back(station.row, AirfoilQuestion{*own->second.airfoil_file, station.reynolds, setup.NcritOrDefault()});
+  }
+  return out;
+}
+
+void TrimPanel::AskAirfoils() {
+  std::map<int, StationAnswer> kept;
+  std::vector<AirfoilQuestion> wanted;
+  for (const auto& [row, question] : StationQuestions()) {
+    const auto it = answers_.find(row);
     if (it != answers_.end() && it->second.question == question) {
       kept.insert(*it);
     } else {
@@ -380,15 +383,11 @@ void TrimPanel::AskAirfoils() {
 }
 
 void TrimPanel::AirfoilAnswered(const AirfoilQuestion& question, const AirfoilAnswer& answer) {
-  if (!evaluator_ || !store_) return;
-  const ModelSetup& setup = store_->Setup();
+  // Taken for every station asking it (the same file may serve two chords
+  // of one Re); each take may change the store and so the questions.
   std::vector<int> rows;
-  for (const StationInUse& station : evaluator_->Current().Stations()) {
-    const auto own = setup.wing_stations.find(station.row);
-    if (own == setup.wing_stations.end() || !own->second.airfoil_file) continue;
-    if (AirfoilQuestion{*own->second.airfoil_file, station.reynolds, setup.NcritOrDefault()} == question) {
-      rows.push_back(station.row);
-    }
+  for (const auto& [row, asked] : StationQuestions()) {
+    if (asked == question) rows.push_back(row);
   }
   for (const int row : rows) {
     answers_[row] = {question, answer};
@@ -397,50 +396,51 @@ void TrimPanel::AirfoilAnswered(const AirfoilQuestion& question, const AirfoilAn
   ShowAirfoils();
 }
 
-void TrimPanel::TakeAirfoilValues(int row) {
+bool TrimPanel::ApplyAirfoilValues(int row, ModelSetup& setup) const {
   const auto answer = answers_.find(row);
-  if (!store_ || answer == answers_.end()) return;
-  ModelSetup setup = store_->Setup();
+  if (answer == answers_.end()) return false;
   StationSetup& station = setup.wing_stations[row];
   // A file that gave nothing (gone, unreadable) leaves the values as kept.
   const std::optional<ThinValues> chosen = ChosenValues(answer->second.answer, station.airfoil_theory);
-  if (!chosen) return;
+  if (!chosen) return false;
   station.cm0 = chosen->cm0;
   station.a0 = chosen->a0;
-  store_->SetSetup(setup);
+  return true;
+}
+
+void TrimPanel::TakeAirfoilValues(int row) {
+  if (!store_) return;
+  ModelSetup setup = store_->Setup();
+  if (ApplyAirfoilValues(row, setup)) store_->SetSetup(setup);
 }
 
 void TrimPanel::ShowAirfoils() {
   QStringList lines;
   bool missing = false;
-  if (store_ && evaluator_) {
-    for (const StationInUse& station : evaluator_->Current().Stations()) {
-      const auto own = store_->Setup().wing_stations.find(station.row);
-      if (own == store_->Setup().wing_stations.end() || !own->second.airfoil_file) continue;
-      QString line = Q(station.name) + QStringLiteral(": ") +
-                     QFileInfo(QString::fromStdString(*own->second.airfoil_file)).fileName() + QStringLiteral(", Re ") +
-                     Q(ShortestText(station.reynolds));
-      const auto it = answers_.find(station.row);
-      if (it == answers_.end()) {
-        lines << line + QStringLiteral(": XFOIL rechnet …");
-        continue;
-      }
-      const AirfoilAnswer& a = it->second.answer;
-      if (!a.thin) {
-        lines << line + QStringLiteral(": ") + Q(a.error) + QStringLiteral(" Es bleiben die gespeicherten Werte.");
-        continue;
-      }
-      line += QStringLiteral(": dünn ") + Q(AirfoilValuesText(a.thin->cm0, a.thin->a0));
-      if (a.viscous.values) {
-        line += QStringLiteral("; viskos ") + Q(AirfoilValuesText(a.viscous.values->cm0, a.viscous.values->a0));
-      } else if (a.viscous.missing) {
-        missing = true;
-      } else {
-        line += QStringLiteral("; ") + Q(a.viscous.error);
-      }
-      if (const std::string note = ReflexNote(a); !note.empty()) line += QStringLiteral(". ") + Q(note);
-      lines << line;
+  for (const auto& [row, question] : StationQuestions()) {
+    QString line = Q(StationName(row)) + QStringLiteral(": ") +
+                   QFileInfo(QString::fromStdString(question.path)).fileName() + QStringLiteral(", Re ") +
+                   Q(ShortestText(question.re));
+    const auto it = answers_.find(row);
+    if (it == answers_.end()) {
+      lines << line + QStringLiteral(": XFOIL rechnet …");
+      continue;
     }
+    const AirfoilAnswer& a = it->second.answer;
+    if (!a.thin) {
+      lines << line + QStringLiteral(": ") + Q(a.error) + QStringLiteral(" Es bleiben die gespeicherten Werte.");
+      continue;
+    }
+    line += QStringLiteral(": dünn ") + Q(AirfoilValuesText(a.thin->cm0, a.thin->a0));
+    if (a.viscous.values) {
+      line += QStringLiteral("; viskos ") + Q(AirfoilValuesText(a.viscous.values->cm0, a.viscous.values->a0));
+    } else if (a.viscous.missing) {
+      missing = true;
+    } else {
+      line += QStringLiteral("; ") + Q(a.viscous.error);
+    }
+    if (const std::string note = ReflexNote(a); !note.empty()) line += QStringLiteral(". ") + Q(note);
+    lines << line;
   }
   if (missing) {
     lines << QStringLiteral(
@@ -515,7 +515,8 @@ void TrimPanel::FieldEdited() {
     if (setup.wing_dihedral.size() <= *k) setup.wing_dihedral.resize(*k + 1, 0.0);
     setup.wing_dihedral[*k] = r.value.value_or(0.0);
   }
-  while (!setup.wing_dihedral.empty() && setup.wing_dihedral.back() == 0) setup.wing_dihedral.pop_back();
+  // Angles beyond the count stay for when it grows again.
+  setup.wing_dihedral = KeptDihedral(setup.wing_dihedral, setup.wing_dihedral.size());
   if (const FieldReading r = ReadField(flight_speed_, SetupValue::FlightSpeed); !r.problem) {
     setup.flight_speed = r.value;
   }

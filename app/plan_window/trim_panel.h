@@ -104,6 +104,11 @@ class TrimPanel : public QWidget {
   void AirfoilAnswered(const AirfoilQuestion& question, const AirfoilAnswer& answer);
   // The station's cm0 and a0 from its answer and choice, into the store.
   void TakeAirfoilValues(int row);
+  // The same into `setup`; false where the answer gave no values.
+  bool ApplyAirfoilValues(int row, ModelSetup& setup) const;
+  // The wing stations in use that have an airfoil file, with the question
+  // their file, Re and Ncrit ask as they stand.
+  std::vector<std::pair<int, AirfoilQuestion>> StationQuestions() const;
   void ShowAirfoils();
   // The index of the wing trapezoid that ends at station `row` for the
   // wing as evaluated; none at the root or for a station not in use.

@@ -16,9 +16,6 @@
 
 namespace trimmora::testing {
 
-using trimmora::AirfoilAnswer;
-using trimmora::AirfoilQuestion;
-
 class RecordingPrompts : public app::UiPrompts {
  public:
   using FileDialogSettings = app::FileDialogSettings;
