@@ -81,15 +81,17 @@ bool ReadPlanOptions(const CommandLine& line, PlanOptions& options) {
 
 // The plan at full size as a PDF: only the planform is needed, neither the
 // calculation nor the lattice.
-int WriteFullSizePlan(const MemorySheet& sheet, const PlanOptions& options, const std::string& output) {
+int WriteFullSizePlan(const MemorySheet& sheet, const ModelSetup& setup, const PlanOptions& options,
+                      const std::string& output) {
   const PlanformReading reading = ReadModelPlanform(sheet);
   if (!reading.model) {
     std::fprintf(stderr, "Kein Grundriss: %s\n", reading.problem->message.c_str());
     return 1;
   }
   try {
-    const plan::TiledPlan tiles = plan::TilePlan(plan::FullSizeDrawing(*reading.model, options.part),
-                                                 reading.model->name, options.paper, plan::kPdfPrinterMargin);
+    const plan::TiledPlan tiles = plan::TilePlan(
+        plan::FullSizeDrawing(*reading.model, options.part, {setup.wing_dihedral, setup.TailVAngleOrDefault()}),
+        reading.model->name, options.paper, plan::kPdfPrinterMargin);
     const auto app = StartHeadlessGui();
     SaveFileSafely(output, plan::TiledPlanPdf(tiles, reading.model->name));
     std::printf("%s\n%s\n", plan::PageCountText(tiles).c_str(), plan::kFitToPageWarning);
@@ -136,9 +138,9 @@ int RunPlan(const Args& args) {
     std::fprintf(stderr, "Nicht geschrieben: %s\n", ErrorBoxText(e).c_str());
     return 1;
   }
-  if (options.full_size) return WriteFullSizePlan(*sheet, options, output);
   ModelSetup setup = loaded.setup;
   options.shape.ApplyTo(setup);
+  if (options.full_size) return WriteFullSizePlan(*sheet, setup, options, output);
   const plan::PlanEvaluation e = plan::PlanOf(ModelEvaluation(*sheet, setup));
   if (!e.inputs) {
     std::fprintf(stderr, "Kein Grundriss: %s\n", e.problem.c_str());

@@ -83,15 +83,27 @@ Json SurfaceJson(const aero::SurfaceLatticeResult& s) {
 
 Json SizeJson(const aero::LatticeSize& size) { return {size.strips_per_half, size.chordwise}; }
 
-// The calculation's own estimates; none where its run stopped with a message.
+// The calculation's own estimates, for a V-tail with its effective area;
+// none where its run stopped with a message.
 Json EstimatesJson(const VlmRun& v) {
   const CalcResult& r = v.evaluation->Result();
+  const std::optional<VTailEstimates>& v_tail = v.evaluation->VTail();
   const bool ran = v.evaluation->RunWentThrough();
   const auto estimate = [&](float value, bool exists) { return ran && exists ? Json(StoredValue(value)) : Json(); };
+  const auto model_estimate = [&](NpEstimate which) {
+    return estimate(v_tail ? v_tail->neutral_points[static_cast<int>(which)] : r.NeutralPoint(which), !v.flying_wing);
+  };
   return {{"wing", estimate(r.wing.neutral_point, true)},
-          {"schenk", estimate(r.NeutralPoint(NpEstimate::Schenk), !v.flying_wing)},
-          {"altenkirch", estimate(r.NeutralPoint(NpEstimate::Altenkirch), !v.flying_wing)},
-          {"russow", estimate(r.NeutralPoint(NpEstimate::Russow), !v.flying_wing)}};
+          {"schenk", model_estimate(NpEstimate::Schenk)},
+          {"altenkirch", model_estimate(NpEstimate::Altenkirch)},
+          {"russow", model_estimate(NpEstimate::Russow)}};
+}
+
+// What the estimates took for a V-tail; null for a flat tailplane.
+Json VTailJson(const VlmRun& v) {
+  const std::optional<VTailEstimates>& v_tail = v.evaluation->VTail();
+  if (!v_tail) return nullptr;
+  return {{"angle", v_tail->v_angle}, {"effective_tail_area", StoredValue(v_tail->effective_area)}};
 }
 
 Json VlmJson(const VlmRun& v) {
@@ -101,7 +113,7 @@ Json VlmJson(const VlmRun& v) {
   out["error_field"] = FieldJson(v.evaluation ? v.evaluation->Problem() : std::nullopt);
   out["tail_height"] = v.tail_height;
   if (!v.analysis) {
-    for (const char* key : {"lattice", "wing", "tailplane", "model", "estimates"}) out[key] = nullptr;
+    for (const char* key : {"lattice", "wing", "tailplane", "model", "estimates", "v_tail"}) out[key] = nullptr;
     return out;
   }
   const aero::LatticeAnalysis& a = *v.analysis;
@@ -116,6 +128,7 @@ Json VlmJson(const VlmRun& v) {
                   {"downwash_gradient", a.model.downwash_gradient},
                   {"cg", cg}};
   out["estimates"] = EstimatesJson(v);
+  out["v_tail"] = VTailJson(v);
   return out;
 }
 
@@ -137,6 +150,7 @@ void PrintHuman(const VlmRun& v, const std::string& path) {
   if (a.tailplane) std::printf(", Abwindgradient %.3f", a.model.downwash_gradient);
   std::printf("\n\nNeutralpunkt des Modells, an der Wurzelrippe ab Nase in Millimeter\n");
   const Json e = EstimatesJson(v);
+  if (v.evaluation->VTail()) std::printf("  %s\n", VTailEstimatesCaption(*v.evaluation->VTail()).c_str());
   std::printf("  %-16s %-16s %-16s %s\n", "Wirbelgitter", kNpEstimateCaptions[0], kNpEstimateCaptions[1],
               kNpEstimateCaptions[2]);
   std::printf("  %-16.1f %-16s %-16s %s\n", a.model.neutral_point, Position(e["schenk"]).c_str(),

@@ -50,6 +50,7 @@ ModelEvaluation::ModelEvaluation(const InputSheetAccess& entries, const ModelSet
   model_ = std::move(reading.model);
   result_ = RunCalculation(*sheet_);
   ran_ = true;
+  EstimateForVTail();
   SolveLattice();
 }
 
@@ -59,6 +60,7 @@ ModelEvaluation::Change ModelEvaluation::SetSetup(const ModelSetup& setup) {
   if (!model_) return Change::Nothing;
   if (setup.TailHeightOrDefault() != before.TailHeightOrDefault() || setup.wing_dihedral != before.wing_dihedral ||
       setup.TailVAngleOrDefault() != before.TailVAngleOrDefault()) {
+    EstimateForVTail();
     SolveLattice();
     return Change::Lattice;
   }
@@ -69,6 +71,13 @@ ModelEvaluation::Change ModelEvaluation::SetSetup(const ModelSetup& setup) {
     return Change::Trim;
   }
   return Change::Nothing;
+}
+
+void ModelEvaluation::EstimateForVTail() {
+  v_tail_.reset();
+  if (!RunWentThrough() || !model_->tailplane) return;
+  v_tail_ = EstimateVTail(result_, static_cast<float>(model_->wing.Span()),
+                          static_cast<float>(model_->tailplane->Span()), setup_.TailVAngleOrDefault());
 }
 
 void ModelEvaluation::SolveLattice() {

@@ -20,6 +20,7 @@
 #include "calc/model_planform.h"
 #include "calc/model_setup.h"
 #include "calc/sheet_access.h"
+#include "calc/v_tail_estimates.h"
 
 namespace trimmora {
 
@@ -63,6 +64,11 @@ class ModelEvaluation {
   // none or it did not run (no planform).
   std::string RunMessage() const { return ran_ && result_.message ? *result_.message : std::string(); }
 
+  // The estimates with a V-tail's effective area; none for a flat tailplane,
+  // a flying wing or a run that stopped. The sheet's own (Result()) stay
+  // those of the tailplane laid flat, as the main window shows them.
+  const std::optional<VTailEstimates>& VTail() const { return v_tail_; }
+
   // The lattice's neutral point; none with LatticeError() saying why.
   const std::optional<aero::LatticeAnalysis>& Lattice() const { return lattice_; }
   const std::string& LatticeError() const { return lattice_error_; }
@@ -77,6 +83,7 @@ class ModelEvaluation {
  private:
   void SolveLattice();
   void SolveTrim();
+  void EstimateForVTail();
 
   ModelSetup setup_;
   std::unique_ptr<MemorySheet> sheet_;
@@ -84,6 +91,7 @@ class ModelEvaluation {
   std::optional<PlanformProblem> problem_;
   CalcResult result_;
   bool ran_ = false;
+  std::optional<VTailEstimates> v_tail_;
   std::optional<aero::SolvedLattice> solved_;
   std::optional<aero::LatticeAnalysis> lattice_;
   std::string lattice_error_;

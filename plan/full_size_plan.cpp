@@ -48,6 +48,27 @@ void AddSurface(PlanDrawing& d, const SurfacePlanform& surface, double offset, R
                      "lµ " + FormatFixed(mac.length, 0, 1)});
 }
 
+// "Abgewickelt: jedes Trapez flach wie auf dem Baubrett – V-Form 0°, 6°,
+// 10°; V-Leitwerk 40°", "" for a part that is flat as built.
+std::string LaidFlatNote(const ModelPlanform& model, PlanPart part, const BuiltAngles& angles) {
+  std::string built;
+  const auto add = [&](const std::string& words) { built += (built.empty() ? "" : "; ") + words; };
+  if (part != PlanPart::Tailplane) {
+    const std::size_t count = static_cast<std::size_t>(model.wing.TrapezoidCount());
+    std::string list;
+    bool folded = false;
+    for (std::size_t k = 0; k < count; ++k) {
+      const double angle = k < angles.wing_dihedral.size() ? angles.wing_dihedral[k] : 0;
+      folded = folded || angle != 0;
+      list += (k ? ", " : "") + ShortestText(angle) + "°";
+    }
+    if (folded) add("V-Form " + list);
+  }
+  if ((part == PlanPart::All || part == PlanPart::Tailplane) && model.tailplane && angles.tail_v_angle != 0)
+    add("V-Leitwerk " + ShortestText(angles.tail_v_angle) + "°");
+  return built.empty() ? "" : "Abgewickelt: jedes Trapez flach wie auf dem Baubrett – " + built;
+}
+
 }  // namespace
 
 std::optional<PlanPart> PlanPartOfOption(const std::string& option) {
@@ -57,7 +78,7 @@ std::optional<PlanPart> PlanPartOfOption(const std::string& option) {
   return std::nullopt;
 }
 
-PlanDrawing FullSizeDrawing(const ModelPlanform& model, PlanPart part) {
+PlanDrawing FullSizeDrawing(const ModelPlanform& model, PlanPart part, const BuiltAngles& angles) {
   if (part == PlanPart::Tailplane && !model.tailplane) throw MessageError("Das Modell hat kein Höhenleitwerk");
   PlanDrawing d;
   d.text_size = kFullSizeTextSize;
@@ -77,6 +98,10 @@ PlanDrawing FullSizeDrawing(const ModelPlanform& model, PlanPart part) {
   for (const Line& l : d.lines) {
     Include(box, l.a);
     Include(box, l.b);
+  }
+  if (const std::string note = LaidFlatNote(model, part, angles); !note.empty()) {
+    d.texts.push_back(
+        {Role::Label, {box.left, box.bottom - 1.5 * kFullSizeTextSize}, HAlign::Left, kFullSizeTextSize, note});
   }
   for (const Text& t : d.texts) {
     const Box b = TextBox(t);

@@ -4,7 +4,8 @@
 //
 // Coordinates: x across the span, the right half positive; y is minus the
 // distance behind the wing root leading edge, so the root leading edge lies at
-// the origin and the nose points up.
+// the origin and the nose points up. The front view below the top view shares
+// x; its heights are drawn upward from its own base line.
 #pragma once
 
 #include <optional>
@@ -33,8 +34,9 @@ enum class Role {
   ScaleBar,
   Label,  // texts beside marks
   Title,
-  Station,   // a station's chord line, where a rib goes
-  PageMark,  // cut and alignment marks of a printed page
+  Station,    // a station's chord line, where a rib goes
+  FrontView,  // wing and tailplane seen from the front, below the top view
+  PageMark,   // cut and alignment marks of a printed page
 };
 
 // A closed polygon; the last point connects back to the first.

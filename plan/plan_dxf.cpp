@@ -4,6 +4,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 
@@ -28,6 +29,8 @@ const char* LayerOf(Role role) {
       return "NP";
     case Role::Cg:
       return "CG";
+    case Role::FrontView:
+      return "FRONT";
     default:
       return nullptr;
   }
@@ -72,10 +75,12 @@ void WriteTables(DL_Dxf& dxf, DL_WriterA& dw) {
   dw.tableLinetypes(1);
   dxf.writeLinetype(dw, DL_LinetypeData("CONTINUOUS", "Solid line", 0, 0, 0.0));
   dw.tableEnd();
-  const int colours[] = {7, 5, 3, 1, 4, 7};  // white/black, blue, green, red, cyan, white/black
-  dw.tableLayers(7);
+  // white/black, blue, green, red, cyan, magenta, white/black
+  constexpr int colours[] = {7, 5, 3, 1, 4, 6, 7};
+  static_assert(std::size(colours) == std::size(kDxfLayers));
+  dw.tableLayers(static_cast<int>(std::size(kDxfLayers)) + 1);
   dxf.writeLayer(dw, DL_LayerData("0", 0), DL_Attributes("", 7, 0, "CONTINUOUS", 1.0));
-  for (int i = 0; i < 6; ++i) {
+  for (std::size_t i = 0; i < std::size(kDxfLayers); ++i) {
     dxf.writeLayer(dw, DL_LayerData(kDxfLayers[i], 0), DL_Attributes("", colours[i], 0, "CONTINUOUS", 1.0));
   }
   dw.tableEnd();

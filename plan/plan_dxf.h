@@ -2,7 +2,8 @@
 // x across the span (right half positive), y minus the distance behind the
 // wing root leading edge. Layers: WING and TAIL (closed outlines), MAC (the
 // mean chords), NP (the neutral points across the centre line), CG (the two
-// CG positions across the centre line), TEXT (the labels).
+// CG positions across the centre line), FRONT (the front view: wing and
+// tailplane as lines through their ribs), TEXT (the labels).
 #pragma once
 
 #include <string>
@@ -11,7 +12,7 @@
 
 namespace trimmora::plan {
 
-inline constexpr const char* kDxfLayers[] = {"WING", "TAIL", "MAC", "NP", "CG", "TEXT"};
+inline constexpr const char* kDxfLayers[] = {"WING", "TAIL", "MAC", "NP", "CG", "FRONT", "TEXT"};
 
 // The bytes of the DXF file (AutoCAD R12, texts in Windows-1252), written
 // with dxflib. Drawing aids (centre line, leaders, CG band and symbol, marks,

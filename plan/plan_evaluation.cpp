@@ -10,7 +10,11 @@ PlanEvaluation PlanOf(const ModelEvaluation& e) {
   }
   PlanInputs inputs;
   inputs.model = *e.Model();
-  if (e.RunWentThrough()) inputs.sheet = SheetResultsFromRun(e.Result());
+  inputs.wing_dihedral = e.Setup().wing_dihedral;
+  inputs.tail_v_angle = inputs.model.IsFlyingWing() ? 0 : e.Setup().TailVAngleOrDefault();
+  inputs.tail_height = e.Setup().TailHeightOrDefault();
+  if (e.RunWentThrough()) inputs.sheet = SheetResultsFromRun(e.Result(), e.VTail());
+  if (e.VTail()) inputs.estimates_note = VTailEstimatesCaption(*e.VTail());
   out.run_message = e.RunMessage();
   if (e.Lattice()) {
     inputs.lattice = *e.Lattice();

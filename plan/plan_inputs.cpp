@@ -7,13 +7,13 @@
 
 namespace trimmora::plan {
 
-SheetResults SheetResultsFromRun(const CalcResult& result) {
+SheetResults SheetResultsFromRun(const CalcResult& result, const std::optional<VTailEstimates>& v_tail) {
   SheetResults r;
   r.wing_np = result.wing.neutral_point;
   r.wing_mac = result.wing.mac;
   // The rows of the sheet's neutral point block, with the CG positions it
   // shows beside them.
-  for (const CgRow& row : result.cg.rows) {
+  for (const CgRow& row : v_tail ? v_tail->cg.rows : result.cg.rows) {
     const NpMethod method = row.estimate ? MethodOf(*row.estimate) : NpMethod::Wing;
     r.neutral_points.push_back(
         {method, row.neutral_point, {static_cast<double>(row.position[0]), static_cast<double>(row.position[1])}});

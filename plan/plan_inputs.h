@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "aero/lattice_analysis.h"
+#include "aero/lattice_geometry.h"
 #include "calc/calc_result.h"
 #include "calc/model_planform.h"
 #include "calc/np_method.h"
+#include "calc/v_tail_estimates.h"
 
 namespace trimmora::plan {
 
@@ -31,8 +33,9 @@ struct SheetResults {
   std::vector<SheetNeutralPoint> neutral_points;
 };
 
-// The sheet's numbers after a successful calculation run.
-SheetResults SheetResultsFromRun(const CalcResult& result);
+// The sheet's numbers after a successful calculation run; for a V-tail the
+// estimates with its effective area in place of the sheet's.
+SheetResults SheetResultsFromRun(const CalcResult& result, const std::optional<VTailEstimates>& v_tail = std::nullopt);
 
 // A CG position of the sheet that the lattice finds less than half its
 // margin ahead of its neutral point, or behind it.
@@ -52,6 +55,14 @@ std::string WarningText(const CgWarning& warning);
 // Everything the drawing is built from.
 struct PlanInputs {
   ModelPlanform model;
+  // The model as built: each wing trapezoid's dihedral and the V-tail's
+  // angle (degrees), the tailplane's height above the wing (mm).
+  aero::FoldAngles wing_dihedral;
+  double tail_v_angle = 0;
+  double tail_height = 0;
+  // Says what the estimates were computed with when they are not the
+  // sheet's ("V-Leitwerk 40°: wirksame Höhenleitwerksfläche 3.21 dm²").
+  std::string estimates_note;
   std::optional<SheetResults> sheet;             // none when the calculation failed
   std::optional<aero::LatticeAnalysis> lattice;  // none when the lattice failed
   std::vector<CgWarning> warnings;

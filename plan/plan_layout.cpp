@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "aero/lattice_geometry.h"
 #include "common/fixed_format.h"
 #include "plan/label_stagger.h"
 #include "plan/surface_outline.h"
@@ -32,6 +33,31 @@ Box PointsBox(const std::vector<Point>& points) {
   return b;
 }
 
+// The surface seen from above once folded: each station at the span its
+// rib reaches.
+SurfacePlanform SeenFromAbove(const SurfacePlanform& flat, const std::vector<aero::RibPlace>& ribs) {
+  SurfacePlanform seen = flat;
+  for (std::size_t i = 0; i < ribs.size(); ++i) seen.stations[i].span = 2 * ribs[i].y;
+  return seen;
+}
+
+// Where a point `half_span` mm out along the flat surface lies seen from
+// above: each trapezoid is folded as a whole, so straight within it.
+double SeenHalfSpan(const SurfacePlanform& flat, const std::vector<aero::RibPlace>& ribs, double half_span) {
+  const int n = flat.TrapezoidCount();
+  for (int k = 0; k < n; ++k) {
+    const double inner = flat.stations[k].span / 2;
+    const double outer = flat.stations[k + 1].span / 2;
+    if (half_span > outer && k + 1 < n) continue;
+    const double t = outer > inner ? (half_span - inner) / (outer - inner) : 0;
+    return ribs[k].y + t * (ribs[k + 1].y - ribs[k].y);
+  }
+  return half_span;
+}
+
+// Each trapezoid's angle as drawn beside it: "6°".
+std::string Degrees(double angle) { return ShortestText(angle) + "°"; }
+
 // 1, 2 or 5 times a power of ten, near a fifth of `extent`.
 double ScaleBarLength(double extent) {
   const double target = extent / 5;
@@ -54,10 +80,13 @@ class Builder {
   void AddCgRange();
   void AddColumn(const std::vector<Tick>& ticks, bool right);
   void AddFreeLabel(Point anchor, const std::string& text, HAlign align);
+  void AddFrontView();
   void AddTitleAndScale();
   Box Extent() const;
 
   const PlanInputs& in_;
+  // The folded ribs of each surface, y out and z up from its root.
+  std::vector<aero::RibPlace> wing_ribs_, tail_ribs_;
   double min_text_size_;
   PlanDrawing d_;
   Box geometry_;
@@ -85,6 +114,7 @@ PlanDrawing Builder::Build() {
     taken.push_back(TextBox(t));
     d_.texts.push_back(t);
   }
+  AddFrontView();
   AddTitleAndScale();
   const Box all = Extent();
   d_.bounds = {all.left - h_, all.right + h_, all.bottom - h_, all.top + h_};
@@ -92,15 +122,27 @@ PlanDrawing Builder::Build() {
 }
 
 void Builder::AddOutlines() {
-  d_.outlines.push_back({Role::Wing, SurfaceOutline(in_.model.wing, 0)});
-  if (in_.model.tailplane)
-    d_.outlines.push_back({Role::Tail, SurfaceOutline(*in_.model.tailplane, in_.model.lever_arm)});
+  wing_ribs_ = aero::FoldedRibs(in_.model.wing, in_.wing_dihedral);
+  d_.outlines.push_back({Role::Wing, SurfaceOutline(SeenFromAbove(in_.model.wing, wing_ribs_), 0)});
+  if (in_.model.tailplane) {
+    const SurfacePlanform& tail = *in_.model.tailplane;
+    tail_ribs_ =
+        aero::FoldedRibs(tail, aero::FoldAngles(static_cast<std::size_t>(tail.TrapezoidCount()), in_.tail_v_angle));
+    d_.outlines.push_back({Role::Tail, SurfaceOutline(SeenFromAbove(tail, tail_ribs_), in_.model.lever_arm)});
+  }
   geometry_ = PointsBox(d_.outlines[0].points);
   for (const Outline& o : d_.outlines) geometry_ = Union(geometry_, PointsBox(o.points));
 }
 
 void Builder::AddMeanChords() {
-  wing_mac_ = SurfaceMeanChord(in_.model.wing);
+  // The mean chords of the surfaces as entered (the sheet's), each where its
+  // station lies seen from above.
+  const auto seen = [](const SurfacePlanform& flat, const std::vector<aero::RibPlace>& ribs) {
+    MeanChord mc = SurfaceMeanChord(flat);
+    mc.station = SeenHalfSpan(flat, ribs, mc.station);
+    return mc;
+  };
+  wing_mac_ = seen(in_.model.wing, wing_ribs_);
   const auto add = [&](const MeanChord& mc, double offset) {
     const double front = -(offset + mc.leading_edge);
     for (const double side : {1.0, -1.0}) {
@@ -110,7 +152,7 @@ void Builder::AddMeanChords() {
     AddFreeLabel({-mc.station - 0.5 * h_, front - mc.length / 2}, "lµ " + Mm(mc.length), HAlign::Right);
   };
   add(wing_mac_, 0);
-  if (in_.model.tailplane) add(SurfaceMeanChord(*in_.model.tailplane), in_.model.lever_arm);
+  if (in_.model.tailplane) add(seen(*in_.model.tailplane, tail_ribs_), in_.model.lever_arm);
 }
 
 void Builder::AddNeutralPoints() {
@@ -184,10 +226,65 @@ void Builder::AddFreeLabel(Point anchor, const std::string& text, HAlign align) 
   free_labels_.push_back({Role::Label, anchor, align, h_, text});
 }
 
+// Wing and tailplane from the front, below all of the top view: each
+// surface as the line through its folded ribs, the tailplane at its height
+// above the wing, the centre line, and each panel's angle beside it.
+void Builder::AddFrontView() {
+  const auto heights = [](const std::vector<aero::RibPlace>& ribs, double z0, double& low, double& high) {
+    for (const aero::RibPlace& r : ribs) {
+      low = std::min(low, z0 + r.z);
+      high = std::max(high, z0 + r.z);
+    }
+  };
+  double low = 0, high = 0;
+  heights(wing_ribs_, 0, low, high);
+  heights(tail_ribs_, in_.tail_height, low, high);
+  // A caption, then the highest point 1.5 text heights below it.
+  const double caption = Extent().bottom - 2 * h_;
+  const double base = caption - 1.5 * h_ - high;
+  d_.texts.push_back({Role::Label, {geometry_.left, caption}, HAlign::Left, h_, "Ansicht von vorn"});
+  d_.lines.push_back({Role::CentreLine, {0, base + high + h_}, {0, base + low - h_}});
+  std::vector<Box> taken;
+  for (const Text& t : d_.texts) taken.push_back(TextBox(t));
+  const auto surface = [&](const std::vector<aero::RibPlace>& ribs, double z0, const std::vector<double>& angles) {
+    for (std::size_t i = 0; i + 1 < ribs.size(); ++i) {
+      for (const double side : {1.0, -1.0}) {
+        d_.lines.push_back({Role::FrontView,
+                            {side * ribs[i].y, base + z0 + ribs[i].z},
+                            {side * ribs[i + 1].y, base + z0 + ribs[i + 1].z}});
+      }
+      // The angle above the right half's panel, where it is not flat.
+      const double angle = i < angles.size() ? angles[i] : 0;
+      if (angle == 0) continue;
+      // A steep panel (a V-tail) gets it beside its outer end, a flatter
+      // one above its middle.
+      const bool steep = std::fabs(angle) > 20;
+      Text t{Role::Label,
+             steep ? Point{ribs[i + 1].y + 0.5 * h_, base + z0 + ribs[i + 1].z}
+                   : Point{(ribs[i].y + ribs[i + 1].y) / 2, base + z0 + std::max(ribs[i].z, ribs[i + 1].z) + h_},
+             steep ? HAlign::Left : HAlign::Centre, h_, Degrees(angle)};
+      StepClear(t, taken, 0.25 * h_);
+      taken.push_back(TextBox(t));
+      d_.texts.push_back(t);
+    }
+  };
+  surface(wing_ribs_, 0, in_.wing_dihedral);
+  if (in_.model.tailplane) {
+    surface(tail_ribs_, in_.tail_height, {in_.tail_v_angle});
+  }
+}
+
 void Builder::AddTitleAndScale() {
   const Box above = Extent();
+  // What the estimates were computed with, when not with the sheet's
+  // tailplane, right above the drawing; the model name above all.
+  double top = above.top;
+  if (!in_.estimates_note.empty()) {
+    d_.texts.push_back({Role::Label, {0, top + 1.25 * h_}, HAlign::Centre, h_, in_.estimates_note});
+    top += 1.75 * h_;
+  }
   if (!in_.model.name.empty()) {
-    d_.texts.push_back({Role::Title, {0, above.top + 1.5 * h_}, HAlign::Centre, 1.5 * h_, in_.model.name});
+    d_.texts.push_back({Role::Title, {0, top + 1.5 * h_}, HAlign::Centre, 1.5 * h_, in_.model.name});
   }
   const double length = ScaleBarLength(geometry_.Width());
   const double y = above.bottom - 1.5 * h_;

@@ -48,7 +48,8 @@ QPen RolePenOfWidth(Role role, double lw) {
   switch (role) {
     // clang-format off
     case Role::Wing:
-    case Role::Tail: pen.setWidthF(2 * lw); break;
+    case Role::Tail:
+    case Role::FrontView: pen.setWidthF(2 * lw); break;
     case Role::CentreLine: pen = QPen(QColor(90, 90, 90), 0.8 * lw, Qt::DashDotLine); break;
     case Role::Mac: pen = QPen(QColor(0, 110, 50), 1.6 * lw, Qt::DashLine, Qt::FlatCap); break;
     case Role::WingNp: pen.setWidthF(1.6 * lw); break;

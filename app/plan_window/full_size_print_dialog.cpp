@@ -21,8 +21,9 @@
 
 namespace trimmora::app {
 
-FullSizePrintDialog::FullSizePrintDialog(const ModelPlanform& model, QPrinter& printer, QWidget* parent)
-    : QDialog(parent), model_(model), printer_(printer) {
+FullSizePrintDialog::FullSizePrintDialog(const ModelPlanform& model, const plan::BuiltAngles& angles, QPrinter& printer,
+                                         QWidget* parent)
+    : QDialog(parent), model_(model), angles_(angles), printer_(printer) {
   setWindowTitle(QStringLiteral("Drucken in Originalgröße"));
   auto* column = new QVBoxLayout(this);
   auto* form = new QFormLayout;
@@ -89,7 +90,7 @@ void FullSizePrintDialog::Update() {
   try {
     const auto part = static_cast<plan::PlanPart>(part_->currentData().toInt());
     const auto paper = static_cast<plan::Paper>(paper_->currentData().toInt());
-    plan_ = plan::TilePlan(plan::FullSizeDrawing(model_, part), model_.name, paper, PrinterMargin());
+    plan_ = plan::TilePlan(plan::FullSizeDrawing(model_, part, angles_), model_.name, paper, PrinterMargin());
     pages_->setText(QString::fromStdString(plan::PageCountText(*plan_)));
   } catch (const std::exception& e) {
     pages_->setText(QString::fromStdString(ErrorBoxText(e)));

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "calc/model_planform.h"
+#include "plan/full_size_plan.h"
 #include "plan/plan_tiling.h"
 
 class QComboBox;
@@ -21,7 +22,8 @@ class FullSizePrintDialog : public QDialog {
   Q_OBJECT
  public:
   // `printer` must outlive the dialog.
-  FullSizePrintDialog(const ModelPlanform& model, QPrinter& printer, QWidget* parent = nullptr);
+  FullSizePrintDialog(const ModelPlanform& model, const plan::BuiltAngles& angles, QPrinter& printer,
+                      QWidget* parent = nullptr);
 
   // The plan as chosen, none when it cannot be printed (the page count's
   // line then says why).
@@ -44,6 +46,7 @@ class FullSizePrintDialog : public QDialog {
   double PrinterMargin() const;
 
   ModelPlanform model_;
+  plan::BuiltAngles angles_;
   QPrinter& printer_;
   QComboBox* part_ = nullptr;
   QComboBox* paper_ = nullptr;

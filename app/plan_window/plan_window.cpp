@@ -158,6 +158,11 @@ QWidget* PlanWindow::BuildSidePanel() {
   auto* panel = new QWidget(this);
   auto* column = new QVBoxLayout(panel);
   column->setContentsMargins(0, 0, 0, 0);
+  estimates_note_ = new QLabel(panel);
+  estimates_note_->setWordWrap(true);
+  estimates_note_->setAccessibleName(QStringLiteral("Schätzungen des Neutralpunkts"));
+  estimates_note_->hide();
+  column->addWidget(estimates_note_);
   table_ = new QTableWidget(0, 4, panel);
   table_->setAccessibleName(QStringLiteral("Neutralpunkte und Schwerpunkte"));
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -257,6 +262,9 @@ QString PlanWindow::WarningText() const {
 void PlanWindow::FillTable() {
   table_->setRowCount(0);
   lattice_figures_->clear();
+  const QString note = evaluation_.inputs ? QString::fromStdString(evaluation_.inputs->estimates_note) : QString();
+  estimates_note_->setText(note);
+  estimates_note_->setVisible(!note.isEmpty());
   FillTableRows();
   // As large as its cells, so the entry and the buttons sit right below.
   table_->resizeColumnsToContents();
@@ -355,7 +363,8 @@ void PlanWindow::PrintFullSize() {
   if (!evaluation_.inputs) return;
   try {
     QPrinter printer(QPrinter::HighResolution);
-    FullSizePrintDialog dialog(evaluation_.inputs->model, printer, this);
+    const plan::PlanInputs& in = *evaluation_.inputs;
+    FullSizePrintDialog dialog(in.model, {in.wing_dihedral, in.tail_v_angle}, printer, this);
     if (dialog.exec() == QDialog::Accepted) dialog.Print();
   } catch (const std::exception& e) {
     prompts_.ShowDrawingError(this, QString::fromStdString(ErrorBoxText(e)));

@@ -91,6 +91,7 @@ class PlanWindow : public QWidget {
   plan::PlanEvaluation evaluation_;
   PlanCanvas* canvas_ = nullptr;
   QTableWidget* table_ = nullptr;
+  QLabel* estimates_note_ = nullptr;  // what the estimates assume, when not the sheet's
   QLabel* lattice_figures_ = nullptr;
   QLabel* warning_ = nullptr;
   QLabel* field_link_ = nullptr;

@@ -1,8 +1,10 @@
 // trimmora-cli vlm as scripts use it: the JSON contract and exit statuses.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -16,7 +18,7 @@ using json = nlohmann::ordered_json;
 using namespace trimmora::testing;
 
 const std::vector<std::string> kTopKeys = {"open_error", "error",     "error_field", "tail_height", "lattice",
-                                           "wing",       "tailplane", "model",       "estimates"};
+                                           "wing",       "tailplane", "model",       "estimates",   "v_tail"};
 
 TEST(VlmJson, TailedModel) {
   const CliResult r = RunCli("vlm --json " + Example("rechteck.dam"));
@@ -112,6 +114,39 @@ TEST(Vlm, UsageErrorsAndThePersonsView) {
                            "Schwerpunkt bei 8%"}) {
     EXPECT_NE(r.out.find(text), std::string::npos) << text << "\n" << r.out;
   }
+}
+
+// The estimates take a V-tail as its effective horizontal tailplane, area
+// times cos²Γ. The lattice, which sees the V as it is, is the check: the
+// estimates' neutral point moves forward about as far as the lattice's.
+TEST(VlmJson, VTailEstimatesFollowTheLattice) {
+  const auto vlm = [](const std::string& name, const std::string& angle) {
+    const CliResult r = RunCli("vlm --json --tail-v-angle " + angle + " " + Example(name));
+    EXPECT_EQ(r.status, 0) << r.out;
+    return json::parse(r.out);
+  };
+  for (const char* name : {"rechteck.dam", "zweitrapez.dam", "thermik4.dam"}) {
+    const json flat = vlm(name, "0");
+    EXPECT_EQ(flat["v_tail"], nullptr);
+    for (const char* angle : {"20", "40", "-30"}) {
+      SCOPED_TRACE(std::string(name) + " at " + angle + "°");
+      const json v = vlm(name, angle);
+      const double cos_v = std::cos(std::stod(angle) * std::numbers::pi / 180);
+      EXPECT_EQ(v["v_tail"]["angle"], std::stod(angle));
+      EXPECT_NEAR(v["v_tail"]["effective_tail_area"].get<double>(),
+                  flat["tailplane"]["area"].get<double>() * cos_v * cos_v, 1e-5);
+      const double lattice_shift =
+          flat["model"]["neutral_point"].get<double>() - v["model"]["neutral_point"].get<double>();
+      EXPECT_GT(lattice_shift, 3);
+      for (const char* estimate : {"schenk", "altenkirch", "russow"}) {
+        const double shift = flat["estimates"][estimate].get<double>() - v["estimates"][estimate].get<double>();
+        EXPECT_NEAR(shift, lattice_shift, 0.25 * lattice_shift + 1) << estimate;
+      }
+      EXPECT_EQ(v["estimates"]["wing"], flat["estimates"]["wing"]);
+    }
+  }
+  const CliResult person = RunCli("vlm --tail-v-angle 40 " + Example("thermik4.dam"));
+  EXPECT_NE(person.out.find("V-Leitwerk 40°: wirksame Höhenleitwerksfläche 4.72 dm²"), std::string::npos) << person.out;
 }
 
 TEST(Vlm, EveryExampleAnalyses) {

@@ -53,7 +53,7 @@ class FullSizePrintTest : public QObject {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath(QStringLiteral("plan.pdf")));
-    FullSizePrintDialog dialog(Model("rechteck.dam"), printer);
+    FullSizePrintDialog dialog(Model("rechteck.dam"), {}, printer);
     QVERIFY(Named<QLabel>(dialog, QStringLiteral("Warnung"))->text().contains(QStringLiteral("\"Seitenanpassung\"")));
     QComboBox* part = Named<QComboBox>(dialog, QStringLiteral("Teil"));
     QComboBox* paper = Named<QComboBox>(dialog, QStringLiteral("Papier"));
@@ -79,7 +79,7 @@ class FullSizePrintTest : public QObject {
   void aFlyingWingHasNoTailplaneToPrint() {
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
-    FullSizePrintDialog dialog(Model("nurfluegel.dam"), printer);
+    FullSizePrintDialog dialog(Model("nurfluegel.dam"), {}, printer);
     QVERIFY(!Items(*Named<QComboBox>(dialog, QStringLiteral("Teil"))).contains(QStringLiteral("Höhenleitwerk")));
   }
 

@@ -214,6 +214,14 @@ class PlanTrimTest : public QObject {
     QTest::keyClicks(v_tail, QStringLiteral("40"));
     QCOMPARE(store_->Setup().tail_v_angle, std::optional<double>(40));
     QVERIFY(evaluator_->Current().Lattice()->model.neutral_point < flat);
+    // The estimates take the V-tail's effective area and say so; with it
+    // they agree with the lattice, so none of their CGs is flagged.
+    QLabel* note = Named<QLabel>(*window_, QStringLiteral("Schätzungen des Neutralpunkts"));
+    QTRY_VERIFY(note->isVisible());
+    QVERIFY2(note->text().startsWith(QStringLiteral("V-Leitwerk 40°: wirksame Höhenleitwerksfläche ")),
+             qPrintable(note->text()));
+    QVERIFY2(!Named<QLabel>(*window_, QStringLiteral("Warnung"))->text().contains(QStringLiteral("Schwerpunkt")),
+             qPrintable(Named<QLabel>(*window_, QStringLiteral("Warnung"))->text()));
     // Out of range: named, not kept.
     tip->setText(QStringLiteral("50"));
     QLabel* problem = Named<QLabel>(*window_, QStringLiteral("Einstellung: Meldung"));

@@ -65,6 +65,42 @@ TEST(FullSizePlan, EachPartShowsItsSurfacesStationsAndMeanChords) {
   EXPECT_THROW(FullSizeDrawing(flying_wing, PlanPart::Tailplane), MessageError);
 }
 
+// A folded model is drawn as laid flat on the building board, and the plan
+// says so with the angles of the part it shows; a flat one says nothing.
+TEST(FullSizePlan, AFoldedPartSaysItIsLaidFlat) {
+  const BuiltAngles built{{7}, 40};
+  const struct {
+    PlanPart part;
+    BuiltAngles angles;
+    const char* note;  // "" none
+  } cases[] = {
+      {PlanPart::All, built, "Abgewickelt: jedes Trapez flach wie auf dem Baubrett – V-Form 7°; V-Leitwerk 40°"},
+      {PlanPart::HalfWing, built, "Abgewickelt: jedes Trapez flach wie auf dem Baubrett – V-Form 7°"},
+      {PlanPart::Tailplane, built, "Abgewickelt: jedes Trapez flach wie auf dem Baubrett – V-Leitwerk 40°"},
+      {PlanPart::Wing, {{0, 5}, 40}, ""},  // a second trapezoid the wing does not have
+      {PlanPart::All, {}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.part));
+    const PlanDrawing d = FullSizeDrawing(Rectangular(), c.part, c.angles);
+    const PlanDrawing flat = FullSizeDrawing(Rectangular(), c.part);
+    ASSERT_EQ(d.outlines.size(), flat.outlines.size());
+    for (std::size_t i = 0; i < d.outlines.size(); ++i)
+      EXPECT_EQ(d.outlines[i].points.size(), flat.outlines[i].points.size());
+    EXPECT_EQ(d.outlines[0].points[1].x, flat.outlines[0].points[1].x);  // spans as laid flat
+    const auto note =
+        std::find_if(d.texts.begin(), d.texts.end(), [](const Text& t) { return t.text.rfind("Abgewickelt", 0) == 0; });
+    if (*c.note == '\0') {
+      EXPECT_EQ(note, d.texts.end());
+      continue;
+    }
+    ASSERT_NE(note, d.texts.end());
+    EXPECT_EQ(note->text, c.note);
+    const Box b = TextBox(*note);
+    EXPECT_TRUE(Contains(d.bounds, {b.left, b.bottom}) && Contains(d.bounds, {b.right, b.top}));
+  }
+}
+
 // Counted by hand: the printable area is the paper less 10 mm each side, the
 // window on it 6 mm less on the left, top and right and 17 mm less at the
 // bottom (A4 upright 178 × 254 mm, across 265 × 167 mm), windows overlap by

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "tests/companion_process.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -27,6 +28,8 @@ std::string Head(const std::string& path, std::size_t n) {
   return bytes;
 }
 
+std::string Output(const std::string& cmd) { return trimmora::testing::RunShell(cmd).out; }
+
 class PlanCli : public ::testing::Test {
  protected:
   std::string Out(const std::string& name) const { return dir_ / name; }
@@ -43,6 +46,30 @@ TEST_F(PlanCli, WritesEveryFormatByItsExtension) {
     ASSERT_EQ(RunPlan(model + " -o " + Out(f.name) + " --tail-height 40"), 0) << f.name;
     EXPECT_EQ(Head(Out(f.name), std::string(f.magic).size()), f.magic) << f.name;
   }
+}
+
+// The drawing as built in every format: the front view with the angles in
+// the painted ones (read back from SVG and from the PDF's text), the plan at
+// full size laid flat and saying so. DXF's FRONT layer is read back in its
+// own test.
+TEST_F(PlanCli, FrontViewAndLaidFlatPlanInTheFiles) {
+  const std::string model = std::string(TRIMMORA_EXAMPLES) + "/thermik4.dam";
+  const std::string built = " --wing-dihedral 0,0,6,10 --tail-v-angle 40 --tail-height 60";
+  ASSERT_EQ(RunPlan(model + " -o " + Out("v.svg") + built), 0);
+  ASSERT_EQ(RunPlan(model + " -o " + Out("v.pdf") + built), 0);
+  ASSERT_EQ(RunPlan(model + " -o " + Out("v.png") + built), 0);
+  ASSERT_EQ(RunPlan(model + " -o " + Out("flat.png")), 0);
+  ASSERT_EQ(RunPlan(model + " -o " + Out("full.pdf") + built + " --scale 1:1"), 0);
+  const std::string svg = Head(Out("v.svg"), 1 << 22);
+  const std::string pdf = Output("pdftotext '" + Out("v.pdf") + "' - 2>/dev/null");
+  for (const char* text : {"Ansicht von vorn", "6°", "10°", "40°", "V-Leitwerk 40°: wirksame Höhenleitwerksfläche"}) {
+    EXPECT_NE(svg.find(text), std::string::npos) << text;
+    EXPECT_NE(pdf.find(text), std::string::npos) << text;
+  }
+  EXPECT_NE(Head(Out("v.png"), 1 << 22), Head(Out("flat.png"), 1 << 22));
+  const std::string full = Output("pdftotext '" + Out("full.pdf") + "' - 2>/dev/null");
+  EXPECT_NE(full.find("jedes Trapez flach wie auf dem Baubrett"), std::string::npos) << full;
+  EXPECT_NE(full.find("V-Leitwerk 40°"), std::string::npos) << full;
 }
 
 TEST_F(PlanCli, ExitStatusForUsageAndModelErrors) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "plan/label_stagger.h"
 #include "plan/surface_outline.h"
@@ -99,6 +100,55 @@ TEST(PlanDrawing, RectangularWingAndTailplane) {
   EXPECT_EQ(TextStarting(d, "Rechteck")->role, Role::Title);
   ExpectNoOverlap(d);
   ExpectInsideBounds(d);
+}
+
+// The model as built: seen from above each station lies where its folded rib
+// is, the mean chords keep their length at their folded station; the front
+// view below shows the ribs' heights, the tailplane at its height, and the
+// angles beside their panels.
+TEST(PlanDrawing, FoldedModelFromAboveAndFromTheFront) {
+  const struct {
+    std::vector<double> dihedral;
+    double v_angle;
+    double tail_height;
+  } cases[] = {{{}, 0, 0}, {{10}, 0, 0}, {{-5}, 40, 100}, {{0}, -30, -50}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "dihedral " << (c.dihedral.empty() ? 0 : c.dihedral[0]) << ", V "
+                                      << c.v_angle);
+    PlanInputs in = RectangularInputs(122.0, 118.4, 114.3, 120.0);
+    in.wing_dihedral = c.dihedral;
+    in.tail_v_angle = c.v_angle;
+    in.tail_height = c.tail_height;
+    const PlanDrawing d = BuildPlanDrawing(in);
+    const double g = (c.dihedral.empty() ? 0 : c.dihedral[0]) * std::numbers::pi / 180;
+    const double v = c.v_angle * std::numbers::pi / 180;
+    const double wing_tip = 1000 * std::cos(g), tail_tip = 300 * std::cos(v);
+    ExpectPoints(d.outlines[0].points,
+                 {{0, 0}, {wing_tip, 0}, {wing_tip, -200}, {0, -200}, {-wing_tip, -200}, {-wing_tip, 0}});
+    EXPECT_NEAR(d.outlines[1].points[1].x, tail_tip, 1e-9);
+    const auto macs = LinesOf(d, Role::Mac);
+    ASSERT_EQ(macs.size(), 4u);
+    ExpectPoints({macs[0]->a, macs[0]->b, macs[2]->a, macs[2]->b},
+                 {{wing_tip / 2, 0}, {wing_tip / 2, -200}, {tail_tip / 2, -800}, {tail_tip / 2, -920}});
+
+    // Wing then tailplane, each half as a line from root to tip.
+    const auto front = LinesOf(d, Role::FrontView);
+    ASSERT_EQ(front.size(), 4u);
+    const Point root = front[0]->a;
+    EXPECT_LT(root.y, d.outlines[1].points[2].y);  // below the top view
+    ExpectPoints({front[0]->b, front[1]->b, front[2]->a, front[2]->b, front[3]->b},
+                 {{wing_tip, root.y + 1000 * std::sin(g)},
+                  {-wing_tip, root.y + 1000 * std::sin(g)},
+                  {0, root.y + c.tail_height},
+                  {tail_tip, root.y + c.tail_height + 300 * std::sin(v)},
+                  {-tail_tip, root.y + c.tail_height + 300 * std::sin(v)}});
+    ASSERT_NE(TextStarting(d, "Ansicht von vorn"), nullptr);
+    EXPECT_EQ(TextStarting(d, "10°") != nullptr, g != 0 && c.dihedral[0] == 10);
+    EXPECT_EQ(TextStarting(d, "40°") != nullptr, c.v_angle == 40);
+    EXPECT_EQ(TextStarting(d, "-30°") != nullptr, c.v_angle == -30);
+    ExpectNoOverlap(d);
+    ExpectInsideBounds(d);
+  }
 }
 
 TEST(PlanDrawing, FourTrapezoidWingWithTwoTrapezoidTail) {

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -50,7 +51,7 @@ TEST(PlanDxf, ReadBackHoldsOutlinesLinesAndLayers) {
   const PlanInputs in = testing::RectangularInputs(122.0, 118.4, 114.3, 120.0);
   const PlanDrawing d = BuildPlanDrawing(in);
   const ReadBack back = ReadDxf(PlanDxf(d));
-  EXPECT_EQ(back.layers, (std::set<std::string>{"0", "WING", "TAIL", "MAC", "NP", "CG", "TEXT"}));
+  EXPECT_EQ(back.layers, (std::set<std::string>{"0", "WING", "TAIL", "MAC", "NP", "CG", "FRONT", "TEXT"}));
 
   ASSERT_EQ(back.polylines.size(), 2u);
   EXPECT_EQ(back.polylines[0].layer, "WING");
@@ -80,8 +81,9 @@ TEST(PlanDxf, ReadBackHoldsOutlinesLinesAndLayers) {
   ASSERT_EQ(back.lines.at("CG").size(), 2u);
   EXPECT_NEAR(back.lines.at("CG")[0].y1, -104.0, 1e-9);
   EXPECT_NEAR(back.lines.at("CG")[1].y1, -88.0, 1e-9);
-  // Only the six layers carry entities; drawing aids stay out.
-  for (const auto& [layer, list] : back.lines) EXPECT_TRUE(layer == "MAC" || layer == "NP" || layer == "CG") << layer;
+  // Only the named layers carry entities; drawing aids stay out.
+  for (const auto& [layer, list] : back.lines)
+    EXPECT_TRUE(layer == "MAC" || layer == "NP" || layer == "CG" || layer == "FRONT") << layer;
 
   ASSERT_EQ(back.texts.size(), d.texts.size());
   bool title = false;
@@ -90,6 +92,11 @@ TEST(PlanDxf, ReadBackHoldsOutlinesLinesAndLayers) {
     title = title || text == "Rechteck";
   }
   EXPECT_TRUE(title);
+  // The front view on its own layer, as drawn.
+  const auto front =
+      std::count_if(d.lines.begin(), d.lines.end(), [](const Line& l) { return l.role == Role::FrontView; });
+  EXPECT_EQ(back.lines.at("FRONT").size(), static_cast<std::size_t>(front));
+  EXPECT_EQ(front, 4);
 }
 
 TEST(PlanDxf, FlyingWingHasTheWingsAndTheLatticesNeutralPointOnly) {
