@@ -94,6 +94,7 @@ bool Finite(const TrimAnalysis& t) {
     finite = finite && std::isfinite(c.alpha) && std::isfinite(c.cg) && std::isfinite(c.margin) &&
              (!c.ewd || std::isfinite(*c.ewd));
   }
+  if (t.target) finite = finite && std::isfinite(t.target->alpha) && std::isfinite(t.target->tail_incidence);
   return finite;
 }
 
@@ -260,6 +261,21 @@ TrimOutcome TrimLattice(const ModelPlanform& model, const SolvedLattice& lattice
       col.cg = (alpha * moment(0) + moment(1) + incidence * moment(2) - loading.section_moment) / wanted;
       col.margin = MarginOfCg(t.neutral_point, col.cg, t.mac);
     }
+    // At the target ca with the CG fixed: total lift ca and no moment about
+    // the CG, the same two unknowns.
+    TargetTrim& target = t.target.emplace();
+    target.ca = target_ca;
+    target.margin = CgMargins(false)[0];
+    target.cg = CgForMargin<double>(t.neutral_point, target.margin, t.mac);
+    const double x = target.cg;
+    const double wanted = target_ca * lift_per_ca;
+    const double a11 = lift(0), a12 = lift(2), b1 = wanted - lift(1);
+    const double a21 = moment(0) - x * lift(0), a22 = moment(2) - x * lift(2);
+    const double b2 = loading.section_moment - (moment(1) - x * lift(1));
+    const double d = a11 * a22 - a12 * a21;
+    target.alpha = (b1 * a22 - a12 * b2) / d / kRadiansPerDegree;
+    target.tail_incidence = (a11 * b2 - a21 * b1) / d / kRadiansPerDegree;
+    target.ewd = -target.tail_incidence;
   }
   if (!Finite(t)) return Failure(kLatticeUnsolvable);
   Highlight(t, flying_wing);

@@ -72,6 +72,20 @@ struct FlyingWingTrim {
   std::string panknin_note;
 };
 
+// A model with tailplane flying at the target ca with its CG at the first of
+// the margins (8 %) ahead of the lattice's neutral point: the tail incidence
+// that makes the pitching moment about that CG vanish there (the tailplane
+// may carry lift). The exports set the tailplane to it, so that the model
+// flies at the target ca in the other program with the elevator neutral.
+struct TargetTrim {
+  double ca = 0;
+  double cg = 0;              // mm behind the wing root leading edge
+  int margin = 0;             // per cent of the mean chord
+  double alpha = 0;           // degrees, of the wing root chord
+  double tail_incidence = 0;  // degrees, leading edge up positive, against the wing root chord
+  double ewd = 0;             // degrees, wing root incidence minus tail incidence: -tail_incidence
+};
+
 struct TrimAnalysis {
   LatticeSize wing_lattice;
   std::optional<LatticeSize> tail_lattice;
@@ -87,6 +101,7 @@ struct TrimAnalysis {
   // The first and last ca of the highlighted columns; none where no column is.
   std::optional<std::pair<double, double>> highlight;
   std::optional<FlyingWingTrim> flying_wing;
+  std::optional<TargetTrim> target;  // a model with tailplane only
 };
 
 struct TrimOutcome {

@@ -1,5 +1,7 @@
 #include "exchange/avl_file.h"
 
+#include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "aero/lattice_geometry.h"
@@ -79,12 +81,12 @@ class AvlWriter {
 
   // A section where the folded surface puts its rib: the dihedral (or the
   // V angle) lifts it and brings it inward.
-  void SectionLine(const std::string& comment, const PlanformStation& s, const aero::RibPlace& rib, double twist) {
+  void SectionLine(const std::string& comment, const PlanformStation& s, const aero::RibPlace& rib, double incidence) {
     Rule('-');
     Line("# " + comment);
     Line("SECTION");
     Line(Columns({"#Xle", "Yle", "Zle", "Chord", "Ainc"}));
-    Line(Columns({Metres(s.sweep), Metres(rib.y), Metres(rib.z), Metres(s.chord), Degrees(twist)}));
+    Line(Columns({Metres(s.sweep), Metres(rib.y), Metres(rib.z), Metres(s.chord), Degrees(incidence)}));
   }
 
   void WingAirfoil(const StationAirfoil& station) {
@@ -124,7 +126,19 @@ class AvlWriter {
                       " m neben der Mitte (flach gemessen), Schraenkung " + Degrees(station.twist) + " Grad",
                   wing.stations[i], ribs[i], station.twist);
       WingAirfoil(station);
+      // A flying wing trims with its elevons: from the first kink outward,
+      // over the whole span when it is one trapezoid.
+      if (m_.model.IsFlyingWing() && (i > 0 || count == 1)) {
+        Line("# Elevon hinter " + DecimalText(kElevonHinge * 100, 0) + " % der Tiefe, beide Seiten gleichsinnig");
+        Control("elevon", kElevonHinge);
+      }
     }
+  }
+
+  void Control(const char* name, double hinge) {
+    Line(Columns({"#Cname", "Cgain", "Xhinge", "HingeX", "HingeY", "HingeZ", "SgnDup"}));
+    Line("CONTROL");
+    Line(Columns({name, "1.0", DecimalText(hinge, 2), "0.0", "0.0", "0.0", "1.0"}));
   }
 
   void Tailplane() {
@@ -137,14 +151,24 @@ class AvlWriter {
     const std::vector<aero::RibPlace> ribs =
         aero::FoldedRibs(tail, std::vector<double>(static_cast<std::size_t>(count), m_.tail_v_angle));
     if (m_.tail_v_angle != 0) Line("# V-Leitwerk: jede Haelfte um " + Degrees(m_.tail_v_angle) + " Grad hochgeklappt");
+    if (const std::optional<aero::TargetTrim>& t = m_.target_trim) {
+      Line("# Einstellwinkel " + Degrees(t->tail_incidence) + " Grad (EWD " + Degrees(t->ewd) +
+           " Grad): so fliegt das");
+      Line("# Modell mit dem Schwerpunkt oben bei CL " + DecimalText(t->ca, 2) + " (Anstellwinkel " +
+           Degrees(t->alpha) + " Grad),");
+      Line(m_.tail_v_angle != 0 ? "# Hoehenruder in Neutrallage; in der Ebene jeder Haelfte gemessen (Ainc) ist das"
+                                : "# Hoehenruder in Neutrallage.");
+      if (m_.tail_v_angle != 0) Line("# der Einstellwinkel mal cos(V-Winkel).");
+    }
+    // AVL turns a section's chord in the plane of its surface: a V-tail
+    // turned in pitch by i has its sections turned by i · cos Γ there.
+    const double section_incidence = m_.TailIncidence() * std::cos(m_.tail_v_angle * std::numbers::pi / 180);
     for (int i = 0; i <= count; ++i) {
       SectionLine(StationName(StationRowOf(i, count)) + ", " + DecimalText(0.5 * tail.stations[i].span / 1000, 3) +
                       " m neben der Mitte (flach gemessen); symmetrisches Profil: keine Woelbung",
-                  tail.stations[i], ribs[i], 0);
+                  tail.stations[i], ribs[i], section_incidence);
       Line("# Hoehenruder hinter " + DecimalText(kElevatorHinge * 100, 0) + " % der Tiefe, beide Seiten gleichsinnig");
-      Line(Columns({"#Cname", "Cgain", "Xhinge", "HingeX", "HingeY", "HingeZ", "SgnDup"}));
-      Line("CONTROL");
-      Line(Columns({"elevator", "1.0", DecimalText(kElevatorHinge, 2), "0.0", "0.0", "0.0", "1.0"}));
+      Control("elevator", kElevatorHinge);
     }
   }
 

@@ -3,10 +3,12 @@
 // neutral point and CG, and how the airfoil can be named in the other program.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "aero/lattice_analysis.h"
+#include "aero/trim_analysis.h"
 #include "calc/model_planform.h"
 #include "calc/model_setup.h"
 
@@ -33,7 +35,13 @@ struct ExchangeModel {
   std::vector<double> wing_dihedral;          // each wing trapezoid's, degrees, root first
   double tail_v_angle = 0;                    // degrees, 0 for a flat tailplane
   aero::LatticeAnalysis lattice;              // of this planform at this tail height
+  // How the tailplane is set: trimmed at the target ca about the file's CG;
+  // none for a flying wing or when the trim failed (then flat to the wing).
+  std::optional<aero::TargetTrim> target_trim;
+  std::optional<double> mass;  // g, the weighed model's, where the weighing gives it
   ExchangeAirfoil airfoil;
+
+  double TailIncidence() const { return target_trim ? target_trim->tail_incidence : 0.0; }
 };
 
 // The tailplane's airfoil: the sheet knows none, and a tailplane is as good

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "balance/model_neutral_points.h"
 #include "common/errors.h"
 #include "common/output_target.h"
 #include "common/safe_save.h"
@@ -45,6 +46,14 @@ ExchangeModel Prepare(const ModelEvaluation& e, const ExportRequest& request, Ex
   m.tail_v_angle = e.Setup().TailVAngleOrDefault();
   m.lattice = *e.Lattice();
   for (const StationInUse& s : e.Stations()) m.wing_stations.push_back(s.values);
+  if (e.Trim()) {
+    m.target_trim = e.Trim()->target;
+  } else if (m.model.tailplane) {
+    report.warnings.push_back("Höhenleitwerk ohne Einstellwinkel exportiert (" + e.TrimError() + ")");
+  }
+  if (e.Setup().balance) {
+    m.mass = balance::Weigh(*e.Setup().balance, balance::NeutralPointsOf(e).points).mass;
+  }
   airfoil = FindExportAirfoil(m.model.airfoil_name, request.airfoil_folders);
   if (airfoil.warning) report.warnings.push_back(*airfoil.warning);
   m.airfoil = airfoil.airfoil;

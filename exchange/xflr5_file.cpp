@@ -56,11 +56,22 @@ class Xflr5Writer {
     Element("Name", TitleOf(m_));
     Element("Description", Note());
     Open("Inertia");
+    if (m_.mass) {
+      // The weighed mass at the CG the file names: XFLR5 takes its CG from
+      // the masses, the surfaces weigh nothing.
+      Open("Point_Mass");
+      Element("Tag", "Schwerpunkt");
+      Element("Mass", DecimalText(*m_.mass, 1));
+      Element("coordinates",
+              Millimetres(m_.lattice.model.cg[0].position) + ", " + Millimetres(0) + ", " + Millimetres(0));
+      Close();
+    }
     Close();
     Element("has_body", "false");
-    Wing(kXflr5WingName, "MAINWING", 0, 0, WingSections(), m_.airfoil.foil_name);
+    Wing(kXflr5WingName, "MAINWING", 0, 0, 0, WingSections(), m_.airfoil.foil_name);
     if (m_.model.tailplane)
-      Wing(kXflr5TailName, "ELEVATOR", m_.model.lever_arm, m_.tail_height, TailSections(), kTailFoilName);
+      Wing(kXflr5TailName, "ELEVATOR", m_.model.lever_arm, m_.tail_height, m_.TailIncidence(), TailSections(),
+           kTailFoilName);
     Close();
     Close();
     return out_;
@@ -79,6 +90,12 @@ class Xflr5Writer {
     text += ". Schwerpunkt für " + std::to_string(cg.margin) + " % Stabilitätsmaß: " + Millimetres(cg.position) +
             " mm hinter der Nasenleiste der Flügelwurzel (Neutralpunkt des Wirbelgitters " +
             Millimetres(m_.lattice.model.neutral_point) + " mm).";
+    if (m_.target_trim) {
+      text += " Höhenleitwerk um " + Degrees(m_.target_trim->tail_incidence) + "° angestellt (EWD " +
+              Degrees(m_.target_trim->ewd) + "°): so fliegt das Modell mit diesem Schwerpunkt bei CL " +
+              DecimalText(m_.target_trim->ca, 2) + ", Höhenruder neutral.";
+    }
+    if (m_.mass) text += " Masse aus der Wägung: " + DecimalText(*m_.mass, 1) + " g, als Punktmasse im Schwerpunkt.";
     return text;
   }
 
@@ -105,8 +122,8 @@ class Xflr5Writer {
     return out;
   }
 
-  void Wing(const char* name, const char* type, double x, double z, const std::vector<WingSection>& sections,
-            const std::string& foil) {
+  void Wing(const char* name, const char* type, double x, double z, double tilt,
+            const std::vector<WingSection>& sections, const std::string& foil) {
     Open("wing");
     Element("Name", name);
     Element("Type", type);
@@ -119,7 +136,7 @@ class Xflr5Writer {
     Close();
     Element("Description", "");
     Element("Position", Millimetres(x) + ", " + Millimetres(0) + ", " + Millimetres(z));
-    Element("Tilt_angle", Degrees(0));
+    Element("Tilt_angle", Degrees(tilt));
     Element("Symetric", "true");
     Element("isFin", "false");
     Element("isDoubleFin", "false");

@@ -266,6 +266,32 @@ TEST(TrimTailedModel, GliderTable) {
   EXPECT_LT(t.highlight->first, t.highlight->second);
 }
 
+// The tailplane set for the target ca with the CG at 8 %: against the
+// table's trim at the same ca (tailplane unloaded, its own CG), a CG further
+// aft needs the tailplane to lift, so a larger incidence (a smaller EWD), a
+// CG further forward a smaller one; the angle of attack stays close.
+TEST(TrimTailedModel, TailplaneSetForTheTargetCa) {
+  for (const double cm0 : {-0.08, -0.02, 0.0}) {
+    for (const double ca : {0.3, 0.6}) {
+      SCOPED_TRACE(testing::Message() << "cm0 " << cm0 << ", ca " << ca);
+      TrimOptions o;
+      o.target_ca = ca;
+      const TrimAnalysis t = Trim(KinkedGlider(), Uniform(KinkedGlider(), cm0, -2.5), o);
+      ASSERT_TRUE(t.target);
+      EXPECT_EQ(t.target->ca, ca);
+      EXPECT_EQ(t.target->margin, 8);
+      EXPECT_NEAR(t.target->cg, t.neutral_point - 0.08 * t.mac, 1e-9);
+      EXPECT_EQ(t.target->ewd, -t.target->tail_incidence);
+      const TrimColumn& column = t.table[static_cast<std::size_t>(std::lround(ca * 10)) - 1];
+      const double aft = t.target->cg - column.cg;
+      ASSERT_GT(std::fabs(aft), 1);
+      EXPECT_EQ(t.target->tail_incidence > -*column.ewd, aft > 0) << aft << " mm";
+      EXPECT_NEAR(t.target->alpha, column.alpha, 0.5);
+    }
+  }
+  EXPECT_FALSE(Trim(SweptFlyingWing(), FlyingWingStations()).target);
+}
+
 // The default lattice against one four times as fine along the span and
 // twice along the chord: the trim's angles within 0.02°, CG positions within
 // 0.1 % of the mean chord, Cm0 and its change with twist within 1 %, the tip

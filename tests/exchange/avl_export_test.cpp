@@ -63,7 +63,17 @@ TEST(AvlExport, ReadBackGivesTheModelsGeometryAndNeutralPoint) {
 
       ASSERT_EQ(file.surfaces.size(), own.IsFlyingWing() ? 1u : 2u);
       ExpectSurface(file.surfaces[0], own.wing, exchange::kAvlWingName);
-      for (const AvlSection& s : file.surfaces[0].sections) EXPECT_TRUE(s.controls.empty());
+      // A flying wing trims with elevons from its first kink outward.
+      for (std::size_t i = 0; i < file.surfaces[0].sections.size(); ++i) {
+        const AvlSection& s = file.surfaces[0].sections[i];
+        if (own.IsFlyingWing() && i > 0) {
+          ASSERT_EQ(s.controls.size(), 1u);
+          EXPECT_EQ(s.controls[0].name, "elevon");
+          EXPECT_EQ(s.controls[0].values, (std::array<double, 6>{1.0, 0.75, 0, 0, 0, 1.0}));
+        } else {
+          EXPECT_TRUE(s.controls.empty()) << i;
+        }
+      }
       if (own.tailplane) {
         const AvlSurface& tail = file.surfaces[1];
         ExpectSurface(tail, *own.tailplane, exchange::kAvlTailName);
@@ -105,7 +115,20 @@ TEST(AvlExport, TwistAndTailHeightFromTheModelSetup) {
     EXPECT_EQ(stations[i].twist, expected[i]);
     EXPECT_NEAR(file.surfaces[0].sections[i].ainc, expected[i], 1e-9) << i;
   }
-  for (const AvlSection& s : file.surfaces[1].sections) EXPECT_EQ(s.ainc, 0.0);
+  // The tailplane set to trim the model at the target ca about the file's
+  // CG; a V-tail's sections by that times cos Γ, as AVL turns them in the
+  // plane of each half.
+  const ModelEvaluation e(run->sheet, run->setup);
+  ASSERT_TRUE(e.Trim() && e.Trim()->target);
+  const double incidence = e.Trim()->target->tail_incidence;
+  EXPECT_LT(incidence, 0);
+  for (const AvlSection& s : file.surfaces[1].sections) EXPECT_NEAR(s.ainc, incidence, 5e-4);
+  run->setup.tail_v_angle = 40;
+  Export(*run, dir / "v.avl");
+  const double v_incidence = ModelEvaluation(run->sheet, run->setup).Trim()->target->tail_incidence;
+  for (const AvlSection& s : ReadAvl(ReadBytes(dir / "v.avl")).surfaces[1].sections)
+    EXPECT_NEAR(s.ainc, v_incidence * std::cos(40 * std::numbers::pi / 180), 5e-4);
+  run->setup.tail_v_angle.reset();
   EXPECT_NEAR(file.surfaces[1].translate[2], 0.075, 1e-9);
   // The tip's own cm0 is named in its comment.
   EXPECT_NE(ReadBytes(dir / "verwunden.avl").find("cm0 -0.0200"), std::string::npos);

@@ -39,6 +39,7 @@ struct XmlPlane {
   QString description;
   bool has_body = true;
   std::vector<XmlWing> wings;
+  std::vector<std::map<QString, QString>> point_masses;
 };
 
 // The texts of the children of the current element, sections and colour
@@ -82,6 +83,12 @@ XmlPlane ParsePlane(const std::string& path) {
         } else if (xml.name() == QLatin1String("wing")) {
           plane.wings.emplace_back();
           ReadWing(xml, plane.wings.back());
+        } else if (xml.name() == QLatin1String("Inertia")) {
+          while (xml.readNextStartElement()) {
+            EXPECT_EQ(xml.name(), QLatin1String("Point_Mass"));
+            auto& mass = plane.point_masses.emplace_back();
+            while (xml.readNextStartElement()) mass[xml.name().toString()] = xml.readElementText();
+          }
         } else {
           xml.skipCurrentElement();
         }
@@ -165,6 +172,42 @@ TEST(Xflr5Export, SectionsAndElevatorOfEveryExample) {
                      std::vector<double>(static_cast<std::size_t>(own.tailplane->TrapezoidCount()), 35.0),
                      QString::fromLatin1(exchange::kTailFoilName));
     }
+  }
+}
+
+// The elevator set at the incidence that trims the model at the target ca
+// about the file's CG, and the weighed mass at that CG, so that XFLR5 flies
+// the model where Trimmora says.
+TEST(Xflr5Export, TrimmedElevatorAndTheWeighedMass) {
+  const TempDir dir;
+  for (const double v_angle : {0.0, 35.0}) {
+    SCOPED_TRACE(v_angle);
+    auto run = LoadRun(Example("thermik4.dam"));
+    run->setup.tail_v_angle = v_angle;
+    run->setup.target_ca = 0.5;
+    Export(*run, dir / "ohne.xml");
+    const XmlPlane plain = ParsePlane(dir / "ohne.xml");
+    const ModelEvaluation e(run->sheet, run->setup);
+    ASSERT_TRUE(e.Trim() && e.Trim()->target);
+    const double incidence = e.Trim()->target->tail_incidence;
+    EXPECT_LT(incidence, 0);
+    EXPECT_EQ(plain.wings[0].values.at("Tilt_angle").toDouble(), 0.0);
+    EXPECT_NEAR(plain.wings[1].values.at("Tilt_angle").toDouble(), incidence, 5e-4);
+    EXPECT_TRUE(plain.description.contains(QStringLiteral("bei CL 0.50")));
+    EXPECT_TRUE(plain.point_masses.empty());
+
+    // Weighed: 400 g at 50 mm and 800 g at 150 mm.
+    run->setup.balance = BalanceEntries{50, 400, 150, 800, std::nullopt, std::nullopt};
+    Export(*run, dir / "gewogen.xml");
+    const XmlPlane weighed = ParsePlane(dir / "gewogen.xml");
+    ASSERT_EQ(weighed.point_masses.size(), 1u);
+    EXPECT_EQ(weighed.point_masses[0].at("Mass").toDouble(), 1200.0);
+    const QStringList at = weighed.point_masses[0].at("coordinates").split(QLatin1Char(','));
+    ASSERT_EQ(at.size(), 3);
+    EXPECT_NEAR(at[0].toDouble(), e.Lattice()->model.cg[0].position, 5e-4);
+    EXPECT_EQ(at[1].toDouble(), 0.0);
+    EXPECT_EQ(at[2].toDouble(), 0.0);
+    EXPECT_TRUE(weighed.description.contains(QStringLiteral("Masse aus der Wägung: 1200.0 g")));
   }
 }
 
