@@ -70,6 +70,11 @@ TextTable LatticeTable(const aero::TrimAnalysis& a, bool flying_wing) {
   t.rows.push_back(margin);
   t.rows.push_back(alpha);
   t.notes.push_back(RangeNote(flying_wing, a.highlight.has_value()));
+  if (a.target) {
+    t.notes.push_back("Für ca " + Fixed(a.target->ca, 2) + " mit dem Schwerpunkt bei " +
+                      std::to_string(a.target->margin) + " % (" + Fixed(a.target->cg, 1) + " mm): EWD " +
+                      Fixed(a.target->ewd, 2) + "° (Höhenleitwerk trägt mit); so stellen die Exporte es ein.");
+  }
   return t;
 }
 

@@ -43,7 +43,10 @@ const char* const kChooseAirfoil = "Profildatei…";
 // entries as the combo box lists them.
 const char* const kTheoryNames[] = {"viskos", "dünn"};
 constexpr AirfoilTheory kTheories[] = {AirfoilTheory::Viscous, AirfoilTheory::Thin};
+// A flying wing's washout is sized for the target ca; a tailed model's
+// exports set the tailplane for it.
 const char* const kTargetCaName = "Ziel-ca Nurflügel";
+const char* const kTailedTargetCaName = "Ziel-ca (Export)";
 const char* const kColumnNames[] = {"Schränkung [°]", "cm0", "a0 [°]"};
 constexpr SetupValue kColumnValues[] = {SetupValue::Twist, SetupValue::Cm0, SetupValue::A0};
 // The wing stations from the root outward.
@@ -582,8 +585,7 @@ std::optional<QString> TrimPanel::InputProblem() const {
   }
   if (auto problem = ReadField(flight_speed_, SetupValue::FlightSpeed).problem) return problem;
   if (auto problem = ReadField(ncrit_, SetupValue::Ncrit).problem) return problem;
-  if (flying_wing_model_) return ReadField(target_ca_, SetupValue::TargetCa).problem;
-  return std::nullopt;
+  return ReadField(target_ca_, SetupValue::TargetCa).problem;
 }
 
 void TrimPanel::Refresh() {
@@ -617,8 +619,9 @@ void TrimPanel::Refresh() {
     rows_in_use_ = rows;
     ShowDihedral();
   }
-  target_ca_label_->setVisible(flying_wing_model_);
-  target_ca_->setVisible(flying_wing_model_);
+  const QString target_name = QString::fromUtf8(flying_wing_model_ ? kTargetCaName : kTailedTargetCaName);
+  target_ca_label_->setText(target_name);
+  target_ca_->setAccessibleName(target_name);
   AskAirfoils();
   tables_ = trim::TrimTablesOf(evaluation);
   if (const std::optional<QString> problem = InputProblem()) {

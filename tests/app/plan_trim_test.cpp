@@ -176,7 +176,9 @@ class PlanTrimTest : public QObject {
     QVERIFY(Highlighted(*sheet, c2));
     QVERIFY(Highlighted(*sheet, c3));
     QVERIFY(!Named<QTableWidget>(*window_, QStringLiteral("Nurflügel: Trimmung und Schränkung"))->isVisible());
-    QVERIFY(!Named<QLineEdit>(*window_, QStringLiteral("Ziel-ca Nurflügel"))->isVisible());
+    // A tailed model's target ca sets the tailplane in the exports.
+    QVERIFY(!Named<QLineEdit>(*window_, QStringLiteral("Ziel-ca Nurflügel")));
+    QVERIFY(Named<QLineEdit>(*window_, QStringLiteral("Ziel-ca (Export)"))->isVisible());
   }
 
   void FlyingWingGetsItsTrimAndWashout() {
