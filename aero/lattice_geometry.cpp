@@ -136,13 +136,15 @@ std::vector<LatticePanel> BuildPanels(const SurfacePlanform& surface, LatticeSiz
     const auto [yc, zc] = place(k, strip.control);
     const double angle = FoldRadians(fold, k);
     const Eigen::Vector3d normal(0, -std::sin(angle), std::cos(angle));
+    const double core = std::max(kCoreOfChord * c.chord, kCoreOfWidth * std::hypot(yb - ya, zb - za));
     for (int j = 0; j < size.chordwise; ++j) {
       const double quarter = (j + 0.25) / size.chordwise;
       const double three_quarter = (j + 0.75) / size.chordwise;
       panels.push_back({{x0 + a.le + quarter * a.chord, ya, za},
                         {x0 + b.le + quarter * b.chord, yb, zb},
                         {x0 + c.le + three_quarter * c.chord, yc, zc},
-                        normal});
+                        normal,
+                        core});
     }
   }
   return panels;

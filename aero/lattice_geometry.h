@@ -22,6 +22,10 @@ struct LatticePanel {
   // Up from the panel, square to its span: (0, -sin Γ, cos Γ) for a
   // trapezoid turned up by Γ.
   Eigen::Vector3d normal = Eigen::Vector3d::UnitZ();
+  // The core radius of this panel's vortices where they act on the other
+  // surface (see InfluenceMatrix): a quarter of its strip's chord, or half
+  // its bound vortex's length where that is more, as AVL sizes it.
+  double core = 0;
   double XMid() const { return 0.5 * (a.x() + b.x()); }
   // The width the panel shows from above: its share of the span in lift.
   double Width() const { return b.y() - a.y(); }
@@ -31,6 +35,11 @@ struct LatticePanel {
 // degrees (missing ones 0). The spans of the planform are those laid flat:
 // a trapezoid of flat span s turned up by Γ spans s cos Γ and rises s sin Γ.
 using FoldAngles = std::vector<double>;
+
+// A panel's core radius between surfaces: this share of its strip's chord,
+// or this share of its bound vortex's length where that is more.
+inline constexpr double kCoreOfChord = 0.25;
+inline constexpr double kCoreOfWidth = 0.5;
 
 // Area and mean aerodynamic chord of a whole surface (both halves), from the
 // trapezoids exactly.

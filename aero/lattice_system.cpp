@@ -13,8 +13,6 @@ const char* const kLatticeUnsolvable =
 
 namespace {
 
-// The vortex core between surfaces, as a fraction of the wing's mean chord.
-constexpr double kCoreFraction = 0.10;
 // Largest tail height accepted, as for every other length of the planform.
 constexpr double kMaxHeight = 1.0e6;  // mm
 
@@ -88,7 +86,7 @@ LatticeSystemOutcome BuildLatticeSystem(const ModelPlanform& model, const Lattic
     s.tail = BuildPanels(*model.tailplane, *s.tail_lattice, options.spacing, model.lever_arm, s.tail_height, tail_fold);
     blocks.push_back(&s.tail);
   }
-  s.matrix = InfluenceMatrix(blocks, kCoreFraction * s.wing_shape.mac);
+  s.matrix = InfluenceMatrix(blocks);
   LatticeSystemOutcome out;
   out.system = std::move(s);
   return out;

@@ -58,7 +58,7 @@ Vector3d HorseshoeVelocity(const LatticePanel& panel, const Vector3d& p, double 
          OneHorseshoe(Mirrored(panel.b), Mirrored(panel.a), p, core_squared);
 }
 
-Eigen::MatrixXd InfluenceMatrix(const std::vector<const std::vector<LatticePanel>*>& blocks, double core) {
+Eigen::MatrixXd InfluenceMatrix(const std::vector<const std::vector<LatticePanel>*>& blocks) {
   Eigen::Index total = 0;
   for (const auto* b : blocks) total += static_cast<Eigen::Index>(b->size());
   Eigen::MatrixXd a(total, total);
@@ -68,7 +68,7 @@ Eigen::MatrixXd InfluenceMatrix(const std::vector<const std::vector<LatticePanel
     for (const LatticePanel& source : *blocks[sb]) {
       Eigen::Index row = 0;
       for (std::size_t tb = 0; tb < blocks.size(); ++tb) {
-        const double core_squared = sb == tb ? 0.0 : core * core;
+        const double core_squared = sb == tb ? 0.0 : source.core * source.core;
         for (const LatticePanel& target : *blocks[tb]) {
           a(row++, col) = scale * HorseshoeVelocity(source, target.control, core_squared).dot(target.normal);
         }

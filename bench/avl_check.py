@@ -9,8 +9,16 @@ each shape (flat; dihedral 10° and 30° on every wing trapezoid; a V-tail of
 40°; dihedral 8° with a V-tail of 40°) the script exports the model to AVL
 with that shape (`trimmora-cli export --wing-dihedral … --tail-v-angle …`),
 runs AVL's OPER, X, ST at alpha 0 and prints AVL's "Xnp" and "CLa" beside
-`trimmora-cli vlm`'s, and their distance in per cent of the mean chord. A
-tool for development, not part of the suite.
+`trimmora-cli vlm`'s, and their distance in per cent of the mean chord. Then
+the same for built shapes of our own (polyhedral, V-tails, an inverted V, a
+gull wing, a raised tailplane) on the examples' planforms. A tool for
+development, not part of the suite.
+
+The export sets the tailplane at the incidence that trims the model at the
+target ca; the check sets it back to 0, so that AVL's neutral point is taken
+with the tailplane unloaded at alpha 0, as the linear lattice takes it (a
+loaded tailplane moves AVL's near-field neutral point by up to 0.3 % of the
+mean chord on a V-tail, a nonlinear effect the linear lattice leaves out).
 """
 import json
 import os
@@ -20,6 +28,51 @@ import sys
 import tempfile
 
 SHAPES = [(0, 0), (10, 0), (30, 0), (0, 40), (8, 40)]
+
+# Our own models: (example, dihedral per trapezoid, V angle, tail height mm).
+OWN = [
+    ("rechteck.dam", [5], 0, 0),
+    ("zweitrapez.dam", [0, 8], 35, 0),
+    ("zweitrapez.dam", [2, 6], 50, 80),
+    ("thermik4.dam", [0, 0, 6, 10], 0, 0),
+    ("thermik4.dam", [0, 3, 6, 10], 40, 0),
+    ("thermik4.dam", [0, 0, 0, -10], -35, -40),
+    ("nurfluegel.dam", [3, -2, 5], 0, 0),
+]
+
+
+def unloaded_tail(text):
+    """The .avl with the tailplane's sections at Ainc 0."""
+    out, in_tail, after_header = [], False, False
+    for line in text.splitlines():
+        if line.strip() == "Hoehenleitwerk":
+            in_tail = True
+        if in_tail and after_header:
+            parts = line.split()
+            parts[4] = "0.0"
+            line = "    ".join(parts)
+        after_header = line.startswith("#Xle")
+        out.append(line)
+    return "\n".join(out) + "\n"
+
+
+def compare(cli, avl, work, model, dihedral, v_angle, height, label):
+    shape = ["--wing-dihedral", ",".join(str(d) for d in dihedral), "--tail-v-angle", str(v_angle),
+             "--tail-height", str(height)]
+    path = os.path.join(work, "m.avl")
+    subprocess.run([cli, "export", model, "-o", path] + shape, check=True, stderr=subprocess.DEVNULL)
+    text = open(path).read()
+    open(path, "w").write(unloaded_tail(text))
+    run = subprocess.run([avl], input="LOAD m.avl\nOPER\nA A 0\nX\nST\n\n\nQUIT\n", cwd=work,
+                         capture_output=True, text=True)
+    xnp = float(re.search(r"Xnp =\s*(\S+)", run.stdout).group(1)) * 1000
+    cla = float(re.search(r"CLa =\s*(\S+)", run.stdout).group(1))
+    ours = json.loads(subprocess.run([cli, "vlm", "--json"] + shape + [model], capture_output=True,
+                                     text=True).stdout)
+    m = ours["model"]
+    print("%-16s %-34s AVL Xnp %8.2f mm CLa %.4f | Trimmora %8.2f mm CLa %.4f | %+.2f %% l_mu"
+          % (os.path.basename(model), label, xnp, cla, m["neutral_point"], m["cl_alpha"],
+             (m["neutral_point"] - xnp) / ours["wing"]["mac"] * 100))
 
 
 def main():
@@ -31,19 +84,13 @@ def main():
         for model in models:
             count = int(open(model, encoding="cp1252").read().splitlines()[1])
             for dihedral, v_angle in SHAPES:
-                shape = ["--wing-dihedral", ",".join([str(dihedral)] * count), "--tail-v-angle", str(v_angle)]
-                subprocess.run([cli, "export", model, "-o", os.path.join(work, "m.avl")] + shape, check=True,
-                               stderr=subprocess.DEVNULL)
-                run = subprocess.run([avl], input="LOAD m.avl\nOPER\nA A 0\nX\nST\n\n\nQUIT\n", cwd=work,
-                                     capture_output=True, text=True)
-                xnp = float(re.search(r"Xnp =\s*(\S+)", run.stdout).group(1)) * 1000
-                cla = float(re.search(r"CLa =\s*(\S+)", run.stdout).group(1))
-                ours = json.loads(subprocess.run([cli, "vlm", "--json"] + shape + [model], capture_output=True,
-                                                 text=True).stdout)
-                m = ours["model"]
-                print("%-16s V-Form %2d° V-Leitwerk %2d°: AVL Xnp %8.2f mm CLa %.4f | Trimmora %8.2f mm CLa %.4f"
-                      " | %+.2f %% l_mu" % (os.path.basename(model), dihedral, v_angle, xnp, cla, m["neutral_point"],
-                                           m["cl_alpha"], (m["neutral_point"] - xnp) / ours["wing"]["mac"] * 100))
+                compare(cli, avl, work, model, [dihedral] * count, v_angle, 0,
+                        "V-Form %2d° V-Leitwerk %2d°" % (dihedral, v_angle))
+        if len(sys.argv) == 3:
+            examples = os.path.join(os.path.dirname(__file__), "..", "examples")
+            for name, dihedral, v_angle, height in OWN:
+                compare(cli, avl, work, os.path.join(examples, name), dihedral, v_angle, height,
+                        "V-Form %s V %d° Höhe %d" % ("/".join(str(d) for d in dihedral), v_angle, height))
 
 
 if __name__ == "__main__":

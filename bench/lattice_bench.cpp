@@ -41,7 +41,6 @@ BENCHMARK(BM_LatticeWholeAnalysis)->Unit(benchmark::kMillisecond);
 // lattice's proportions).
 struct Lattice {
   std::vector<LatticePanel> wing, tail;
-  double core = 0;
 };
 
 Lattice Build(int strips) {
@@ -50,14 +49,13 @@ Lattice Build(int strips) {
   Lattice l;
   l.wing = BuildPanels(m.wing, {strips, kDefaultChordwise}, StripSpacing::Cosine, 0, 0);
   l.tail = BuildPanels(*m.tailplane, {tail_strips, kDefaultChordwise}, StripSpacing::Cosine, m.lever_arm, kTailHeight);
-  l.core = 0.1 * ShapeOf(m.wing).mac;
   return l;
 }
 
 void BM_LatticeAssembly(benchmark::State& st) {
   const Lattice l = Build(static_cast<int>(st.range(0)));
   for (auto _ : st) {
-    Eigen::MatrixXd a = InfluenceMatrix({&l.wing, &l.tail}, l.core);
+    Eigen::MatrixXd a = InfluenceMatrix({&l.wing, &l.tail});
     benchmark::DoNotOptimize(a.data());
   }
   st.counters["panels"] = static_cast<double>(l.wing.size() + l.tail.size());
@@ -66,7 +64,7 @@ BENCHMARK(BM_LatticeAssembly)->Arg(kDefaultWingStrips)->Arg(2 * kDefaultWingStri
 
 void BM_LatticeSolve(benchmark::State& st) {
   const Lattice l = Build(static_cast<int>(st.range(0)));
-  const Eigen::MatrixXd a = InfluenceMatrix({&l.wing, &l.tail}, l.core);
+  const Eigen::MatrixXd a = InfluenceMatrix({&l.wing, &l.tail});
   const Eigen::VectorXd rhs = Eigen::VectorXd::Constant(a.rows(), -1.0);
   for (auto _ : st) {
     const Eigen::PartialPivLU<Eigen::MatrixXd> lu(a);

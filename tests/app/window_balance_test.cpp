@@ -84,13 +84,13 @@ class BalanceWindowTest : public QObject, public WindowFixture {
     QCOMPARE(LabelText("Schwerpunkt"), QStringLiteral("Schwerpunkt: 88.0 mm hinter der Nase der Wurzelrippe"));
     const QStringList rows = Rows();
     QCOMPARE(rows.size(), 4);
-    QVERIFY2(rows[0].startsWith(QStringLiteral("Wirbelgitter|123.8|35.8|17.9|stabil")), qPrintable(rows[0]));
+    QVERIFY2(rows[0].startsWith(QStringLiteral("Wirbelgitter|124.2|36.2|18.1|stabil")), qPrintable(rows[0]));
     QCOMPARE(rows[1], QStringLiteral("nach Schenk|122.0|34.0|17.0|stabil"));
     QCOMPARE(rows[2], QStringLiteral("nach Altenkirch|118.4|30.4|15.2|stabil"));
     QCOMPARE(rows[3], QStringLiteral("nach Russow|114.3|26.3|13.2|stabil"));
     // The proposal: the lattice's NP less 10 % of 200 mm.
-    QCOMPARE(balance_->Input(BalanceWindow::Target)->placeholderText(), QStringLiteral("Vorschlag 103.8"));
-    QVERIFY(balance_->ResultText().startsWith(QStringLiteral("Ziel-Schwerpunkt: 103.8 mm (Neutralpunkt")));
+    QCOMPARE(balance_->Input(BalanceWindow::Target)->placeholderText(), QStringLiteral("Vorschlag 104.2"));
+    QVERIFY(balance_->ResultText().startsWith(QStringLiteral("Ziel-Schwerpunkt: 104.2 mm (Neutralpunkt")));
 
     // To 100 mm with lead at 900 mm: 30 g; "," as the decimal point.
     TypeInto(BalanceWindow::Target, QStringLiteral("100,0"));

@@ -34,11 +34,11 @@ TEST(BalanceJson, GliderWithLeadInTheTail) {
   EXPECT_EQ(j["mass"], 2000.0);
   EXPECT_EQ(j["cg"], 88.0);
   // (NP - 88) / 200 · 100 with the calculation's 121.98 / 118.44 / 114.33
-  // and the lattice's 123.8.
+  // and the lattice's 124.2.
   EXPECT_NEAR(j["margins"]["schenk"].get<double>(), 16.99, 0.001);
   EXPECT_NEAR(j["margins"]["altenkirch"].get<double>(), 15.22, 0.001);
   EXPECT_NEAR(j["margins"]["russow"].get<double>(), 13.166, 0.001);
-  EXPECT_NEAR(j["margins"]["lattice"].get<double>(), 17.9, 0.1);
+  EXPECT_NEAR(j["margins"]["lattice"].get<double>(), 18.1, 0.1);
   EXPECT_EQ(j["target"], 100.0);
   EXPECT_EQ(j["ballast"], ordered_json::parse(R"({"position": 900.0, "mass": 30.0})"));
   EXPECT_EQ(j["ballast_wrong_side"], false);
