@@ -126,7 +126,8 @@ TEST(AvlExport, TwistAndTailHeightFromTheModelSetup) {
   run->setup.tail_v_angle = 40;
   Export(*run, dir / "v.avl");
   const double v_incidence = ModelEvaluation(run->sheet, run->setup).Trim()->target->tail_incidence;
-  for (const AvlSection& s : ReadAvl(ReadBytes(dir / "v.avl")).surfaces[1].sections)
+  const AvlFile v_file = ReadAvl(ReadBytes(dir / "v.avl"));
+  for (const AvlSection& s : v_file.surfaces[1].sections)
     EXPECT_NEAR(s.ainc, v_incidence * std::cos(40 * std::numbers::pi / 180), 5e-4);
   run->setup.tail_v_angle.reset();
   EXPECT_NEAR(file.surfaces[1].translate[2], 0.075, 1e-9);
