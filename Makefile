@@ -9,7 +9,7 @@ SUDO  := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 # Debian packages the build, the tests and the benchmarks need.
 PACKAGES := cmake make g++ pkg-config \
-	qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n libgl1-mesa-dev \
+	qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n qt6-l10n-tools qt6-tools-dev libgl1-mesa-dev \
 	libgtest-dev googletest libbenchmark-dev nlohmann-json3-dev libeigen3-dev libdxflib-dev \
 	fonts-liberation fonts-dejavu-core poppler-utils locales \
 	xfoil desktop-file-utils appstream shared-mime-info man-db file dpkg-dev \

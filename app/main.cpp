@@ -5,6 +5,7 @@
 #include "app/main_window/application.h"
 #include "app/main_window/command_line.h"
 #include "app/main_window/main_window.h"
+#include "app/main_window/translation.h"
 
 int main(int argc, char** argv) {
   // Help, version and usage errors are answered before anything needs a
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   if (const int status = trimmora::app::AnswerCommandLine(argc, argv, line); line.exit_now) return status;
 
   trimmora::app::TrimmoraApplication app(argc, argv);
+  trimmora::app::UseLanguage(app, trimmora::app::ChosenLanguage(line.language));
   trimmora::app::QtUiPrompts prompts;
   app.SetPrompts(&prompts);
   trimmora::app::MainWindow window(prompts);

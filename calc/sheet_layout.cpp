@@ -1,12 +1,18 @@
 #include "calc/sheet_layout.h"
 
+#include <iterator>
+
 #include "common/fixed_format.h"
 
 namespace trimmora {
 
 std::string StationName(int row) {
-  if (row == kRootRow) return "Wurzel";
-  if (row == kTipRow) return "Endrippe";
+  // By row: the root, the tip, then the kinks.
+  static constexpr const char* kNames[] = {
+      QT_TRANSLATE_NOOP("Trimmora", "Wurzel"), QT_TRANSLATE_NOOP("Trimmora", "Endrippe"),
+      QT_TRANSLATE_NOOP("Trimmora", "Knick1"), QT_TRANSLATE_NOOP("Trimmora", "Knick2"),
+      QT_TRANSLATE_NOOP("Trimmora", "Knick3")};
+  if (row >= 1 && row <= static_cast<int>(std::size(kNames))) return kNames[row - 1];
   return "Knick" + std::to_string(row - kTipRow);
 }
 
@@ -17,11 +23,11 @@ std::string CountTooLargeMessage(Grid planform) {
 const char* PlanformColumnHeading(int col) {
   switch (col) {
     case kSpanColumn:
-      return "Spannweite";
+      return QT_TRANSLATE_NOOP("Trimmora", "Spannweite");
     case kChordColumn:
-      return "Profiltiefe";
+      return QT_TRANSLATE_NOOP("Trimmora", "Profiltiefe");
     case kSweepColumn:
-      return "Pfeilung";
+      return QT_TRANSLATE_NOOP("Trimmora", "Pfeilung");
   }
   return "";
 }
@@ -29,13 +35,13 @@ const char* PlanformColumnHeading(int col) {
 const char* GeometryRowHeading(int row) {
   switch (row) {
     case kAreaRow:
-      return "Fläche";
+      return QT_TRANSLATE_NOOP("Trimmora", "Fläche");
     case kMacRow:
-      return "Mittl. Flächentiefe";
+      return QT_TRANSLATE_NOOP("Trimmora", "Mittl. Flächentiefe");
     case kAspectRatioRow:
-      return "Streckung";
+      return QT_TRANSLATE_NOOP("Trimmora", "Streckung");
     case kNeutralPointRow:
-      return "Neutralpunkt";
+      return QT_TRANSLATE_NOOP("Trimmora", "Neutralpunkt");
   }
   return "";
 }
@@ -56,11 +62,11 @@ const char* CgTableRowHeading(int row) {
     case 0:
       return "ca";
     case kSpRow:
-      return "SP";
+      return QT_TRANSLATE_NOOP("Trimmora", "SP");
     case kEwdRow:
-      return "EWD";
+      return QT_TRANSLATE_NOOP("Trimmora", "EWD");
     case kStabiRow:
-      return "Stabi";
+      return QT_TRANSLATE_NOOP("Trimmora", "Stabi");
   }
   return "";
 }

@@ -13,6 +13,7 @@
 
 #include "calc/sheet_access.h"
 #include "calc/sheet_names.h"
+#include "common/translatable.h"
 
 namespace trimmora {
 
@@ -61,7 +62,9 @@ std::string StationName(int row);
 
 // "Flügel" or "Höhenleitwerk": the geometry table's column headings, and the
 // headings of the window's input sections and of the printed page.
-constexpr const char* SurfaceName(bool tailplane) { return tailplane ? "Höhenleitwerk" : "Flügel"; }
+constexpr const char* SurfaceName(bool tailplane) {
+  return tailplane ? QT_TRANSLATE_NOOP("Trimmora", "Höhenleitwerk") : QT_TRANSLATE_NOOP("Trimmora", "Flügel");
+}
 
 // The headings of the planform tables' columns 1 to 3: "Spannweite",
 // "Profiltiefe", "Pfeilung".
@@ -84,18 +87,25 @@ std::string CaHeading(int col);
 
 // The captions of the result side beside its tables, which the companion
 // and the printed page repeat.
-inline constexpr const char* kResultsCaption = "Ergebnisse";
-inline constexpr const char* kGeometryCaption = "Geometrische Werte";
-inline constexpr const char* kNpBlockCaption = "Neutralpunkt und Schwerpunkt des Modells";
-inline constexpr const char* kPositionNote = "Lage an der Wurzelrippe ab Nase gemessen in Millimeter";
-inline constexpr const char* kNpColumnCaption = "Neutralpkt.";
+inline constexpr const char* kResultsCaption = QT_TRANSLATE_NOOP("Trimmora", "Ergebnisse");
+inline constexpr const char* kGeometryCaption = QT_TRANSLATE_NOOP("Trimmora", "Geometrische Werte");
+inline constexpr const char* kNpBlockCaption =
+    QT_TRANSLATE_NOOP("Trimmora", "Neutralpunkt und Schwerpunkt des Modells");
+inline constexpr const char* kPositionNote =
+    QT_TRANSLATE_NOOP("Trimmora", "Lage an der Wurzelrippe ab Nase gemessen in Millimeter");
+inline constexpr const char* kNpColumnCaption = QT_TRANSLATE_NOOP("Trimmora", "Neutralpkt.");
 // The rows of the neutral point block, in the order of kNpLabels.
-inline constexpr const char* kNpEstimateCaptions[3] = {"nach Schenk", "nach Altenkirch", "nach Russow"};
-inline constexpr const char* kCgTableCaption = "Schwerpunkt (Druckpunkt), Einstellwinkeldifferenz, Stabilitätsmass";
-inline constexpr const char* kCgTableRangeNote = "(gerechnet für Auftriebsbeiwerte von 0,1 bis 1,2)";
-inline constexpr const char* kCgTableUnitsNote = "Dimensionen: SP in [mm], EWD in  [Grad], Stabi in [%]";
+inline constexpr const char* kNpEstimateCaptions[3] = {QT_TRANSLATE_NOOP("Trimmora", "nach Schenk"),
+                                                       QT_TRANSLATE_NOOP("Trimmora", "nach Altenkirch"),
+                                                       QT_TRANSLATE_NOOP("Trimmora", "nach Russow")};
+inline constexpr const char* kCgTableCaption =
+    QT_TRANSLATE_NOOP("Trimmora", "Schwerpunkt (Druckpunkt), Einstellwinkeldifferenz, Stabilitätsmass");
+inline constexpr const char* kCgTableRangeNote =
+    QT_TRANSLATE_NOOP("Trimmora", "(gerechnet für Auftriebsbeiwerte von 0,1 bis 1,2)");
+inline constexpr const char* kCgTableUnitsNote =
+    QT_TRANSLATE_NOOP("Trimmora", "Dimensionen: SP in [mm], EWD in  [Grad], Stabi in [%]");
 inline constexpr const char* kHighlightNote =
-    "Im unterlegten Bereich sollte der bevorzugte Einsatzbereich des Modells liegen";
+    QT_TRANSLATE_NOOP("Trimmora", "Im unterlegten Bereich sollte der bevorzugte Einsatzbereich des Modells liegen");
 
 // One text of a fresh sheet's tables.
 struct FixedCell {

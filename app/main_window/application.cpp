@@ -1,13 +1,11 @@
 #include "app/main_window/application.h"
 
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <clocale>
 
 #include "app/dialogs/ui_prompts.h"
 #include "app/main_window/command_line.h"
 #include "app/main_window/program_icon.h"
+#include "app/main_window/translation.h"
 #include "app/main_window/window_style.h"
 
 namespace trimmora::app {
@@ -17,15 +15,7 @@ TrimmoraApplication::TrimmoraApplication(int& argc, char** argv) : QApplication(
 void SetUpIdentity(QCoreApplication& app) {
   QCoreApplication::setApplicationName(QStringLiteral("Trimmora"));
   QCoreApplication::setApplicationVersion(ProgramVersion());
-  // Qt's own dialogs (files, printer) and the command-line help speak German
-  // like the rest of the program when the translations are installed.
-  auto* translator = new QTranslator(&app);
-  if (translator->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QCoreApplication::installTranslator(translator);
-  } else {
-    delete translator;
-  }
+  UseLanguage(app, Language::German);
 }
 
 void SetUpApplication(QApplication& app) {

@@ -20,7 +20,8 @@ class TrimmoraApplication : public QApplication {
   UiPrompts* prompts_ = nullptr;
 };
 
-// Name, version and Qt's German translations; needs no display.
+// Name, version and the German texts (Qt's own translated); needs no
+// display.
 void SetUpIdentity(QCoreApplication& app);
 // The above, and the window style and icon; the tests call it too.
 void SetUpApplication(QApplication& app);

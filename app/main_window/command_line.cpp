@@ -49,11 +49,14 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
                                 QStringLiteral("Zeigt diese Hilfe an."));
   parser.addOption(help);
   const QCommandLineOption version = parser.addVersionOption();
+  const QCommandLineOption lang(QStringLiteral("lang"), QStringLiteral("Sprache des Fensters: de oder en."),
+                                QStringLiteral("sprache"));
+  parser.addOption(lang);
   parser.addPositionalArgument(QStringLiteral("modelldatei"),
                                QStringLiteral("Modelldatei (.dam oder .trimmora), die beim Start geöffnet wird."),
                                QStringLiteral("[modelldatei]"));
   AddQtWindowOptions(parser);
-  const QString usage = QStringLiteral("Aufruf: trimmora [modelldatei] | --help | --version");
+  const QString usage = QStringLiteral("Aufruf: trimmora [--lang de|en] [modelldatei] | --help | --version");
   if (!parser.parse(arguments)) return EndWith(2, parser.errorText() + QLatin1Char('\n') + usage);
   if (parser.isSet(help)) return EndWith(0, parser.helpText());
   if (parser.isSet(version)) return EndWith(0, QStringLiteral("Trimmora %1").arg(ProgramVersion()));
@@ -61,6 +64,12 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
   if (files.size() > 1) return EndWith(2, QStringLiteral("Nur eine Modelldatei kann angegeben werden.\n") + usage);
   CommandLine line;
   if (!files.isEmpty()) line.model_file = files.front();
+  if (parser.isSet(lang)) {
+    line.language = LanguageNamed(parser.value(lang).toStdString());
+    if (!line.language) {
+      return EndWith(2, QStringLiteral("--lang kennt nur de und en, nicht \"%1\".\n").arg(parser.value(lang)) + usage);
+    }
+  }
   return line;
 }
 

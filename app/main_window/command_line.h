@@ -1,10 +1,13 @@
-// The command line of the window program: "trimmora [MODELLDATEI]",
-// "--help" and "--version". It is read before the window's application
+// The command line of the window program: "trimmora [--lang de|en]
+// [MODELLDATEI]", "--help" and "--version". It is read before the window's application
 // exists, so that help and version need no display.
 #pragma once
 
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+#include "common/language.h"
 
 namespace trimmora::app {
 
@@ -17,6 +20,9 @@ struct CommandLine {
   bool to_stderr = false;
   // The model file to open at start, or empty.
   QString model_file;
+  // `--lang de|en`: the language for this run, over the settings and the
+  // environment.
+  std::optional<Language> language;
 };
 
 // The program's version, from the build.

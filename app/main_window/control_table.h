@@ -36,7 +36,9 @@ enum class MenuCommand {
   PlanView,
   BalanceView,
   About,
-  Help
+  Help,
+  LanguageGerman,
+  LanguageEnglish
 };
 
 // What a control is to the program besides its object name: a field of the

@@ -4,6 +4,7 @@
 
 #include "app/dialogs/ui_prompts.h"
 #include "app/main_window/control_table.h"
+#include "app/main_window/translation.h"
 #include "app/widgets/char_filters.h"
 #include "app/widgets/edit_field.h"
 #include "app/widgets/string_grid.h"
@@ -93,7 +94,7 @@ void EntryRules::ApplyTrapezoidCount(EditField* edit, Grid planform) {
   // may have carried it away).
   for (int row = kKink1Row; row <= last && StationRowShown(n, row); ++row) {
     grid->SetRowHeight(row, StringGrid::kDefaultRowHeight);
-    grid->SetCell(0, row, QString::fromStdString(StationName(row)));
+    grid->SetCell(0, row, Tr(StationName(row).c_str()));
   }
 }
 

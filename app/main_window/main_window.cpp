@@ -30,7 +30,7 @@ MainWindow::MainWindow(UiPrompts& prompts, QWidget* parent)
       sheet_(controls_, prompts),
       evaluator_(sheet_, setup_),
       rules_(controls_, prompts) {
-  setWindowTitle(QStringLiteral("Schwerpunkt und Einstellwinkel berechnen"));
+  setWindowTitle(QCoreApplication::translate("Trimmora", "Schwerpunkt und Einstellwinkel berechnen"));
   BuildWindow(this, controls_);
   rules_.Connect();
   SetUpTables(controls_);

@@ -14,6 +14,7 @@
 #include "app/main_window/dialog_state.h"
 #include "app/main_window/main_window.h"
 #include "app/main_window/model_setup_store.h"
+#include "app/main_window/translation.h"
 #include "app/main_window/widget_sheet.h"
 #include "calc/calculation_run.h"
 #include "calc/sheet_layout.h"
@@ -118,6 +119,10 @@ void WindowCommands::Run(MenuCommand command) {
         return ShowAboutBox();
       case MenuCommand::Help:
         return ShowHelp();
+      case MenuCommand::LanguageGerman:
+        return ChooseLanguage(Language::German);
+      case MenuCommand::LanguageEnglish:
+        return ChooseLanguage(Language::English);
     }
   });
 }
@@ -326,6 +331,16 @@ void WindowCommands::ShowAboutBox() {
   about_box_->ShowBox();
 }
 
-void WindowCommands::ShowHelp() { prompts_.ShowMessage(QStringLiteral("Hilfe: Siehe ReadMe-Dokument")); }
+void WindowCommands::ShowHelp() {
+  prompts_.ShowMessage(QCoreApplication::translate("Trimmora", "Hilfe: Siehe ReadMe-Dokument"));
+}
+
+void WindowCommands::ChooseLanguage(Language language) {
+  RememberLanguage(language);
+  // Said in the language chosen: it is the one the person reads from then on.
+  prompts_.ShowMessage(language == Language::English
+                           ? QStringLiteral("Trimmora speaks English from its next start.")
+                           : QStringLiteral("Trimmora spricht ab dem nächsten Start Deutsch."));
+}
 
 }  // namespace trimmora::app

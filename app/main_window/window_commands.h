@@ -13,6 +13,7 @@
 
 #include "app/main_window/control_table.h"
 #include "calc/model_setup.h"
+#include "common/language.h"
 #include "modelfile/model_loader.h"
 
 namespace trimmora {
@@ -58,6 +59,8 @@ class WindowCommands : public QObject {
   void Exit();
   void ShowAboutBox();
   void ShowHelp();
+  // Keeps the language for the next start and says so.
+  void ChooseLanguage(Language language);
 
   // Opens a model named from outside (the command line, a dropped file) as
   // "Öffnen" does after its dialog.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/main_window/translation.h"
 #include "app/widgets/edit_field.h"
 #include "app/widgets/mouse_down_button.h"
 #include "app/widgets/string_grid.h"
@@ -29,51 +30,51 @@ using F = FontRole;
 const ControlRow kControls[] = {
     // Top strip: the model name.
     {.kind = K::StaticText, .name = "StaticText1", .place = {0, 1, 106, 24}, .font = F::ModelNameLabel,
-     .text = "Modellname:", .buddy = "Edit7"},
+     .text = QT_TRANSLATE_NOOP("Trimmora", "Modellname:"), .buddy = "Edit7"},
     {.kind = K::Edit, .name = "Edit7", .place = {104, -1, 163, 28}, .role = Entry::ModelName,
      .font = F::ModelNameField, .ink = Ink::ButtonFace, .hand = true, .tab = 9},
 
     // Left side: inputs.
     {.kind = K::Label, .name = "Label2", .place = At(0, 30, 67), .font = F::GroupHeading, .ink = Ink::Green,
-     .text = "Eingaben", .font_sample = true},
+     .text = QT_TRANSLATE_NOOP("Trimmora", "Eingaben"), .font_sample = true},
     {.kind = K::Label, .name = "Label1", .place = At(65, 32, 179), .font = F::Window,
-     .text = "( Alle Massangaben bitte in Millimeter )", .font_sample = true},
+     .text = QT_TRANSLATE_NOOP("Trimmora", "( Alle Massangaben bitte in Millimeter )"), .font_sample = true},
     {.kind = K::Label, .name = "Label3", .place = At(0, 51, 37), .font = F::SectionHeading, .ink = Ink::Blue,
      .text = SurfaceName(false), .font_sample = true},
-    {.kind = K::Label, .name = "Label5", .place = At(283, 53, 98), .font = F::Window, .text = "Anzahl der Trapeze :",
+    {.kind = K::Label, .name = "Label5", .place = At(283, 53, 98), .font = F::Window, .text = QT_TRANSLATE_NOOP("Trimmora", "Anzahl der Trapeze :"),
      .font_sample = true, .buddy = "Edit1"},
     {.kind = K::Edit, .name = "Edit1", .place = {387, 50, 12, 21}, .role = Entry::WingCount, .hand = true,
-     .accessible = "Anzahl der Trapeze Flügel", .tab = 3},
+     .accessible = QT_TRANSLATE_NOOP("Trimmora", "Anzahl der Trapeze Flügel"), .tab = 3},
     {.kind = K::Table, .name = "StringGrid1", .place = {0, 71, 409, 130}, .role = Grid::WingPlanform,
      .font = F::Window, .hand = true, .table = {1, {100}}, .accessible = SurfaceName(false), .tab = 1},
     {.kind = K::Label, .name = "Label4", .place = At(0, 211, 85), .font = F::SectionHeading, .ink = Ink::Blue,
      .text = SurfaceName(true), .font_sample = true},
-    {.kind = K::Label, .name = "Label6", .place = At(283, 211), .font = F::Window, .text = "Anzahl der Trapeze :",
+    {.kind = K::Label, .name = "Label6", .place = At(283, 211), .font = F::Window, .text = QT_TRANSLATE_NOOP("Trimmora", "Anzahl der Trapeze :"),
      .buddy = "Edit2"},
     {.kind = K::Edit, .name = "Edit2", .place = {387, 208, 12, 21}, .role = Entry::TailCount, .hand = true,
-     .accessible = "Anzahl der Trapeze Höhenleitwerk", .tab = 4},
+     .accessible = QT_TRANSLATE_NOOP("Trimmora", "Anzahl der Trapeze Höhenleitwerk"), .tab = 4},
     {.kind = K::Table, .name = "StringGrid2", .place = {0, 231, 409, 87}, .role = Grid::TailPlanform,
      .font = F::Window, .hand = true, .table = {1, {100}}, .accessible = SurfaceName(true), .tab = 2},
     {.kind = K::Label, .name = "Label7", .place = At(0, 332, 277), .font = F::Window,
-     .text = "Abstand Vorderkante Flügel zu Vorderkante Höhenleitwerk", .font_sample = true, .buddy = "Edit3"},
+     .text = QT_TRANSLATE_NOOP("Trimmora", "Abstand Vorderkante Flügel zu Vorderkante Höhenleitwerk"), .font_sample = true, .buddy = "Edit3"},
     {.kind = K::Edit, .name = "Edit3", .place = {286, 328, 45, 21}, .role = Entry::LeverArm, .hand = true, .tab = 5},
     {.kind = K::Label, .name = "Label8", .place = At(0, 359, 66), .font = F::SectionHeading, .ink = Ink::Blue,
-     .text = "Flügelprofil", .font_sample = true},
+     .text = QT_TRANSLATE_NOOP("Trimmora", "Flügelprofil"), .font_sample = true},
     {.kind = K::Button, .name = "Button2", .place = {124, 376, 91, 21}, .role = WindowButton::AirfoilFile,
-     .text = "Profildatei", .hand = true, .tab = 13},
-    {.kind = K::Label, .name = "Label9", .place = At(0, 411, 49), .font = F::Window, .text = "Profilname",
+     .text = QT_TRANSLATE_NOOP("Trimmora", "Profildatei"), .hand = true, .tab = 13},
+    {.kind = K::Label, .name = "Label9", .place = At(0, 411, 49), .font = F::Window, .text = QT_TRANSLATE_NOOP("Trimmora", "Profilname"),
      .buddy = "Edit4"},
     {.kind = K::Edit, .name = "Edit4", .place = {124, 403, 91, 21}, .role = Entry::AirfoilName, .hand = true,
      .tab = 6},
-    {.kind = K::Label, .name = "Label10", .place = At(0, 438, 113), .font = F::Window, .text = "Momentenbeiwert (cm0)",
+    {.kind = K::Label, .name = "Label10", .place = At(0, 438, 113), .font = F::Window, .text = QT_TRANSLATE_NOOP("Trimmora", "Momentenbeiwert (cm0)"),
      .font_sample = true, .buddy = "Edit5"},
     {.kind = K::Edit, .name = "Edit5", .place = {124, 431, 91, 21}, .role = Entry::Cm0, .hand = true, .tab = 7},
     {.kind = K::Label, .name = "Label11", .place = At(0, 466, 109), .font = F::Window,
-     .text = "Nullauftriebswinkel (a0)", .font_sample = true, .buddy = "Edit6"},
+     .text = QT_TRANSLATE_NOOP("Trimmora", "Nullauftriebswinkel (a0)"), .font_sample = true, .buddy = "Edit6"},
     {.kind = K::Edit, .name = "Edit6", .place = {124, 458, 91, 21}, .role = Entry::ZeroLiftAngle, .hand = true,
      .tab = 8},
     {.kind = K::Button, .name = "Button1", .place = {306, 460, 98, 20}, .role = WindowButton::Run,
-     .text = "Rechnen", .tab = 12},
+     .text = QT_TRANSLATE_NOOP("Trimmora", "Rechnen"), .tab = 12},
 
     // The grey bar between the sides.
     {.kind = K::Bar, .name = "Shape1", .place = {432, 32, 5, 449}, .ink = Ink::Grey},
@@ -133,7 +134,7 @@ const ControlRow kControls[] = {
     {.kind = K::Label, .name = "Label26", .place = At(465, 323, 226), .font = F::Window,
      .text = kCgTableRangeNote, .font_sample = true},
     {.kind = K::Table, .name = "StringGrid4", .place = {465, 343, 536, 88}, .role = Grid::CgTable,
-     .font = F::Window, .table = {1, {40}}, .accessible = "Schwerpunkt, Einstellwinkeldifferenz, Stabilitätsmass",
+     .font = F::Window, .table = {1, {40}}, .accessible = QT_TRANSLATE_NOOP("Trimmora", "Schwerpunkt, Einstellwinkeldifferenz, Stabilitätsmass"),
      .tab = 11},
     {.kind = K::Label, .name = "Label27", .place = At(465, 437, 253), .font = F::Window,
      .text = kCgTableUnitsNote, .font_sample = true},
@@ -147,23 +148,29 @@ using M = MenuItemKind;
 // clang-format off
 const MenuRow kMenu[] = {
     {M::Bar, "MainMenu1", ""},
-    {M::Menu, "Datei1", "Datei"},
-    {M::Command, "Neu1", "Neu", MenuCommand::New},
-    {M::Command, "ffnen1", "Öffnen", MenuCommand::Open},
-    {M::Command, "Speichern1", "Speichern", MenuCommand::Save},
-    {M::Command, "Speichernunter1", "Speichern unter", MenuCommand::SaveAs},
-    {M::Command, "Exportieren1", "Exportieren…", MenuCommand::Export},
+    {M::Menu, "Datei1", QT_TRANSLATE_NOOP("Trimmora", "Datei")},
+    {M::Command, "Neu1", QT_TRANSLATE_NOOP("Trimmora", "Neu"), MenuCommand::New},
+    {M::Command, "ffnen1", QT_TRANSLATE_NOOP("Trimmora", "Öffnen"), MenuCommand::Open},
+    {M::Command, "Speichern1", QT_TRANSLATE_NOOP("Trimmora", "Speichern"), MenuCommand::Save},
+    {M::Command, "Speichernunter1", QT_TRANSLATE_NOOP("Trimmora", "Speichern unter"), MenuCommand::SaveAs},
+    {M::Command, "Exportieren1", QT_TRANSLATE_NOOP("Trimmora", "Exportieren…"), MenuCommand::Export},
     {M::Separator, "N3", ""},
-    {M::Command, "ErgebnisDrucken1", "Drucken", MenuCommand::Print},
-    {M::Command, "N1", "Drucker einstellen", MenuCommand::PrinterSetup},
+    {M::Command, "ErgebnisDrucken1", QT_TRANSLATE_NOOP("Trimmora", "Drucken"), MenuCommand::Print},
+    {M::Command, "N1", QT_TRANSLATE_NOOP("Trimmora", "Drucker einstellen"), MenuCommand::PrinterSetup},
     {M::Separator, "N2", ""},
-    {M::Command, "Ende2", "Ende", MenuCommand::Exit},
-    {M::Menu, "Ansicht1", "Ansicht"},
-    {M::Command, "Grundriss1", "Grundriss…", MenuCommand::PlanView},
-    {M::Command, "Auswiegen1", "Auswiegen…", MenuCommand::BalanceView},
-    // "Info" and "Hilfe" stand in the menu bar itself and act at once.
-    {M::Command, "Info1", "Info", MenuCommand::About, true},
-    {M::Command, "Hilfe1", "Hilfe", MenuCommand::Help, true},
+    {M::Command, "Ende2", QT_TRANSLATE_NOOP("Trimmora", "Ende"), MenuCommand::Exit},
+    {M::Menu, "Ansicht1", QT_TRANSLATE_NOOP("Trimmora", "Ansicht")},
+    {M::Command, "Grundriss1", QT_TRANSLATE_NOOP("Trimmora", "Grundriss…"), MenuCommand::PlanView},
+    {M::Command, "Auswiegen1", QT_TRANSLATE_NOOP("Trimmora", "Auswiegen…"), MenuCommand::BalanceView},
+    // "Info" stands in the menu bar itself and acts at once.
+    {M::Command, "Info1", QT_TRANSLATE_NOOP("Trimmora", "Info"), MenuCommand::About, true},
+    // "Hilfe": the pointer to the document, and the language; each language
+    // is named in its own words.
+    {M::Menu, "Hilfe1", QT_TRANSLATE_NOOP("Trimmora", "Hilfe")},
+    {M::Command, "Hilfe2", QT_TRANSLATE_NOOP("Trimmora", "ReadMe-Dokument"), MenuCommand::Help},
+    {M::Separator, "N4", ""},
+    {M::Command, "Deutsch1", "Deutsch", MenuCommand::LanguageGerman},
+    {M::Command, "English1", "English", MenuCommand::LanguageEnglish},
 };
 // clang-format on
 
@@ -202,7 +209,7 @@ void SetColour(QWidget* widget, QPalette::ColorRole role, Ink ink) {
 }
 
 QWidget* MakeControl(const ControlRow& entry, QWidget* client) {
-  const QString text = QString::fromUtf8(entry.text);
+  const QString text = Tr(entry.text);
   switch (entry.kind) {
     case K::StaticText: {
       auto* label = new QLabel(text, client);
@@ -241,11 +248,11 @@ void PlaceControl(const ControlRow& entry, QWidget* control, const WindowFonts& 
   control->setObjectName(QLatin1String(entry.name));
   if (entry.font != F::Inherited) control->setFont(fonts.For(entry.font));
   if (entry.hand) control->setCursor(Qt::PointingHandCursor);
-  if (entry.accessible != nullptr) control->setAccessibleName(QString::fromUtf8(entry.accessible));
+  if (entry.accessible != nullptr) control->setAccessibleName(Tr(entry.accessible));
   if (entry.kind == K::Label) {
     // Labels grow to the right from their position.
     control->move(kBorder + entry.place.left(), kBorder + entry.place.top());
-    SetLabelCaption(static_cast<QLabel*>(control), QString::fromUtf8(entry.text));
+    SetLabelCaption(static_cast<QLabel*>(control), Tr(entry.text));
     SetColour(control, QPalette::WindowText, entry.ink);
   } else {
     control->setGeometry(entry.place.translated(kBorder, kBorder));
@@ -336,7 +343,7 @@ void BuildMenu(QMainWindow* window, ControlTable& controls) {
   QMenuBar* bar = window->menuBar();
   QMenu* menu = nullptr;
   for (const MenuRow& entry : kMenu) {
-    const QString caption = QString::fromUtf8(entry.caption);
+    const QString caption = Tr(entry.caption);
     QObject* item = nullptr;
     ControlRole role;
     if (entry.kind == M::Bar) {

@@ -1,0 +1,65 @@
+#include "app/main_window/translation.h"
+
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QSettings>
+#include <QTranslator>
+
+#include "common/translatable.h"
+
+namespace trimmora::app {
+
+namespace {
+
+constexpr char kLanguageKey[] = "language";
+constexpr char kTranslatorName[] = "trimmora-translation";
+
+Language in_use = Language::German;
+
+void Install(QCoreApplication& app, const QLocale& locale, const QString& name, const QString& folder) {
+  auto* translator = new QTranslator(&app);
+  translator->setObjectName(QLatin1String(kTranslatorName));
+  if (translator->load(locale, name, QStringLiteral("_"), folder)) {
+    QCoreApplication::installTranslator(translator);
+  } else {
+    delete translator;
+  }
+}
+
+}  // namespace
+
+QString Tr(const char* german) { return QCoreApplication::translate(kTextContext, german); }
+
+Language ChosenLanguage(std::optional<Language> option) {
+  if (option) return *option;
+  if (const std::optional<Language> kept =
+          LanguageNamed(QSettings().value(QLatin1String(kLanguageKey)).toString().toStdString())) {
+    return *kept;
+  }
+  return LanguageFromEnvironment();
+}
+
+void RememberLanguage(Language language) {
+  QSettings().setValue(QLatin1String(kLanguageKey), QString::fromLatin1(LanguageCode(language)));
+}
+
+Language LanguageInUse() { return in_use; }
+
+void UseLanguage(QCoreApplication& app, Language language) {
+  for (QTranslator* old : app.findChildren<QTranslator*>(QLatin1String(kTranslatorName), Qt::FindDirectChildrenOnly)) {
+    QCoreApplication::removeTranslator(old);
+    delete old;
+  }
+  in_use = language;
+  if (language == Language::German) {
+    // Qt's own dialogs (files, printer) and the command-line help speak
+    // German like the rest of the program where Qt's translations are
+    // installed; English is Qt's own language.
+    Install(app, QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    return;
+  }
+  Install(app, QLocale(QLocale::English), QStringLiteral("trimmora"), QStringLiteral(":/i18n"));
+}
+
+}  // namespace trimmora::app

@@ -1,0 +1,106 @@
+// The window's language: German as written unless English is asked for (by
+// `--lang`, the menu's choice kept in the settings, or the environment);
+// in English the main window's menus, captions and headings hold no German.
+#include <QMenuBar>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include "app/main_window/command_line.h"
+#include "app/main_window/translation.h"
+#include "window_fixture.h"
+
+namespace {
+
+using trimmora::Language;
+using trimmora::app::ChosenLanguage;
+using trimmora::app::MenuCommand;
+using trimmora::app::ReadCommandLine;
+using trimmora::app::UseLanguage;
+
+// German words of the main window's own texts before a calculation.
+const char* const kGermanWords[] = {"Datei",    "Ansicht", "Hilfe",    "Rechnen",    "Flügel",    "Höhenleitwerk",
+                                    "Wurzel",   "Knick",   "Endrippe", "Spannweite", "Profil",    "Schwerpunkt",
+                                    "Ergebnis", "nach ",   "Anzahl",   "Fläche",     "Streckung", "Neutralpunkt"};
+
+class WindowLanguageTest : public QObject, public trimmora::app::test::WindowFixture {
+  Q_OBJECT
+
+ private:
+  QStringList MenuCaptions() const {
+    QStringList captions;
+    for (QAction* a : window_->menuBar()->actions()) captions << a->text();
+    return captions;
+  }
+  // Every text the main window shows before a calculation: labels, buttons,
+  // menu entries, table cells, accessible names, the title.
+  QStringList ShownTexts() const {
+    QStringList texts{window_->windowTitle()};
+    for (QWidget* w : window_->findChildren<QWidget*>()) {
+      texts << w->accessibleName();
+      if (auto* label = qobject_cast<QLabel*>(w)) texts << label->text();
+      if (auto* button = qobject_cast<QAbstractButton*>(w)) texts << button->text();
+      if (auto* grid = qobject_cast<QTableWidget*>(w)) {
+        for (int r = 0; r < grid->rowCount(); ++r)
+          for (int c = 0; c < grid->columnCount(); ++c)
+            if (QTableWidgetItem* item = grid->item(r, c)) texts << item->text();
+      }
+    }
+    for (QAction* a : window_->findChildren<QAction*>()) texts << a->text();
+    return texts;
+  }
+
+ private slots:
+  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+  void cleanup() {
+    CloseWindow();
+    UseLanguage(*qApp, Language::German);
+    QSettings().remove(QStringLiteral("language"));
+  }
+
+  void germanAsWritten() {
+    OpenWindow();
+    QCOMPARE(MenuCaptions().join(QLatin1Char('|')), QStringLiteral("Datei|Ansicht|Info|Hilfe"));
+    QCOMPARE(Button(trimmora::app::WindowButton::Run)->text(), QStringLiteral("Rechnen"));
+  }
+
+  void englishHoldsNoGermanWord() {
+    UseLanguage(*qApp, Language::English);
+    OpenWindow();
+    QCOMPARE(MenuCaptions().join(QLatin1Char('|')), QStringLiteral("File|View|About|Help"));
+    QCOMPARE(Button(trimmora::app::WindowButton::Run)->text(), QStringLiteral("Calculate"));
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Calculate CG and decalage"));
+    for (const QString& text : ShownTexts()) {
+      for (const char* word : kGermanWords) {
+        QVERIFY2(!text.contains(QString::fromUtf8(word)), qPrintable(text + QStringLiteral(" holds ") + word));
+      }
+    }
+  }
+
+  // The menu keeps the choice for the next start; `--lang` goes before it,
+  // the settings before the environment.
+  void choiceOfLanguage() {
+    OpenWindow();
+    Trigger(MenuCommand::LanguageEnglish);
+    QCOMPARE(prompts_->messages.last(), QStringLiteral("Trimmora speaks English from its next start."));
+    QCOMPARE(ChosenLanguage(std::nullopt), Language::English);
+    QCOMPARE(ChosenLanguage(Language::German), Language::German);
+    Trigger(MenuCommand::LanguageGerman);
+    QCOMPARE(prompts_->messages.last(), QStringLiteral("Trimmora spricht ab dem nächsten Start Deutsch."));
+    QCOMPARE(ChosenLanguage(std::nullopt), Language::German);
+
+    const auto line = [](const QStringList& args) { return ReadCommandLine(QStringList{"trimmora"} + args); };
+    QCOMPARE(line({"--lang", "en"}).language, std::optional<Language>(Language::English));
+    QCOMPARE(line({"--lang=de", "m.dam"}).language, std::optional<Language>(Language::German));
+    QCOMPARE(line({}).language, std::optional<Language>());
+    const auto wrong = line({"--lang", "fr"});
+    QVERIFY(wrong.exit_now);
+    QCOMPARE(wrong.exit_code, 2);
+    QVERIFY(wrong.output.contains(QStringLiteral("--lang kennt nur de und en")));
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) { return trimmora::app::test::RunWindowTests<WindowLanguageTest>(argc, argv); }
+
+#include "window_language_test.moc"
