@@ -6,17 +6,18 @@
 #include "calc/calculation_steps.h"
 #include "calc/result_sheet.h"
 #include "calc/sheet_layout.h"
+#include "common/translatable.h"
 #include "common/work_counters.h"
 
 namespace trimmora {
 
 namespace {
 
-constexpr const char* kInputError = "Fehler bei den Eingabewerten!";
+constexpr const char* kInputError = QT_TRANSLATE_NOOP("Trimmora", "Fehler bei den Eingabewerten!");
 
 void Show(CalcResult& result, SheetAccess& sheet, const char* message) {
   result.message = message;
-  sheet.ShowMessage(message);
+  sheet.ShowMessage(Translated(message));
 }
 
 }  // namespace

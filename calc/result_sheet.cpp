@@ -3,12 +3,15 @@
 #include "calc/sheet_layout.h"
 #include "calc/stability_margins.h"
 #include "common/fixed_format.h"
+#include "common/translatable.h"
 
 namespace trimmora {
 
 namespace {
 
-std::string CgHeading(int percent) { return "Schwerpkt bei " + PercentText(percent); }
+std::string CgHeading(int percent) {
+  return Translated(QT_TRANSLATE_NOOP("Trimmora", "Schwerpkt bei ")) + PercentText(percent);
+}
 
 void WriteColumn(const SurfaceResult& s, int col, SheetAccess& sheet) {
   const float values[] = {s.area, s.mac, s.aspect_ratio, s.neutral_point};
@@ -33,8 +36,8 @@ void WriteTailplaneGeometry(const CalcResult& result, SheetAccess& sheet) {
 }
 
 void WriteRelativeTailArea(const CalcResult& result, SheetAccess& sheet) {
-  sheet.SetLabel(ResultLabel::RelativeTailArea,
-                 "Relative Fläche HLW = " + FormatFixed(*result.relative_tail_area, 4, 1) + "%");
+  sheet.SetLabel(ResultLabel::RelativeTailArea, Translated(QT_TRANSLATE_NOOP("Trimmora", "Relative Fläche HLW = ")) +
+                                                    FormatFixed(*result.relative_tail_area, 4, 1) + "%");
 }
 
 void WriteNpBlock(const CalcResult& r, SheetAccess& sheet) {
@@ -53,7 +56,7 @@ void WriteNpBlock(const CalcResult& r, SheetAccess& sheet) {
   }
   // A flying wing: the wing's own neutral point, the CG beside it only.
   const CgRow& row = block.rows[0];
-  sheet.SetLabel(ResultLabel::FlyingWingFlag, "( Nurflügel )");
+  sheet.SetLabel(ResultLabel::FlyingWingFlag, Translated(QT_TRANSLATE_NOOP("Trimmora", "( Nurflügel )")));
   sheet.SetLabel(ResultLabel::NpSchenk, FormatFixed(row.neutral_point, 6, 2));
   sheet.SetLabel(ResultLabel::CgFirstSchenk, CgPositionText(row.position[0]));
   sheet.SetLabel(ResultLabel::CgSecondSchenk, CgPositionText(row.position[1]));

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "common/fixed_format.h"
+#include "common/translatable.h"
 
 namespace trimmora {
 
@@ -17,7 +18,8 @@ std::string StationName(int row) {
 }
 
 std::string CountTooLargeMessage(Grid planform) {
-  return "Anzahl der Trapeze max. " + std::to_string(MaxTrapezoids(planform));
+  return Translated(QT_TRANSLATE_NOOP("Trimmora", "Anzahl der Trapeze max. ")) +
+         std::to_string(MaxTrapezoids(planform));
 }
 
 const char* PlanformColumnHeading(int col) {

@@ -48,7 +48,7 @@ constexpr int MaxTrapezoids(Grid planform) { return LastStationRow(planform) - 1
 constexpr bool StationRowShown(int count, int row) { return row <= count + 1; }
 // The message for a count that is missing or below 1, and for one above
 // MaxTrapezoids ("Anzahl der Trapeze max. 4").
-inline constexpr const char* kCountTooSmallMessage = "Anzahl der Trapeze min. 1";
+inline constexpr const char* kCountTooSmallMessage = QT_TRANSLATE_NOOP("Trimmora", "Anzahl der Trapeze min. 1");
 std::string CountTooLargeMessage(Grid planform);
 
 // The longest text an entry of the sheet holds in a native model file, in

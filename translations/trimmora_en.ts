@@ -243,5 +243,113 @@
         <source>Stabi</source>
         <translation>SM</translation>
     </message>
+    <message>
+        <source>Programmsymbol</source>
+        <translation>Program icon</translation>
+    </message>
+    <message>
+        <source>Programm: die Trimmora-Entwicklergruppe</source>
+        <translation>Program: the Trimmora developers</translation>
+    </message>
+    <message>
+        <source>Kontakt: Fragen, Fehlerberichte und Wünsche bitte über die Projektseite von Trimmora an die Entwickler richten.</source>
+        <translation>Contact: please send questions, bug reports and wishes to the developers through Trimmora's project page.</translation>
+    </message>
+    <message>
+        <source>Profildatei(*.dat)|*.dat|Profildatei(*.koo)|*.koo|Profildatei(*.pro)|*.pro</source>
+        <translation>Airfoil file(*.dat)|*.dat|Airfoil file(*.koo)|*.koo|Airfoil file(*.pro)|*.pro</translation>
+    </message>
+    <message>
+        <source>Unerwarteter Fehler.</source>
+        <translation>Unexpected error.</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Profildaten !
+Bitte Konventionen für
+Profildateien beachten.</source>
+        <translation>Faulty airfoil data!
+Please follow the conventions
+for airfoil files.</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>Eine Modelldatei (.dam) kann Schränkung, Profile der Stationen, die Höhe des Höhenleitwerks und das Ziel-ca nicht aufnehmen.</source>
+        <translation>A model file (.dam) cannot hold twist, the stations' airfoils, the tailplane's height and the target CL.</translation>
+    </message>
+    <message>
+        <source>Ein Trimmora-Modell (.trimmora) behält sie. In der .dam-Datei gehen sie verloren.</source>
+        <translation>A Trimmora model (.trimmora) keeps them. In the .dam file they are lost.</translation>
+    </message>
+    <message>
+        <source>Als .trimmora speichern…</source>
+        <translation>Save as .trimmora…</translation>
+    </message>
+    <message>
+        <source>Trotzdem als .dam speichern</source>
+        <translation>Save as .dam anyway</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>XFOIL rechnet das Profil bei Re </source>
+        <translation>XFOIL is computing the airfoil at Re </translation>
+    </message>
+    <message>
+        <source>Viskose Werte</source>
+        <translation>Viscous values</translation>
+    </message>
+    <message>
+        <source>Dünne Werte</source>
+        <translation>Thin-airfoil values</translation>
+    </message>
+    <message>
+        <source>Sollen die Änderungen am Modell gespeichert werden?</source>
+        <translation>Save the changes to the model?</translation>
+    </message>
+    <message>
+        <source>Ohne Speichern gehen die Änderungen verloren.</source>
+        <translation>Without saving, the changes are lost.</translation>
+    </message>
+    <message>
+        <source>Nicht speichern</source>
+        <translation>Don't save</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Modelldatei(*.dam)|*.dam|Trimmora-Modell(*.trimmora)|*.trimmora</source>
+        <translation>Model file(*.dam)|*.dam|Trimmora model(*.trimmora)|*.trimmora</translation>
+    </message>
+    <message>
+        <source>Anzahl der Trapeze min. 1</source>
+        <translation>Number of panels at least 1</translation>
+    </message>
+    <message>
+        <source>Anzahl der Trapeze max. </source>
+        <translation>Number of panels at most </translation>
+    </message>
+    <message>
+        <source>Schwerpkt bei </source>
+        <translation>CG at </translation>
+    </message>
+    <message>
+        <source>Relative Fläche HLW = </source>
+        <translation>Relative tailplane area = </translation>
+    </message>
+    <message>
+        <source>( Nurflügel )</source>
+        <translation>( Flying wing )</translation>
+    </message>
+    <message>
+        <source>Fehler bei den Eingabewerten!</source>
+        <translation>Error in the inputs!</translation>
+    </message>
 </context>
 </TS>

@@ -55,7 +55,7 @@ QLabel* PlaceLabel(QWidget* parent, const char* name, int x, int y, const QStrin
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("AboutBox1"));
-  setWindowTitle(QStringLiteral("Info"));
+  setWindowTitle(QCoreApplication::translate("Trimmora", "Info"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setModal(false);
   setFixedSize(298, 213);
@@ -76,7 +76,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   icon->setGeometry(8, 8, 65, 57);
   icon->setPixmap(ProgramIconPixmap(128));
   icon->setScaledContents(true);
-  icon->setAccessibleName(QStringLiteral("Programmsymbol"));
+  icon->setAccessibleName(QCoreApplication::translate("Trimmora", "Programmsymbol"));
 
   QFont product = WindowFont(13);
   product.setUnderline(true);
@@ -86,9 +86,11 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   name->setPalette(blue);
   PlaceLabel(panel, "Version", 88, 40, QStringLiteral("Version 3.0  (12/2001)"), font);
 
-  PlaceLabel(panel, "Author", 8, 80, QStringLiteral("Programm: die Trimmora-Entwicklergruppe"), font);
-  auto* contact = new QLabel(QStringLiteral("Kontakt: Fragen, Fehlerberichte und Wünsche bitte über die "
-                                            "Projektseite von Trimmora an die Entwickler richten."),
+  PlaceLabel(panel, "Author", 8, 80, QCoreApplication::translate("Trimmora", "Programm: die Trimmora-Entwicklergruppe"),
+             font);
+  auto* contact = new QLabel(QCoreApplication::translate("Trimmora",
+                                                         "Kontakt: Fragen, Fehlerberichte und Wünsche bitte über die "
+                                                         "Projektseite von Trimmora an die Entwickler richten."),
                              panel);
   contact->setObjectName(QStringLiteral("Contact"));
   contact->setFont(font);

@@ -24,7 +24,8 @@
 namespace trimmora::app {
 
 QString AirfoilFileFilter() {
-  return QStringLiteral("Profildatei(*.dat)|*.dat|Profildatei(*.koo)|*.koo|Profildatei(*.pro)|*.pro");
+  return QCoreApplication::translate("Trimmora",
+                                     "Profildatei(*.dat)|*.dat|Profildatei(*.koo)|*.koo|Profildatei(*.pro)|*.pro");
 }
 
 std::string LocalPath(const QString& name) { return QFile::encodeName(name).toStdString(); }
@@ -75,12 +76,13 @@ void ShowCurrentError(UiPrompts& prompts) {
   } catch (const std::exception& error) {
     prompts.ShowError(QString::fromStdString(ErrorBoxText(error)));
   } catch (...) {
-    prompts.ShowError(QStringLiteral("Unerwarteter Fehler."));
+    prompts.ShowError(QCoreApplication::translate("Trimmora", "Unerwarteter Fehler."));
   }
 }
 
 QString AirfoilWarningText() {
-  return QStringLiteral("Fehlerhafte Profildaten !\nBitte Konventionen für\nProfildateien beachten.");
+  return QCoreApplication::translate("Trimmora",
+                                     "Fehlerhafte Profildaten !\nBitte Konventionen für\nProfildateien beachten.");
 }
 
 namespace {
@@ -221,7 +223,7 @@ void QtUiPrompts::ShowError(const QString& text) {
 
 void QtUiPrompts::ShowAirfoilWarning() {
   // The warning has no owner window.
-  RunBox(nullptr, QMessageBox::Warning, QStringLiteral("Problem"), AirfoilWarningText(), true);
+  RunBox(nullptr, QMessageBox::Warning, QCoreApplication::translate("Trimmora", "Problem"), AirfoilWarningText(), true);
 }
 
 bool QtUiPrompts::GetOpenFileName(FileDialogSettings& settings) {
@@ -250,24 +252,26 @@ bool QtUiPrompts::GetSaveFileName(FileDialogSettings& settings) {
 }
 
 bool QtUiPrompts::ChooseDrawingPrinter(QWidget* parent, QPrinter& printer) {
-  return ChoosePrinter(printer, parent, QStringLiteral("Drucken"));
+  return ChoosePrinter(printer, parent, QCoreApplication::translate("Trimmora", "Drucken"));
 }
 
 bool QtUiPrompts::PrinterSetup(QPrinter& printer) {
-  return ChoosePrinter(printer, owner_, QStringLiteral("Drucker einstellen"));
+  return ChoosePrinter(printer, owner_, QCoreApplication::translate("Trimmora", "Drucker einstellen"));
 }
 
 DamSaveAnswer QtUiPrompts::AskSaveAsDam() {
   QMessageBox box(QMessageBox::Warning, QStringLiteral("Trimmora"),
-                  QStringLiteral("Eine Modelldatei (.dam) kann Schränkung, Profile der Stationen, die Höhe des "
-                                 "Höhenleitwerks und das Ziel-ca nicht aufnehmen."),
+                  QCoreApplication::translate("Trimmora",
+                                              "Eine Modelldatei (.dam) kann Schränkung, Profile der Stationen, "
+                                              "die Höhe des Höhenleitwerks und das Ziel-ca nicht aufnehmen."),
                   QMessageBox::NoButton, owner_);
-  box.setInformativeText(
-      QStringLiteral("Ein Trimmora-Modell (.trimmora) behält sie. In der .dam-Datei gehen sie "
-                     "verloren."));
-  QPushButton* native = box.addButton(QStringLiteral("Als .trimmora speichern…"), QMessageBox::AcceptRole);
-  QPushButton* dam = box.addButton(QStringLiteral("Trotzdem als .dam speichern"), QMessageBox::DestructiveRole);
-  QPushButton* cancel = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+  box.setInformativeText(QCoreApplication::translate(
+      "Trimmora", "Ein Trimmora-Modell (.trimmora) behält sie. In der .dam-Datei gehen sie verloren."));
+  QPushButton* native =
+      box.addButton(QCoreApplication::translate("Trimmora", "Als .trimmora speichern…"), QMessageBox::AcceptRole);
+  QPushButton* dam = box.addButton(QCoreApplication::translate("Trimmora", "Trotzdem als .dam speichern"),
+                                   QMessageBox::DestructiveRole);
+  QPushButton* cancel = box.addButton(QCoreApplication::translate("Trimmora", "Abbrechen"), QMessageBox::RejectRole);
   AskModally(box, native, cancel);
   if (box.clickedButton() == native) return DamSaveAnswer::SaveNative;
   if (box.clickedButton() == dam) return DamSaveAnswer::SaveDam;
@@ -276,9 +280,9 @@ DamSaveAnswer QtUiPrompts::AskSaveAsDam() {
 
 std::optional<AirfoilAnswer> QtUiPrompts::RunXfoil(const AirfoilQuestion& question) {
   AirfoilRunner runner;
-  QProgressDialog progress(QStringLiteral("XFOIL rechnet das Profil bei Re ") +
+  QProgressDialog progress(QCoreApplication::translate("Trimmora", "XFOIL rechnet das Profil bei Re ") +
                                QString::fromStdString(ShortestText(question.re)) + QStringLiteral(" …"),
-                           QStringLiteral("Abbrechen"), 0, 0, owner_);
+                           QCoreApplication::translate("Trimmora", "Abbrechen"), 0, 0, owner_);
   progress.setWindowTitle(QStringLiteral("Trimmora"));
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(300);
@@ -300,19 +304,22 @@ std::optional<AirfoilAnswer> QtUiPrompts::RunXfoil(const AirfoilQuestion& questi
 
 bool QtUiPrompts::AskTakeViscous(const QString& text) {
   QMessageBox box(QMessageBox::Question, QStringLiteral("Trimmora"), text, QMessageBox::NoButton, owner_);
-  QPushButton* viscous = box.addButton(QStringLiteral("Viskose Werte"), QMessageBox::AcceptRole);
-  QPushButton* thin = box.addButton(QStringLiteral("Dünne Werte"), QMessageBox::RejectRole);
+  QPushButton* viscous =
+      box.addButton(QCoreApplication::translate("Trimmora", "Viskose Werte"), QMessageBox::AcceptRole);
+  QPushButton* thin = box.addButton(QCoreApplication::translate("Trimmora", "Dünne Werte"), QMessageBox::RejectRole);
   AskModally(box, viscous, thin);
   return box.clickedButton() == viscous;
 }
 
 SaveChangesAnswer QtUiPrompts::AskSaveChanges() {
   QMessageBox box(QMessageBox::Warning, QStringLiteral("Trimmora"),
-                  QStringLiteral("Sollen die Änderungen am Modell gespeichert werden?"), QMessageBox::NoButton, owner_);
-  box.setInformativeText(QStringLiteral("Ohne Speichern gehen die Änderungen verloren."));
-  QPushButton* save = box.addButton(QStringLiteral("Speichern"), QMessageBox::AcceptRole);
-  QPushButton* discard = box.addButton(QStringLiteral("Nicht speichern"), QMessageBox::DestructiveRole);
-  QPushButton* cancel = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+                  QCoreApplication::translate("Trimmora", "Sollen die Änderungen am Modell gespeichert werden?"),
+                  QMessageBox::NoButton, owner_);
+  box.setInformativeText(QCoreApplication::translate("Trimmora", "Ohne Speichern gehen die Änderungen verloren."));
+  QPushButton* save = box.addButton(QCoreApplication::translate("Trimmora", "Speichern"), QMessageBox::AcceptRole);
+  QPushButton* discard =
+      box.addButton(QCoreApplication::translate("Trimmora", "Nicht speichern"), QMessageBox::DestructiveRole);
+  QPushButton* cancel = box.addButton(QCoreApplication::translate("Trimmora", "Abbrechen"), QMessageBox::RejectRole);
   AskModally(box, save, cancel);
   if (box.clickedButton() == save) return SaveChangesAnswer::Save;
   if (box.clickedButton() == discard) return SaveChangesAnswer::Discard;
@@ -320,14 +327,14 @@ SaveChangesAnswer QtUiPrompts::AskSaveChanges() {
 }
 
 std::optional<QString> QtUiPrompts::GetDrawingFileName(QWidget* parent, const QStringList& filters, QString& filter) {
-  const QString name = QFileDialog::getSaveFileName(parent, QStringLiteral("Speichern unter"), QString(),
-                                                    filters.join(QStringLiteral(";;")), &filter);
+  const QString name = QFileDialog::getSaveFileName(parent, QCoreApplication::translate("Trimmora", "Speichern unter"),
+                                                    QString(), filters.join(QStringLiteral(";;")), &filter);
   if (name.isEmpty()) return std::nullopt;
   return name;
 }
 
 void QtUiPrompts::ShowDrawingError(QWidget* parent, const QString& text) {
-  QMessageBox::critical(parent, QStringLiteral("Fehler"), text);
+  QMessageBox::critical(parent, QCoreApplication::translate("Trimmora", "Fehler"), text);
 }
 
 }  // namespace trimmora::app

@@ -51,6 +51,8 @@ void UseLanguage(QCoreApplication& app, Language language) {
     delete old;
   }
   in_use = language;
+  SetTextTranslation(language == Language::German ? TextTranslation()
+                                                  : [](const char* german) { return Tr(german).toStdString(); });
   if (language == Language::German) {
     // Qt's own dialogs (files, printer) and the command-line help speak
     // German like the rest of the program where Qt's translations are

@@ -33,7 +33,10 @@ const QString kOpenFilter = QStringLiteral(
     "Modelldateien(*.dam;*.trimmora)|*.dam;*.trimmora|Modelldatei(*.dam)|*.dam|Trimmora-Modell(*.trimmora)|*.trimmora|"
     "Alle Dateien(*.*)|*.*");
 // The entries of the save filter, in the order of ModelFileKind.
-const QString kSaveFilter = QStringLiteral("Modelldatei(*.dam)|*.dam|Trimmora-Modell(*.trimmora)|*.trimmora");
+// Translated when asked for, after the program's language is installed.
+QString SaveFilter() {
+  return QCoreApplication::translate("Trimmora", "Modelldatei(*.dam)|*.dam|Trimmora-Modell(*.trimmora)|*.trimmora");
+}
 int SaveFilterIndex(ModelFileKind kind) { return kind == ModelFileKind::Native ? 2 : 1; }
 
 // Values a ".dam" file loses: everything beyond the sheet but the weighing,
@@ -271,7 +274,7 @@ ModelFileKind WindowCommands::KindToOffer() const {
 
 bool WindowCommands::SaveWithDialog(ModelFileKind picked) {
   FileDialogSettings& dialog = dialogs_.model_save;
-  dialog.filter = kSaveFilter;
+  dialog.filter = SaveFilter();
   dialog.filter_index = SaveFilterIndex(picked);
   dialog.default_ext = FilterExtension(dialog.filter, dialog.filter_index);
   if (!prompts_.GetSaveFileName(dialog)) return false;

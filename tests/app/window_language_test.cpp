@@ -69,11 +69,23 @@ class WindowLanguageTest : public QObject, public trimmora::app::test::WindowFix
     QCOMPARE(MenuCaptions().join(QLatin1Char('|')), QStringLiteral("File|View|About|Help"));
     QCOMPARE(Button(trimmora::app::WindowButton::Run)->text(), QStringLiteral("Calculate"));
     QCOMPARE(window_->windowTitle(), QStringLiteral("Calculate CG and decalage"));
-    for (const QString& text : ShownTexts()) {
-      for (const char* word : kGermanWords) {
-        QVERIFY2(!text.contains(QString::fromUtf8(word)), qPrintable(text + QStringLiteral(" holds ") + word));
+    const auto expect_english = [this] {
+      for (const QString& text : ShownTexts()) {
+        for (const char* word : kGermanWords) {
+          QVERIFY2(!text.contains(QString::fromUtf8(word)), qPrintable(text + QStringLiteral(" holds ") + word));
+        }
       }
+    };
+    expect_english();
+    // What the calculation writes, for a tailed model and a flying wing; the
+    // numbers keep their point.
+    for (const char* name : {"thermik4.dam", "nurfluegel.dam"}) {
+      window_->OpenModelFile(QStringLiteral(TRIMMORA_EXAMPLES "/") + QLatin1String(name));
+      PressRechnen();
+      expect_english();
     }
+    QVERIFY(prompts_->messages.isEmpty());
+    QVERIFY(ShownTexts().contains(QStringLiteral("( Flying wing )")));
   }
 
   // The menu keeps the choice for the next start; `--lang` goes before it,
