@@ -6,6 +6,7 @@
 #include "calc/sheet_layout.h"
 #include "calc/stability_margins.h"
 #include "common/fixed_format.h"
+#include "common/translatable.h"
 
 namespace trimmora::balance {
 
@@ -29,11 +30,13 @@ std::string EntryProblem(const BalanceEntries& e) {
       {e.ballast_position, SetupValue::BallastPosition, false},
   };
   for (const auto& entry : entries) {
-    if (entry.needed && !entry.value) return std::string(RangeOf(entry.which).name) + " fehlt";
+    if (entry.needed && !entry.value) {
+      return TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "%1 fehlt"), {Translated(RangeOf(entry.which).name)});
+    }
   }
   for (const auto& entry : entries) {
     if (entry.value && !InRange(entry.which, *entry.value)) {
-      return std::string(RangeOf(entry.which).name) + " " + ShortestText(*entry.value) + " " +
+      return Translated(RangeOf(entry.which).name) + " " + ShortestText(*entry.value) + " " +
              OutOfRangeText(entry.which);
     }
   }
@@ -42,8 +45,9 @@ std::string EntryProblem(const BalanceEntries& e) {
   for (const auto& entry : entries) {
     const bool reading = entry.which == SetupValue::FrontReading || entry.which == SetupValue::RearReading;
     if (reading && *entry.value < 0) {
-      return std::string(RangeOf(entry.which).name) + " " + ShortestText(*entry.value) +
-             " g: eine Waage, auf der das Modell liegt, zeigt nicht weniger als 0 g";
+      return TranslatedFormat(
+          QT_TRANSLATE_NOOP("Trimmora", "%1 %2 g: eine Waage, auf der das Modell liegt, zeigt nicht weniger als 0 g"),
+          {Translated(RangeOf(entry.which).name), ShortestText(*entry.value)});
     }
   }
   return "";
@@ -79,27 +83,37 @@ std::vector<Margin> MarginsOf(double cg, const NeutralPoints& p) {
 void SizeBallast(double mass, double cg, double target, double position, Weighing& w) {
   if (cg == target) {
     w.ballast = Ballast{position, 0};
-    w.notes.push_back("Der Schwerpunkt liegt schon im Ziel; es braucht keinen Ballast.");
+    w.notes.push_back(
+        Translated(QT_TRANSLATE_NOOP("Trimmora", "Der Schwerpunkt liegt schon im Ziel; es braucht keinen Ballast.")));
     return;
   }
   if (position == target) {
-    w.notes.push_back("Ballast genau im Ziel-Schwerpunkt (" + Mm(target) + ") verschiebt den Schwerpunkt nicht.");
+    w.notes.push_back(TranslatedFormat(
+        QT_TRANSLATE_NOOP("Trimmora", "Ballast genau im Ziel-Schwerpunkt (%1) verschiebt den Schwerpunkt nicht."),
+        {Mm(target)}));
     return;
   }
   const double lead = mass * (target - cg) / (position - target);
   if (lead > kMaxBallastShare * mass) {
-    w.notes.push_back("Ballast bei " + Mm(position) + " müsste mehr als " + std::to_string(kMaxBallastShare) +
-                      "-mal so schwer sein wie das Modell, um den Schwerpunkt auf " + Mm(target) +
-                      " zu bringen; so viel Blei trägt kein Modell: bitte Ziel-Schwerpunkt und Lage des Ballasts "
-                      "prüfen.");
+    w.notes.push_back(TranslatedFormat(
+        QT_TRANSLATE_NOOP("Trimmora",
+                          "Ballast bei %1 müsste mehr als %2-mal so schwer sein wie das Modell, um den Schwerpunkt "
+                          "auf %3 zu bringen; so viel Blei trägt kein Modell: bitte Ziel-Schwerpunkt und Lage des "
+                          "Ballasts prüfen."),
+        {Mm(position), std::to_string(kMaxBallastShare), Mm(target)}));
     return;
   }
   if (lead < 0) {
     w.ballast_wrong_side = true;
     const bool backwards = target > cg;
-    w.notes.push_back("Ballast bei " + Mm(position) + " verschöbe den Schwerpunkt vom Ziel weg: er muss " +
-                      (backwards ? "hinter" : "vor") + " dem Ziel-Schwerpunkt (" + Mm(target) + ") liegen, " +
-                      (backwards ? "zum Heck hin." : "zur Nase hin."));
+    w.notes.push_back(TranslatedFormat(
+        backwards ? QT_TRANSLATE_NOOP("Trimmora",
+                                      "Ballast bei %1 verschöbe den Schwerpunkt vom Ziel weg: er muss hinter dem "
+                                      "Ziel-Schwerpunkt (%2) liegen, zum Heck hin.")
+                  : QT_TRANSLATE_NOOP("Trimmora",
+                                      "Ballast bei %1 verschöbe den Schwerpunkt vom Ziel weg: er muss vor dem "
+                                      "Ziel-Schwerpunkt (%2) liegen, zur Nase hin."),
+        {Mm(position), Mm(target)}));
     return;
   }
   w.ballast = Ballast{position, lead};
@@ -110,7 +124,7 @@ void SizeBallast(double mass, double cg, double target, double position, Weighin
 const char* StabilityWords(Stability stability) {
   switch (stability) {
     case Stability::Stable:
-      return "stabil";
+      return QT_TRANSLATE_NOOP("Trimmora", "stabil");
     case Stability::BarelyStable:
       return kBarelyStableWords;
     case Stability::Unstable:
@@ -131,12 +145,13 @@ Weighing Weigh(const BalanceEntries& e, const NeutralPoints& points) {
   if (!w.error.empty()) return w;
   const double total = *e.front_mass + *e.rear_mass;
   if (!(total >= kMinModelMass)) {
-    w.error = "Die Summe der Anzeigen (" + ShortestText(total) + " g) muss mindestens " + ShortestText(kMinModelMass) +
-              " g sein";
+    w.error = TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "Die Summe der Anzeigen (%1 g) muss mindestens %2 g sein"),
+                               {ShortestText(total), ShortestText(kMinModelMass)});
     return w;
   }
   if (*e.front_position == *e.rear_position) {
-    w.error = "Beide Auflagen liegen an derselben Stelle; so lässt sich kein Schwerpunkt bestimmen";
+    w.error = Translated(QT_TRANSLATE_NOOP(
+        "Trimmora", "Beide Auflagen liegen an derselben Stelle; so lässt sich kein Schwerpunkt bestimmen"));
     return w;
   }
   const double cg = (*e.front_mass * *e.front_position + *e.rear_mass * *e.rear_position) / total;
@@ -151,8 +166,9 @@ Weighing Weigh(const BalanceEntries& e, const NeutralPoints& points) {
     w.target_is_default = w.target.has_value();
     if (!w.target)
       w.notes.push_back(
-          "Ohne Neutralpunkt des Wirbelgitters gibt es kein vorgeschlagenes Ziel; bitte einen Ziel-Schwerpunkt "
-          "eingeben.");
+          Translated(QT_TRANSLATE_NOOP("Trimmora",
+                                       "Ohne Neutralpunkt des Wirbelgitters gibt es kein vorgeschlagenes Ziel; "
+                                       "bitte einen Ziel-Schwerpunkt eingeben.")));
   }
   if (e.ballast_position && w.target) SizeBallast(total, cg, *w.target, *e.ballast_position, w);
   return w;

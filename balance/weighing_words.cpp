@@ -2,6 +2,7 @@
 
 #include "common/errors.h"
 #include "common/fixed_format.h"
+#include "common/translatable.h"
 
 namespace trimmora::balance {
 
@@ -17,19 +18,29 @@ WeighingWords WeighingWordsOf(const Weighing& w, const ModelNeutralPoints& point
   out.cg = w.cg ? Fixed(*w.cg) : "–";
   for (const Margin& m : w.margins) {
     out.margins.push_back({NpMethodCaption(m.method), Fixed(m.neutral_point), Fixed(m.mm), Fixed(m.percent),
-                           StabilityWords(m.stability), m.stability != Stability::Stable});
+                           Translated(StabilityWords(m.stability)), m.stability != Stability::Stable});
   }
   if (w.target) {
-    out.target = "Ziel-Schwerpunkt: " + Fixed(*w.target) + " mm";
+    out.target = TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "Ziel-Schwerpunkt: %1 mm"), {Fixed(*w.target)});
     if (w.target_is_default) {
       const int margin = points.points.flying_wing ? kDefaultFlyingWingTargetMargin : kDefaultTargetMargin;
-      out.target += " (Neutralpunkt des Wirbelgitters − " + std::to_string(margin) + " % der mittleren Flächentiefe)";
+      out.target += TranslatedFormat(
+          QT_TRANSLATE_NOOP("Trimmora", " (Neutralpunkt des Wirbelgitters − %1 % der mittleren Flächentiefe)"),
+          {std::to_string(margin)});
     }
   }
-  if (w.ballast) out.ballast = "Ballast: " + Fixed(w.ballast->mass) + " g bei " + Fixed(w.ballast->position) + " mm";
+  if (w.ballast) {
+    out.ballast = TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "Ballast: %1 g bei %2 mm"),
+                                   {Fixed(w.ballast->mass), Fixed(w.ballast->position)});
+  }
   if (!w.error.empty()) out.error = ErrorBoxText(w.error);
-  if (!points.problem.empty()) out.lattice_problem = "Kein Neutralpunkt des Wirbelgitters: " + points.problem;
-  if (!points.run_message.empty()) out.run_problem = "Rechnung: " + points.run_message;
+  if (!points.problem.empty()) {
+    out.lattice_problem =
+        Translated(QT_TRANSLATE_NOOP("Trimmora", "Kein Neutralpunkt des Wirbelgitters: ")) + points.problem;
+  }
+  if (!points.run_message.empty()) {
+    out.run_problem = Translated(QT_TRANSLATE_NOOP("Trimmora", "Rechnung: ")) + Translated(points.run_message.c_str());
+  }
   out.notes = w.notes;
   return out;
 }

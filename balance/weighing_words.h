@@ -8,13 +8,14 @@
 
 #include "balance/model_neutral_points.h"
 #include "balance/weighing.h"
+#include "common/translatable.h"
 
 namespace trimmora::balance {
 
 // Where the positions are measured, as every heading says it.
-inline constexpr const char* kPositionsFrom = "hinter der Nase der Wurzelrippe";
-inline constexpr const char* kMassWord = "Gesamtmasse";
-inline constexpr const char* kCgWord = "Schwerpunkt";
+inline constexpr const char* kPositionsFrom = QT_TRANSLATE_NOOP("Trimmora", "hinter der Nase der Wurzelrippe");
+inline constexpr const char* kMassWord = QT_TRANSLATE_NOOP("Trimmora", "Gesamtmasse");
+inline constexpr const char* kCgWord = QT_TRANSLATE_NOOP("Trimmora", "Schwerpunkt");
 
 struct MarginWords {
   std::string method;         // "Wirbelgitter", "nach Schenk", ...

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "common/translatable.h"
+
 namespace trimmora {
 
 enum class SetupValue {
@@ -31,42 +33,42 @@ enum class SetupValue {
 struct SetupValueRange {
   double low;
   double high;
-  const char* name;  // German, as the messages say it
+  const char* name;  // German, as the messages say it; marked for translation
   const char* unit;  // "Grad", "mm", "g" or ""
 };
 
 constexpr SetupValueRange RangeOf(SetupValue value) {
   switch (value) {
     case SetupValue::Twist:
-      return {-20, 20, "Schränkung", "Grad"};
+      return {-20, 20, QT_TRANSLATE_NOOP("Trimmora", "Schränkung"), "Grad"};
     case SetupValue::Cm0:
-      return {-0.5, 0.5, "Momentenbeiwert cm0", ""};
+      return {-0.5, 0.5, QT_TRANSLATE_NOOP("Trimmora", "Momentenbeiwert cm0"), ""};
     case SetupValue::A0:
-      return {-15, 15, "Nullauftriebswinkel a0", "Grad"};
+      return {-15, 15, QT_TRANSLATE_NOOP("Trimmora", "Nullauftriebswinkel a0"), "Grad"};
     case SetupValue::TailHeight:
-      return {-2000, 2000, "Höhe des Höhenleitwerks über dem Flügel", "mm"};
+      return {-2000, 2000, QT_TRANSLATE_NOOP("Trimmora", "Höhe des Höhenleitwerks über dem Flügel"), "mm"};
     case SetupValue::TargetCa:
-      return {0.05, 1.5, "Ziel-ca des Nurflügels", ""};
+      return {0.05, 1.5, QT_TRANSLATE_NOOP("Trimmora", "Ziel-ca des Nurflügels"), ""};
     case SetupValue::Dihedral:
-      return {-45, 45, "V-Form", "Grad"};
+      return {-45, 45, QT_TRANSLATE_NOOP("Trimmora", "V-Form"), "Grad"};
     case SetupValue::VTailAngle:
-      return {-60, 60, "V-Leitwerk", "Grad"};
+      return {-60, 60, QT_TRANSLATE_NOOP("Trimmora", "V-Leitwerk"), "Grad"};
     case SetupValue::FlightSpeed:
-      return {1, 100, "Fluggeschwindigkeit", "m/s"};
+      return {1, 100, QT_TRANSLATE_NOOP("Trimmora", "Fluggeschwindigkeit"), "m/s"};
     case SetupValue::Ncrit:
-      return {0.1, 20, "Ncrit", ""};
+      return {0.1, 20, QT_TRANSLATE_NOOP("Trimmora", "Ncrit"), ""};
     case SetupValue::FrontPosition:
-      return {-10000, 10000, "Lage der vorderen Auflage", "mm"};
+      return {-10000, 10000, QT_TRANSLATE_NOOP("Trimmora", "Lage der vorderen Auflage"), "mm"};
     case SetupValue::FrontReading:
-      return {-100000, 100000, "Anzeige der vorderen Waage", "g"};
+      return {-100000, 100000, QT_TRANSLATE_NOOP("Trimmora", "Anzeige der vorderen Waage"), "g"};
     case SetupValue::RearPosition:
-      return {-10000, 10000, "Lage der hinteren Auflage", "mm"};
+      return {-10000, 10000, QT_TRANSLATE_NOOP("Trimmora", "Lage der hinteren Auflage"), "mm"};
     case SetupValue::RearReading:
-      return {-100000, 100000, "Anzeige der hinteren Waage", "g"};
+      return {-100000, 100000, QT_TRANSLATE_NOOP("Trimmora", "Anzeige der hinteren Waage"), "g"};
     case SetupValue::TargetCg:
-      return {-10000, 10000, "Ziel-Schwerpunkt", "mm"};
+      return {-10000, 10000, QT_TRANSLATE_NOOP("Trimmora", "Ziel-Schwerpunkt"), "mm"};
     case SetupValue::BallastPosition:
-      return {-10000, 10000, "Lage des Ballasts", "mm"};
+      return {-10000, 10000, QT_TRANSLATE_NOOP("Trimmora", "Lage des Ballasts"), "mm"};
   }
   return {0, 0, "", ""};
 }

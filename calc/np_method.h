@@ -29,7 +29,7 @@ constexpr NpMethod MethodOf(NpEstimate estimate) {
 constexpr const char* NpMethodName(NpMethod method) {
   switch (method) {
     case NpMethod::Lattice:
-      return "Wirbelgitter";
+      return QT_TRANSLATE_NOOP("Trimmora", "Wirbelgitter");
     case NpMethod::Schenk:
       return "Schenk";
     case NpMethod::Altenkirch:
@@ -37,7 +37,7 @@ constexpr const char* NpMethodName(NpMethod method) {
     case NpMethod::Russow:
       return "Russow";
     case NpMethod::Wing:
-      return "Flügel";
+      return QT_TRANSLATE_NOOP("Trimmora", "Flügel");
   }
   return "";
 }

@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "common/fixed_format.h"
+#include "common/translatable.h"
 
 namespace trimmora {
 
@@ -40,8 +41,8 @@ inline constexpr MarginRange PreferredMargins(bool flying_wing) {
 
 // The words for a CG too far back: behind the neutral point (a margin of 0 or
 // less), or ahead of it by less than half the margin asked for.
-inline constexpr const char* kUnstableWords = "instabil";
-inline constexpr const char* kBarelyStableWords = "kaum stabil";
+inline constexpr const char* kUnstableWords = QT_TRANSLATE_NOOP("Trimmora", "instabil");
+inline constexpr const char* kBarelyStableWords = QT_TRANSLATE_NOOP("Trimmora", "kaum stabil");
 
 // The CG position for a margin of `percent` % of the wing's mean chord `mac`
 // ahead of the neutral point `np`, in mm behind the wing root leading edge:

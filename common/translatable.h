@@ -8,7 +8,9 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #ifndef QT_TRANSLATE_NOOP
 #define QT_TRANSLATE_NOOP(scope, x) x
@@ -26,5 +28,8 @@ void SetTextTranslation(TextTranslation translation);
 
 // A marked text in the language in use.
 std::string Translated(const char* german);
+// The same for a text with places %1 to %9, which take `args` in their
+// order wherever the translation puts them.
+std::string TranslatedFormat(const char* german, std::initializer_list<std::string_view> args);
 
 }  // namespace trimmora

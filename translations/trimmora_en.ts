@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>Kontakt: Fragen, Fehlerberichte und Wünsche bitte über die Projektseite von Trimmora an die Entwickler richten.</source>
-        <translation>Contact: please send questions, bug reports and wishes to the developers through Trimmora's project page.</translation>
+        <translation>Contact: please send questions, bug reports and wishes to the developers through Trimmora&apos;s project page.</translation>
     </message>
     <message>
         <source>Profildatei(*.dat)|*.dat|Profildatei(*.koo)|*.koo|Profildatei(*.pro)|*.pro</source>
@@ -277,7 +277,7 @@ for airfoil files.</translation>
     </message>
     <message>
         <source>Eine Modelldatei (.dam) kann Schränkung, Profile der Stationen, die Höhe des Höhenleitwerks und das Ziel-ca nicht aufnehmen.</source>
-        <translation>A model file (.dam) cannot hold twist, the stations' airfoils, the tailplane's height and the target CL.</translation>
+        <translation>A model file (.dam) cannot hold twist, the stations&apos; airfoils, the tailplane&apos;s height and the target CL.</translation>
     </message>
     <message>
         <source>Ein Trimmora-Modell (.trimmora) behält sie. In der .dam-Datei gehen sie verloren.</source>
@@ -317,7 +317,7 @@ for airfoil files.</translation>
     </message>
     <message>
         <source>Nicht speichern</source>
-        <translation>Don't save</translation>
+        <translation>Don&apos;t save</translation>
     </message>
     <message>
         <source>Fehler</source>
@@ -350,6 +350,234 @@ for airfoil files.</translation>
     <message>
         <source>Fehler bei den Eingabewerten!</source>
         <translation>Error in the inputs!</translation>
+    </message>
+    <message>
+        <source>Vordere Auflage, Lage [mm]</source>
+        <translation>Front support, position [mm]</translation>
+    </message>
+    <message>
+        <source>Vordere Waage [g]</source>
+        <translation>Front scale [g]</translation>
+    </message>
+    <message>
+        <source>Hintere Auflage, Lage [mm]</source>
+        <translation>Rear support, position [mm]</translation>
+    </message>
+    <message>
+        <source>Hintere Waage [g]</source>
+        <translation>Rear scale [g]</translation>
+    </message>
+    <message>
+        <source>Ziel-Schwerpunkt [mm]</source>
+        <translation>Target CG [mm]</translation>
+    </message>
+    <message>
+        <source>Ballast bei [mm]</source>
+        <translation>Ballast at [mm]</translation>
+    </message>
+    <message>
+        <source>Auswiegen</source>
+        <translation>Weighing</translation>
+    </message>
+    <message>
+        <source>Das Modell liegt auf zwei Waagen. Lagen in mm hinter der Nase der Wurzelrippe (davor negativ), Anzeigen in g.</source>
+        <translation>The model rests on two scales. Positions in mm behind the root rib&apos;s leading edge (negative ahead of it), readings in g.</translation>
+    </message>
+    <message>
+        <source>Gesamtmasse</source>
+        <translation>Total mass</translation>
+    </message>
+    <message>
+        <source>Schwerpunkt</source>
+        <translation>CG</translation>
+    </message>
+    <message>
+        <source>Stabilitätsmaß gegen die Neutralpunkte</source>
+        <translation>Static margin against the neutral points</translation>
+    </message>
+    <message>
+        <source>Neutralpunkt [mm]</source>
+        <translation>Neutral point [mm]</translation>
+    </message>
+    <message>
+        <source>Abstand [mm]</source>
+        <translation>Distance [mm]</translation>
+    </message>
+    <message>
+        <source>Stabilitätsmaß [% lµ]</source>
+        <translation>Static margin [% MAC]</translation>
+    </message>
+    <message>
+        <source>Bewertung</source>
+        <translation>Rating</translation>
+    </message>
+    <message>
+        <source>Ziel und Ballast</source>
+        <translation>Target and ballast</translation>
+    </message>
+    <message>
+        <source>Hinweise</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>%1: keine gültige Zahl.</source>
+        <translation>%1: not a valid number.</translation>
+    </message>
+    <message>
+        <source>Vorschlag %1</source>
+        <translation>Proposed %1</translation>
+    </message>
+    <message>
+        <source>Wirbelgitter</source>
+        <translation>Vortex lattice</translation>
+    </message>
+    <message>
+        <source>Schränkung</source>
+        <translation>Twist</translation>
+    </message>
+    <message>
+        <source>Momentenbeiwert cm0</source>
+        <translation>Moment coefficient cm0</translation>
+    </message>
+    <message>
+        <source>Nullauftriebswinkel a0</source>
+        <translation>Zero-lift angle a0</translation>
+    </message>
+    <message>
+        <source>Höhe des Höhenleitwerks über dem Flügel</source>
+        <translation>Height of the tailplane above the wing</translation>
+    </message>
+    <message>
+        <source>Ziel-ca des Nurflügels</source>
+        <translation>Target CL of the flying wing</translation>
+    </message>
+    <message>
+        <source>V-Form</source>
+        <translation>Dihedral</translation>
+    </message>
+    <message>
+        <source>V-Leitwerk</source>
+        <translation>V-tail</translation>
+    </message>
+    <message>
+        <source>Fluggeschwindigkeit</source>
+        <translation>Flight speed</translation>
+    </message>
+    <message>
+        <source>Ncrit</source>
+        <translation>Ncrit</translation>
+    </message>
+    <message>
+        <source>Lage der vorderen Auflage</source>
+        <translation>Position of the front support</translation>
+    </message>
+    <message>
+        <source>Anzeige der vorderen Waage</source>
+        <translation>Reading of the front scale</translation>
+    </message>
+    <message>
+        <source>Lage der hinteren Auflage</source>
+        <translation>Position of the rear support</translation>
+    </message>
+    <message>
+        <source>Anzeige der hinteren Waage</source>
+        <translation>Reading of the rear scale</translation>
+    </message>
+    <message>
+        <source>Ziel-Schwerpunkt</source>
+        <translation>Target CG</translation>
+    </message>
+    <message>
+        <source>Lage des Ballasts</source>
+        <translation>Position of the ballast</translation>
+    </message>
+    <message>
+        <source>liegt nicht zwischen %1 und %2</source>
+        <translation>is not between %1 and %2</translation>
+    </message>
+    <message>
+        <source>instabil</source>
+        <translation>unstable</translation>
+    </message>
+    <message>
+        <source>kaum stabil</source>
+        <translation>barely stable</translation>
+    </message>
+    <message>
+        <source>%1 fehlt</source>
+        <translation>%1 is missing</translation>
+    </message>
+    <message>
+        <source>%1 %2 g: eine Waage, auf der das Modell liegt, zeigt nicht weniger als 0 g</source>
+        <translation>%1 %2 g: a scale the model rests on shows no less than 0 g</translation>
+    </message>
+    <message>
+        <source>Der Schwerpunkt liegt schon im Ziel; es braucht keinen Ballast.</source>
+        <translation>The CG is already at the target; no ballast is needed.</translation>
+    </message>
+    <message>
+        <source>Ballast genau im Ziel-Schwerpunkt (%1) verschiebt den Schwerpunkt nicht.</source>
+        <translation>Ballast exactly at the target CG (%1) does not move the CG.</translation>
+    </message>
+    <message>
+        <source>Ballast bei %1 müsste mehr als %2-mal so schwer sein wie das Modell, um den Schwerpunkt auf %3 zu bringen; so viel Blei trägt kein Modell: bitte Ziel-Schwerpunkt und Lage des Ballasts prüfen.</source>
+        <translation>Ballast at %1 would have to weigh more than %2 times the model to bring the CG to %3; no model carries that much lead: please check the target CG and the ballast position.</translation>
+    </message>
+    <message>
+        <source>Ballast bei %1 verschöbe den Schwerpunkt vom Ziel weg: er muss hinter dem Ziel-Schwerpunkt (%2) liegen, zum Heck hin.</source>
+        <translation>Ballast at %1 would move the CG away from the target: it must lie behind the target CG (%2), towards the tail.</translation>
+    </message>
+    <message>
+        <source>Ballast bei %1 verschöbe den Schwerpunkt vom Ziel weg: er muss vor dem Ziel-Schwerpunkt (%2) liegen, zur Nase hin.</source>
+        <translation>Ballast at %1 would move the CG away from the target: it must lie ahead of the target CG (%2), towards the nose.</translation>
+    </message>
+    <message>
+        <source>stabil</source>
+        <translation>stable</translation>
+    </message>
+    <message>
+        <source>Die Summe der Anzeigen (%1 g) muss mindestens %2 g sein</source>
+        <translation>The readings must add up to at least %2 g (they add up to %1 g)</translation>
+    </message>
+    <message>
+        <source>Beide Auflagen liegen an derselben Stelle; so lässt sich kein Schwerpunkt bestimmen</source>
+        <translation>Both supports are at the same place; no CG can be found that way</translation>
+    </message>
+    <message>
+        <source>Ohne Neutralpunkt des Wirbelgitters gibt es kein vorgeschlagenes Ziel; bitte einen Ziel-Schwerpunkt eingeben.</source>
+        <translation>Without the vortex lattice&apos;s neutral point there is no proposed target; please enter a target CG.</translation>
+    </message>
+    <message>
+        <source>hinter der Nase der Wurzelrippe</source>
+        <translation>behind the root rib&apos;s leading edge</translation>
+    </message>
+    <message>
+        <source>Ziel-Schwerpunkt: %1 mm</source>
+        <translation>Target CG: %1 mm</translation>
+    </message>
+    <message>
+        <source> (Neutralpunkt des Wirbelgitters − %1 % der mittleren Flächentiefe)</source>
+        <translation> (vortex lattice neutral point − %1 % of the MAC)</translation>
+    </message>
+    <message>
+        <source>Ballast: %1 g bei %2 mm</source>
+        <translation>Ballast: %1 g at %2 mm</translation>
+    </message>
+    <message>
+        <source>Kein Neutralpunkt des Wirbelgitters: </source>
+        <translation>No vortex lattice neutral point: </translation>
+    </message>
+    <message>
+        <source>Rechnung: </source>
+        <translation>Calculation: </translation>
+    </message>
+    <message>
+        <source>Grad</source>
+        <translation>degrees</translation>
+    </message>
+    <message>
+        <source>Zum Eintrag mit dem Fehler</source>
+        <translation>To the entry with the error</translation>
     </message>
 </context>
 </TS>

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "app/main_window/model_evaluator.h"
+#include "app/main_window/translation.h"
 #include "app/widgets/field_link.h"
 #include "app/widgets/shared_style.h"
 #include "app/widgets/typed_number.h"
@@ -34,12 +35,14 @@ struct BalanceField {
   std::optional<double> BalanceEntries::*member;
 };
 constexpr BalanceField kFields[BalanceWindow::kFieldCount] = {
-    {"Vordere Auflage, Lage [mm]", SetupValue::FrontPosition, &BalanceEntries::front_position},
-    {"Vordere Waage [g]", SetupValue::FrontReading, &BalanceEntries::front_mass},
-    {"Hintere Auflage, Lage [mm]", SetupValue::RearPosition, &BalanceEntries::rear_position},
-    {"Hintere Waage [g]", SetupValue::RearReading, &BalanceEntries::rear_mass},
-    {"Ziel-Schwerpunkt [mm]", SetupValue::TargetCg, &BalanceEntries::target},
-    {"Ballast bei [mm]", SetupValue::BallastPosition, &BalanceEntries::ballast_position},
+    {QT_TRANSLATE_NOOP("Trimmora", "Vordere Auflage, Lage [mm]"), SetupValue::FrontPosition,
+     &BalanceEntries::front_position},
+    {QT_TRANSLATE_NOOP("Trimmora", "Vordere Waage [g]"), SetupValue::FrontReading, &BalanceEntries::front_mass},
+    {QT_TRANSLATE_NOOP("Trimmora", "Hintere Auflage, Lage [mm]"), SetupValue::RearPosition,
+     &BalanceEntries::rear_position},
+    {QT_TRANSLATE_NOOP("Trimmora", "Hintere Waage [g]"), SetupValue::RearReading, &BalanceEntries::rear_mass},
+    {QT_TRANSLATE_NOOP("Trimmora", "Ziel-Schwerpunkt [mm]"), SetupValue::TargetCg, &BalanceEntries::target},
+    {QT_TRANSLATE_NOOP("Trimmora", "Ballast bei [mm]"), SetupValue::BallastPosition, &BalanceEntries::ballast_position},
 };
 
 QString Fixed(double value, int decimals) { return QString::fromStdString(FormatFixed(value, 0, decimals)); }
@@ -54,8 +57,8 @@ QString EntryText(const std::optional<double>& value) {
 BalanceWindow::BalanceWindow(ModelEvaluator& evaluator, QWidget* parent)
     : QWidget(parent, Qt::Window), evaluator_(&evaluator), store_(evaluator.Store()) {
   setObjectName(QStringLiteral("BalanceWindow"));
-  setWindowTitle(QStringLiteral("Auswiegen"));
-  setAccessibleName(QStringLiteral("Auswiegen"));
+  setWindowTitle(QCoreApplication::translate("Trimmora", "Auswiegen"));
+  setAccessibleName(QCoreApplication::translate("Trimmora", "Auswiegen"));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(BuildEntries());
   layout->addWidget(BuildResults(), 1);
@@ -78,14 +81,15 @@ QWidget* BalanceWindow::BuildEntries() {
   auto* grid = new QGridLayout(panel);
   grid->setContentsMargins(0, 0, 0, 0);
   auto* intro =
-      new QLabel(QStringLiteral("Das Modell liegt auf zwei Waagen. Lagen in mm hinter der Nase der Wurzelrippe "
-                                "(davor negativ), Anzeigen in g."),
+      new QLabel(QCoreApplication::translate("Trimmora",
+                                             "Das Modell liegt auf zwei Waagen. Lagen in mm hinter der Nase der "
+                                             "Wurzelrippe (davor negativ), Anzeigen in g."),
                  panel);
   intro->setWordWrap(true);
   grid->addWidget(intro, 0, 0, 1, 2);
   for (int f = 0; f < kFieldCount; ++f) {
     auto* edit = new QLineEdit(panel);
-    const QString label = QString::fromUtf8(kFields[f].label);
+    const QString label = Tr(kFields[f].label);
     edit->setObjectName(QStringLiteral("Auswiegen%1").arg(f + 1));
     edit->setAccessibleName(label);
     auto* caption = new QLabel(label, panel);
@@ -105,8 +109,8 @@ QWidget* BalanceWindow::BuildResults() {
   column->setContentsMargins(0, 8, 0, 0);
   mass_ = new QLabel(panel);
   cg_ = new QLabel(panel);
-  mass_->setAccessibleName(QStringLiteral("Gesamtmasse"));
-  cg_->setAccessibleName(QStringLiteral("Schwerpunkt"));
+  mass_->setAccessibleName(QCoreApplication::translate("Trimmora", "Gesamtmasse"));
+  cg_->setAccessibleName(QCoreApplication::translate("Trimmora", "Schwerpunkt"));
   QFont bold = mass_->font();
   bold.setBold(true);
   mass_->setFont(bold);
@@ -114,10 +118,12 @@ QWidget* BalanceWindow::BuildResults() {
   column->addWidget(mass_);
   column->addWidget(cg_);
   table_ = new QTableWidget(0, 4, panel);
-  table_->setAccessibleName(QStringLiteral("Stabilitätsmaß gegen die Neutralpunkte"));
+  table_->setAccessibleName(QCoreApplication::translate("Trimmora", "Stabilitätsmaß gegen die Neutralpunkte"));
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table_->setHorizontalHeaderLabels({QStringLiteral("Neutralpunkt [mm]"), QStringLiteral("Abstand [mm]"),
-                                     QStringLiteral("Stabilitätsmaß [% lµ]"), QStringLiteral("Bewertung")});
+  table_->setHorizontalHeaderLabels({QCoreApplication::translate("Trimmora", "Neutralpunkt [mm]"),
+                                     QCoreApplication::translate("Trimmora", "Abstand [mm]"),
+                                     QCoreApplication::translate("Trimmora", "Stabilitätsmaß [% lµ]"),
+                                     QCoreApplication::translate("Trimmora", "Bewertung")});
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
@@ -125,11 +131,11 @@ QWidget* BalanceWindow::BuildResults() {
   table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   column->addWidget(table_);
   result_ = new QLabel(panel);
-  result_->setAccessibleName(QStringLiteral("Ziel und Ballast"));
+  result_->setAccessibleName(QCoreApplication::translate("Trimmora", "Ziel und Ballast"));
   result_->setWordWrap(true);
   column->addWidget(result_);
   messages_ = new QLabel(panel);
-  messages_->setAccessibleName(QStringLiteral("Hinweise"));
+  messages_->setAccessibleName(QCoreApplication::translate("Trimmora", "Hinweise"));
   messages_->setWordWrap(true);
   ShowAsWarning(messages_, false);
   column->addWidget(messages_);
@@ -214,24 +220,26 @@ void BalanceWindow::ShowWeighing() {
   for (int f = 0; f < kFieldCount; ++f) {
     bool valid = true;
     typed.*kFields[f].member = ReadTypedNumber(fields_[f]->text(), valid);
-    if (!valid) messages << QStringLiteral("%1: keine gültige Zahl.").arg(QString::fromUtf8(kFields[f].label));
+    if (!valid)
+      messages << QCoreApplication::translate("Trimmora", "%1: keine gültige Zahl.").arg(Tr(kFields[f].label));
   }
   weighing_ = balance::Weigh(typed, points_.points);
   const balance::WeighingWords words = balance::WeighingWordsOf(weighing_, points_);
   const auto q = [](const std::string& text) { return QString::fromStdString(text); };
 
-  mass_->setText(QStringLiteral("%1: %2%3").arg(q(balance::kMassWord), q(words.mass), weighing_.mass ? " g" : ""));
+  mass_->setText(QStringLiteral("%1: %2%3").arg(Tr(balance::kMassWord), q(words.mass), weighing_.mass ? " g" : ""));
   cg_->setText(weighing_.cg
-                   ? QStringLiteral("%1: %2 mm %3").arg(q(balance::kCgWord), q(words.cg), q(balance::kPositionsFrom))
-                   : QStringLiteral("%1: %2").arg(q(balance::kCgWord), q(words.cg)));
+                   ? QStringLiteral("%1: %2 mm %3").arg(Tr(balance::kCgWord), q(words.cg), Tr(balance::kPositionsFrom))
+                   : QStringLiteral("%1: %2").arg(Tr(balance::kCgWord), q(words.cg)));
   const std::optional<double> proposal = balance::DefaultTarget(points_.points);
-  fields_[Target]->setPlaceholderText(proposal ? QStringLiteral("Vorschlag %1").arg(Fixed(*proposal, 1)) : QString());
+  fields_[Target]->setPlaceholderText(
+      proposal ? QCoreApplication::translate("Trimmora", "Vorschlag %1").arg(Fixed(*proposal, 1)) : QString());
 
   table_->setRowCount(0);
   for (const balance::MarginWords& m : words.margins) {
     const int row = table_->rowCount();
     table_->insertRow(row);
-    table_->setVerticalHeaderItem(row, new QTableWidgetItem(q(m.method)));
+    table_->setVerticalHeaderItem(row, new QTableWidgetItem(Tr(m.method.c_str())));
     const QString cells[] = {q(m.neutral_point), q(m.mm), q(m.percent), q(m.words)};
     for (int col = 0; col < 4; ++col) {
       auto* item = new QTableWidgetItem(cells[col]);

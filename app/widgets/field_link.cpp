@@ -1,5 +1,6 @@
 #include "app/widgets/field_link.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include "app/widgets/shared_style.h"
@@ -8,7 +9,7 @@ namespace trimmora::app {
 
 QLabel* MakeFieldLink(QWidget* parent) {
   auto* label = new QLabel(parent);
-  label->setAccessibleName(QStringLiteral("Zum Eintrag mit dem Fehler"));
+  label->setAccessibleName(QCoreApplication::translate("Trimmora", "Zum Eintrag mit dem Fehler"));
   label->setTextFormat(Qt::RichText);
   label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
   label->setWordWrap(true);

@@ -5,6 +5,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "app/balance_window/balance_window.h"
 #include "app/main_window/command_line.h"
 #include "app/main_window/translation.h"
 #include "window_fixture.h"
@@ -33,20 +34,33 @@ class WindowLanguageTest : public QObject, public trimmora::app::test::WindowFix
   }
   // Every text the main window shows before a calculation: labels, buttons,
   // menu entries, table cells, accessible names, the title.
-  QStringList ShownTexts() const {
-    QStringList texts{window_->windowTitle()};
-    for (QWidget* w : window_->findChildren<QWidget*>()) {
+  static QStringList TextsOf(QWidget* window) {
+    QStringList texts{window->windowTitle(), window->accessibleName()};
+    for (QWidget* w : window->findChildren<QWidget*>()) {
       texts << w->accessibleName();
       if (auto* label = qobject_cast<QLabel*>(w)) texts << label->text();
       if (auto* button = qobject_cast<QAbstractButton*>(w)) texts << button->text();
+      if (auto* edit = qobject_cast<QLineEdit*>(w)) texts << edit->placeholderText();
       if (auto* grid = qobject_cast<QTableWidget*>(w)) {
-        for (int r = 0; r < grid->rowCount(); ++r)
+        for (int r = 0; r < grid->rowCount(); ++r) {
           for (int c = 0; c < grid->columnCount(); ++c)
             if (QTableWidgetItem* item = grid->item(r, c)) texts << item->text();
+          if (QTableWidgetItem* item = grid->verticalHeaderItem(r)) texts << item->text();
+        }
+        for (int c = 0; c < grid->columnCount(); ++c)
+          if (QTableWidgetItem* item = grid->horizontalHeaderItem(c)) texts << item->text();
       }
     }
-    for (QAction* a : window_->findChildren<QAction*>()) texts << a->text();
+    for (QAction* a : window->findChildren<QAction*>()) texts << a->text();
     return texts;
+  }
+  QStringList ShownTexts() const { return TextsOf(window_.get()); }
+  static void ExpectEnglish(const QStringList& texts) {
+    for (const QString& text : texts) {
+      for (const char* word : kGermanWords) {
+        QVERIFY2(!text.contains(QString::fromUtf8(word)), qPrintable(text + QStringLiteral(" holds ") + word));
+      }
+    }
   }
 
  private slots:
@@ -69,13 +83,7 @@ class WindowLanguageTest : public QObject, public trimmora::app::test::WindowFix
     QCOMPARE(MenuCaptions().join(QLatin1Char('|')), QStringLiteral("File|View|About|Help"));
     QCOMPARE(Button(trimmora::app::WindowButton::Run)->text(), QStringLiteral("Calculate"));
     QCOMPARE(window_->windowTitle(), QStringLiteral("Calculate CG and decalage"));
-    const auto expect_english = [this] {
-      for (const QString& text : ShownTexts()) {
-        for (const char* word : kGermanWords) {
-          QVERIFY2(!text.contains(QString::fromUtf8(word)), qPrintable(text + QStringLiteral(" holds ") + word));
-        }
-      }
-    };
+    const auto expect_english = [this] { ExpectEnglish(ShownTexts()); };
     expect_english();
     // What the calculation writes, for a tailed model and a flying wing; the
     // numbers keep their point.
@@ -86,6 +94,30 @@ class WindowLanguageTest : public QObject, public trimmora::app::test::WindowFix
     }
     QVERIFY(prompts_->messages.isEmpty());
     QVERIFY(ShownTexts().contains(QStringLiteral("( Flying wing )")));
+
+    // The weighing: its fields, its table and its notes.
+    window_->ShowBalanceWindow();
+    QWidget* balance = window_->ShownBalanceWindow();
+    QVERIFY(balance);
+    const auto type = [&](const char* field, const char* text) {
+      auto* edit = [&]() -> QLineEdit* {
+        for (auto* e : balance->findChildren<QLineEdit*>())
+          if (e->accessibleName() == QLatin1String(field)) return e;
+        return nullptr;
+      }();
+      QVERIFY2(edit, field);
+      edit->clear();
+      QTest::keyClicks(edit, QString::fromLatin1(text));
+    };
+    type("Front support, position [mm]", "20");
+    type("Front scale [g]", "1800");
+    type("Rear support, position [mm]", "700");
+    type("Rear scale [g]", "200");
+    type("Ballast at [mm]", "-50");
+    const QStringList weighing = TextsOf(balance);
+    ExpectEnglish(weighing);
+    QVERIFY2(weighing.join(QLatin1Char('|')).contains(QStringLiteral("Total mass: 2000.0 g")),
+             qPrintable(weighing.join(QLatin1Char('|'))));
   }
 
   // The menu keeps the choice for the next start; `--lang` goes before it,
