@@ -579,5 +579,69 @@ for airfoil files.</translation>
         <source>Zum Eintrag mit dem Fehler</source>
         <translation>To the entry with the error</translation>
     </message>
+    <message>
+        <source>Grundriss-Zeichnung</source>
+        <translation>Planform drawing</translation>
+    </message>
+    <message>
+        <source>Grundriss</source>
+        <translation>Planform</translation>
+    </message>
+    <message>
+        <source>Schätzungen des Neutralpunkts</source>
+        <translation>Neutral point estimates</translation>
+    </message>
+    <message>
+        <source>Neutralpunkte und Schwerpunkte</source>
+        <translation>Neutral points and CGs</translation>
+    </message>
+    <message>
+        <source>Werte des Wirbelgitters</source>
+        <translation>Vortex lattice figures</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Speichern unter…</source>
+        <translation>Save as…</translation>
+    </message>
+    <message>
+        <source>Drucken in Originalgröße…</source>
+        <translation>Print full size…</translation>
+    </message>
+    <message>
+        <source>Drucken in Originalgröße</source>
+        <translation>Print full size</translation>
+    </message>
+    <message>
+        <source>Wirbelgitter: </source>
+        <translation>Vortex lattice: </translation>
+    </message>
+    <message>
+        <source>NP [% lµ]</source>
+        <translation>NP [% MAC]</translation>
+    </message>
+    <message>
+        <source>SP %1 % [mm]</source>
+        <translation>CG %1 % [mm]</translation>
+    </message>
+    <message>
+        <source>Wirbelgitter:
+Auftriebsanstieg %1 1/rad</source>
+        <translation>Vortex lattice:
+Lift slope %1 1/rad</translation>
+    </message>
+    <message>
+        <source>
+Abwindgradient dε/dα %1</source>
+        <translation>
+Downwash gradient dε/dα %1</translation>
+    </message>
+    <message>
+        <source>Der Drucker lässt sich nicht öffnen.</source>
+        <translation>The printer cannot be opened.</translation>
+    </message>
 </context>
 </TS>

@@ -22,6 +22,7 @@
 
 #include "app/dialogs/ui_prompts.h"
 #include "app/main_window/model_evaluator.h"
+#include "app/main_window/translation.h"
 #include "app/plan_window/full_size_print_dialog.h"
 #include "app/plan_window/trim_panel.h"
 #include "app/widgets/field_link.h"
@@ -59,7 +60,7 @@ QString WithExtension(const QString& name, const QString& filter) {
 }  // namespace
 
 PlanCanvas::PlanCanvas(QWidget* parent) : QWidget(parent) {
-  setAccessibleName(QStringLiteral("Grundriss-Zeichnung"));
+  setAccessibleName(QCoreApplication::translate("Trimmora", "Grundriss-Zeichnung"));
   setMinimumSize(320, 240);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -117,8 +118,8 @@ void PlanCanvas::paintEvent(QPaintEvent*) {
 
 PlanWindow::PlanWindow(ModelEvaluator& evaluator, UiPrompts& prompts, QWidget* parent)
     : QWidget(parent, Qt::Window), evaluator_(&evaluator), prompts_(prompts) {
-  setWindowTitle(QStringLiteral("Grundriss"));
-  setAccessibleName(QStringLiteral("Grundriss"));
+  setWindowTitle(QCoreApplication::translate("Trimmora", "Grundriss"));
+  setAccessibleName(QCoreApplication::translate("Trimmora", "Grundriss"));
   canvas_ = new PlanCanvas(this);
   // The trim's inputs and tables below the drawing; they follow the
   // evaluation by themselves.
@@ -160,11 +161,11 @@ QWidget* PlanWindow::BuildSidePanel() {
   column->setContentsMargins(0, 0, 0, 0);
   estimates_note_ = new QLabel(panel);
   estimates_note_->setWordWrap(true);
-  estimates_note_->setAccessibleName(QStringLiteral("Schätzungen des Neutralpunkts"));
+  estimates_note_->setAccessibleName(QCoreApplication::translate("Trimmora", "Schätzungen des Neutralpunkts"));
   estimates_note_->hide();
   column->addWidget(estimates_note_);
   table_ = new QTableWidget(0, 4, panel);
-  table_->setAccessibleName(QStringLiteral("Neutralpunkte und Schwerpunkte"));
+  table_->setAccessibleName(QCoreApplication::translate("Trimmora", "Neutralpunkte und Schwerpunkte"));
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -174,10 +175,10 @@ QWidget* PlanWindow::BuildSidePanel() {
   column->addWidget(table_);
   lattice_figures_ = new QLabel(panel);
   lattice_figures_->setWordWrap(true);
-  lattice_figures_->setAccessibleName(QStringLiteral("Werte des Wirbelgitters"));
+  lattice_figures_->setAccessibleName(QCoreApplication::translate("Trimmora", "Werte des Wirbelgitters"));
   column->addWidget(lattice_figures_);
   warning_ = new QLabel(panel);
-  warning_->setAccessibleName(QStringLiteral("Warnung"));
+  warning_->setAccessibleName(QCoreApplication::translate("Trimmora", "Warnung"));
   warning_->setWordWrap(true);
   ShowAsWarning(warning_);
   field_link_ = MakeFieldLink(panel);
@@ -186,15 +187,15 @@ QWidget* PlanWindow::BuildSidePanel() {
   column->addWidget(warning_);
   column->addWidget(field_link_);
   auto* buttons = new QHBoxLayout;
-  save_ = new QPushButton(QStringLiteral("Speichern unter…"), panel);
-  print_ = new QPushButton(QStringLiteral("Drucken"), panel);
-  save_->setAccessibleName(QStringLiteral("Speichern unter"));
-  print_->setAccessibleName(QStringLiteral("Drucken"));
+  save_ = new QPushButton(QCoreApplication::translate("Trimmora", "Speichern unter…"), panel);
+  print_ = new QPushButton(QCoreApplication::translate("Trimmora", "Drucken"), panel);
+  save_->setAccessibleName(QCoreApplication::translate("Trimmora", "Speichern unter"));
+  print_->setAccessibleName(QCoreApplication::translate("Trimmora", "Drucken"));
   buttons->addWidget(save_);
   buttons->addWidget(print_);
   column->addLayout(buttons);
-  print_full_size_ = new QPushButton(QStringLiteral("Drucken in Originalgröße…"), panel);
-  print_full_size_->setAccessibleName(QStringLiteral("Drucken in Originalgröße"));
+  print_full_size_ = new QPushButton(QCoreApplication::translate("Trimmora", "Drucken in Originalgröße…"), panel);
+  print_full_size_->setAccessibleName(QCoreApplication::translate("Trimmora", "Drucken in Originalgröße"));
   column->addWidget(print_full_size_);
   connect(print_full_size_, &QPushButton::clicked, this, &PlanWindow::PrintFullSize);
   column->addStretch(1);
@@ -250,9 +251,10 @@ void PlanWindow::Refresh() {
 QString PlanWindow::WarningText() const {
   QStringList lines;
   if (!evaluation_.run_message.empty())
-    lines << QStringLiteral("Rechnung: ") + QString::fromStdString(evaluation_.run_message);
+    lines << QCoreApplication::translate("Trimmora", "Rechnung: ") + Tr(evaluation_.run_message.c_str());
   if (!evaluation_.lattice_error.empty())
-    lines << QStringLiteral("Wirbelgitter: ") + QString::fromStdString(evaluation_.lattice_error);
+    lines << QCoreApplication::translate("Trimmora", "Wirbelgitter: ") +
+                 QString::fromStdString(evaluation_.lattice_error);
   if (evaluation_.inputs) {
     for (const plan::CgWarning& w : evaluation_.inputs->warnings) lines << QString::fromStdString(plan::WarningText(w));
   }
@@ -280,14 +282,14 @@ void PlanWindow::FillTableRows() {
   if (!evaluation_.inputs) return;
   const plan::PlanInputs& in = *evaluation_.inputs;
   const auto& margins = CgMargins(in.model.IsFlyingWing());
-  table_->setHorizontalHeaderLabels({QStringLiteral("NP [mm]"), QStringLiteral("NP [% lµ]"),
-                                     QStringLiteral("SP %1 % [mm]").arg(margins[0]),
-                                     QStringLiteral("SP %1 % [mm]").arg(margins[1])});
+  table_->setHorizontalHeaderLabels({QStringLiteral("NP [mm]"), QCoreApplication::translate("Trimmora", "NP [% lµ]"),
+                                     QCoreApplication::translate("Trimmora", "SP %1 % [mm]").arg(margins[0]),
+                                     QCoreApplication::translate("Trimmora", "SP %1 % [mm]").arg(margins[1])});
   const plan::MeanChord mac = plan::SurfaceMeanChord(in.model.wing);
   const auto add_row = [&](NpMethod method, double np, double cg0, double cg1) {
     const int row = table_->rowCount();
     table_->insertRow(row);
-    table_->setVerticalHeaderItem(row, new QTableWidgetItem(QString::fromUtf8(NpMethodName(method))));
+    table_->setVerticalHeaderItem(row, new QTableWidgetItem(Tr(NpMethodName(method))));
     const QString cells[] = {Fixed(np, 1), Fixed((np - mac.leading_edge) / mac.length * 100, 1), Fixed(cg0, 1),
                              Fixed(cg1, 1)};
     for (int col = 0; col < 4; ++col) {
@@ -303,9 +305,11 @@ void PlanWindow::FillTableRows() {
   if (in.lattice) {
     const aero::ModelLatticeResult& m = in.lattice->model;
     add_row(NpMethod::Lattice, m.neutral_point, m.cg[0].position, m.cg[1].position);
-    QString figures = QStringLiteral("Wirbelgitter:\nAuftriebsanstieg %1 1/rad").arg(Fixed(m.cl_alpha, 3));
+    QString figures =
+        QCoreApplication::translate("Trimmora", "Wirbelgitter:\nAuftriebsanstieg %1 1/rad").arg(Fixed(m.cl_alpha, 3));
     if (!in.model.IsFlyingWing())
-      figures += QStringLiteral("\nAbwindgradient dε/dα %1").arg(Fixed(m.downwash_gradient, 3));
+      figures +=
+          QCoreApplication::translate("Trimmora", "\nAbwindgradient dε/dα %1").arg(Fixed(m.downwash_gradient, 3));
     lattice_figures_->setText(figures);
   }
 }
@@ -344,7 +348,7 @@ void PlanWindow::Print() {
   if (!prompts_.ChooseDrawingPrinter(this, printer)) return;
   QPainter painter;
   if (!painter.begin(&printer)) {
-    prompts_.ShowDrawingError(this, QStringLiteral("Der Drucker lässt sich nicht öffnen."));
+    prompts_.ShowDrawingError(this, QCoreApplication::translate("Trimmora", "Der Drucker lässt sich nicht öffnen."));
     return;
   }
   // The painter's origin is the top-left corner of the printable area.
@@ -353,7 +357,7 @@ void PlanWindow::Print() {
   plan::PaintPlan(painter, plan::BuildPlanDrawing(*evaluation_.inputs), area);
   // The trim's tables on a second page.
   if (!printer.newPage()) {
-    prompts_.ShowDrawingError(this, QStringLiteral("Der Drucker lässt sich nicht öffnen."));
+    prompts_.ShowDrawingError(this, QCoreApplication::translate("Trimmora", "Der Drucker lässt sich nicht öffnen."));
     return;
   }
   plan::PaintTrimPage(painter, trim_->Tables(), title, area);
