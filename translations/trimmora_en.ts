@@ -643,5 +643,161 @@ Downwash gradient dε/dα %1</translation>
         <source>Der Drucker lässt sich nicht öffnen.</source>
         <translation>The printer cannot be opened.</translation>
     </message>
+    <message>
+        <source>Höhe HLW über Flügel [mm]</source>
+        <translation>Tailplane above wing [mm]</translation>
+    </message>
+    <message>
+        <source>Fluggeschwindigkeit [m/s]</source>
+        <translation>Flight speed [m/s]</translation>
+    </message>
+    <message>
+        <source>V-Form [°]</source>
+        <translation>Dihedral [°]</translation>
+    </message>
+    <message>
+        <source>V-Leitwerk [°]</source>
+        <translation>V-tail [°]</translation>
+    </message>
+    <message>
+        <source>Ncrit (XFOIL)</source>
+        <translation>Ncrit (XFOIL)</translation>
+    </message>
+    <message>
+        <source>Profildatei…</source>
+        <translation>Airfoil file…</translation>
+    </message>
+    <message>
+        <source>Ziel-ca Nurflügel</source>
+        <translation>Target CL flying wing</translation>
+    </message>
+    <message>
+        <source>Ziel-ca (Export)</source>
+        <translation>Target CL (export)</translation>
+    </message>
+    <message>
+        <source>Schränkung [°]</source>
+        <translation>Twist [°]</translation>
+    </message>
+    <message>
+        <source>: keine gültige Zahl.</source>
+        <translation>: not a valid number.</translation>
+    </message>
+    <message>
+        <source>Einstellung</source>
+        <translation>Set-up</translation>
+    </message>
+    <message>
+        <source>Eingaben zur Einstellung</source>
+        <translation>Set-up inputs</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Profil</source>
+        <translation>Airfoil</translation>
+    </message>
+    <message>
+        <source>Werte</source>
+        <translation>Values</translation>
+    </message>
+    <message>
+        <source>V-Form bis %1 [°]</source>
+        <translation>Dihedral to %1 [°]</translation>
+    </message>
+    <message>
+        <source>Das Trapez bis zu dieser Station ist um diesen Winkel um seine innere Rippe hochgeklappt; die Spannweiten bleiben die flach gemessenen.</source>
+        <translation>The panel up to this station is turned up by this angle about its inner rib; the spans stay those measured flat.</translation>
+    </message>
+    <message>
+        <source>Die Schränkung wird gegen die Wurzelrippe gemessen.</source>
+        <translation>Twist is measured against the root rib.</translation>
+    </message>
+    <message>
+        <source>Für die Reynoldszahl jeder Station (V · Flügeltiefe / ν), mit der XFOIL die Profildateien der Stationen rechnet.</source>
+        <translation>For each station&apos;s Reynolds number (V · chord / ν), at which XFOIL computes the stations&apos; airfoil files.</translation>
+    </message>
+    <message>
+        <source>Anfachungsfaktor des Umschlags in XFOIL: 9 für ruhige Luft, kleiner für böige Luft oder eine raue Oberfläche.</source>
+        <translation>XFOIL&apos;s transition amplification factor: 9 for calm air, less for gusty air or a rough surface.</translation>
+    </message>
+    <message>
+        <source>Jede Hälfte des Höhenleitwerks um diesen Winkel um die Wurzelrippe hochgeklappt; 0 = ebenes Leitwerk, negativ = umgekehrtes V.</source>
+        <translation>Each tailplane half turned up by this angle about the root rib; 0 = flat tailplane, negative = inverted V.</translation>
+    </message>
+    <message>
+        <source>Leere Felder: Schränkung 0, Profil wie im Hauptfenster.</source>
+        <translation>Empty fields: twist 0, airfoil as in the main window.</translation>
+    </message>
+    <message>
+        <source>Profile der Stationen</source>
+        <translation>Airfoils of the stations</translation>
+    </message>
+    <message>
+        <source>XFOIL rechnet</source>
+        <translation>XFOIL is computing</translation>
+    </message>
+    <message>
+        <source>XFOIL abbrechen</source>
+        <translation>Cancel XFOIL</translation>
+    </message>
+    <message>
+        <source>Profildatei %1</source>
+        <translation>Airfoil file %1</translation>
+    </message>
+    <message>
+        <source>cm0 und a0 dieser Station aus einer Profildatei: von XFOIL bei der Reynoldszahl der Station, oder aus der Profilgeometrie.</source>
+        <translation>cm0 and a0 of this station from an airfoil file: by XFOIL at the station&apos;s Reynolds number, or from the airfoil&apos;s geometry.</translation>
+    </message>
+    <message>
+        <source>Werte %1</source>
+        <translation>Values %1</translation>
+    </message>
+    <message>
+        <source>viskos: von XFOIL bei der Reynoldszahl der Station; dünn: aus der Profilgeometrie wie im Hauptfenster.</source>
+        <translation>viscous: by XFOIL at the station&apos;s Reynolds number; thin: from the airfoil&apos;s geometry as in the main window.</translation>
+    </message>
+    <message>
+        <source>Profildatei %1 entfernen</source>
+        <translation>Remove airfoil file %1</translation>
+    </message>
+    <message>
+        <source>Die Station nimmt wieder die eingetragenen Werte.</source>
+        <translation>The station takes the entered values again.</translation>
+    </message>
+    <message>
+        <source>: Hinweise</source>
+        <translation>: notes</translation>
+    </message>
+    <message>
+        <source>Einstellung: Meldung</source>
+        <translation>Set-up: message</translation>
+    </message>
+    <message>
+        <source>Werte der Einstellung</source>
+        <translation>Set-up figures</translation>
+    </message>
+    <message>
+        <source>Einstellung nach dem Wirbelgitter</source>
+        <translation>Set-up from the vortex lattice</translation>
+    </message>
+    <message>
+        <source>Tabelle des Ergebnisblatts</source>
+        <translation>Table of the result sheet</translation>
+    </message>
+    <message>
+        <source>Nurflügel: Trimmung und Schränkung</source>
+        <translation>Flying wing: trim and washout</translation>
+    </message>
+    <message>
+        <source>viskos</source>
+        <translation>viscous</translation>
+    </message>
+    <message>
+        <source>dünn</source>
+        <translation>thin</translation>
+    </message>
 </context>
 </TS>

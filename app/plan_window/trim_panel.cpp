@@ -20,6 +20,7 @@
 
 #include "app/main_window/model_evaluator.h"
 #include "app/main_window/model_setup_store.h"
+#include "app/main_window/translation.h"
 #include "app/widgets/airfoil_runner.h"
 #include "app/widgets/shared_style.h"
 #include "app/widgets/string_grid.h"
@@ -33,21 +34,21 @@ namespace trimmora::app {
 
 namespace {
 
-const char* const kTailHeightName = "Höhe HLW über Flügel [mm]";
-const char* const kFlightSpeedName = "Fluggeschwindigkeit [m/s]";
-const char* const kDihedralName = "V-Form [°]";
-const char* const kVTailName = "V-Leitwerk [°]";
-const char* const kNcritName = "Ncrit (XFOIL)";
-const char* const kChooseAirfoil = "Profildatei…";
+const char* const kTailHeightName = QT_TRANSLATE_NOOP("Trimmora", "Höhe HLW über Flügel [mm]");
+const char* const kFlightSpeedName = QT_TRANSLATE_NOOP("Trimmora", "Fluggeschwindigkeit [m/s]");
+const char* const kDihedralName = QT_TRANSLATE_NOOP("Trimmora", "V-Form [°]");
+const char* const kVTailName = QT_TRANSLATE_NOOP("Trimmora", "V-Leitwerk [°]");
+const char* const kNcritName = QT_TRANSLATE_NOOP("Trimmora", "Ncrit (XFOIL)");
+const char* const kChooseAirfoil = QT_TRANSLATE_NOOP("Trimmora", "Profildatei…");
 // The choices of a station's values, in the order of AirfoilTheory's
 // entries as the combo box lists them.
-const char* const kTheoryNames[] = {"viskos", "dünn"};
+const char* const kTheoryNames[] = {QT_TRANSLATE_NOOP("Trimmora", "viskos"), QT_TRANSLATE_NOOP("Trimmora", "dünn")};
 constexpr AirfoilTheory kTheories[] = {AirfoilTheory::Viscous, AirfoilTheory::Thin};
 // A flying wing's washout is sized for the target ca; a tailed model's
 // exports set the tailplane for it.
-const char* const kTargetCaName = "Ziel-ca Nurflügel";
-const char* const kTailedTargetCaName = "Ziel-ca (Export)";
-const char* const kColumnNames[] = {"Schränkung [°]", "cm0", "a0 [°]"};
+const char* const kTargetCaName = QT_TRANSLATE_NOOP("Trimmora", "Ziel-ca Nurflügel");
+const char* const kTailedTargetCaName = QT_TRANSLATE_NOOP("Trimmora", "Ziel-ca (Export)");
+const char* const kColumnNames[] = {QT_TRANSLATE_NOOP("Trimmora", "Schränkung [°]"), "cm0", "a0 [°]"};
 constexpr SetupValue kColumnValues[] = {SetupValue::Twist, SetupValue::Cm0, SetupValue::A0};
 // The wing stations from the root outward.
 constexpr int kStationRows[] = {kRootRow, kKink1Row, kKink2Row, kKink3Row, kTipRow};
@@ -68,7 +69,7 @@ FieldReading ReadField(const QLineEdit* field, SetupValue which) {
   bool valid = true;
   const std::optional<double> value = ReadTypedNumber(field->text(), valid);
   const QString name = field->accessibleName();
-  if (!valid) return {std::nullopt, name + QStringLiteral(": keine gültige Zahl.")};
+  if (!valid) return {std::nullopt, name + QCoreApplication::translate("Trimmora", ": keine gültige Zahl.")};
   if (!value) return {};
   if (!InRange(which, *value)) return {std::nullopt, name + QStringLiteral(": ") + Q(OutOfRangeText(which)) + "."};
   return {value, std::nullopt};
@@ -123,7 +124,7 @@ QString Lines(const std::vector<std::string>& lines) {
 
 TrimPanel::TrimPanel(ModelEvaluator& evaluator, UiPrompts& prompts, QWidget* parent)
     : QWidget(parent), evaluator_(&evaluator), store_(evaluator.Store()), prompts_(prompts) {
-  setAccessibleName(QStringLiteral("Einstellung"));
+  setAccessibleName(QCoreApplication::translate("Trimmora", "Einstellung"));
   airfoil_dialog_.filter = AirfoilFileFilter();
   runner_ = new AirfoilRunner(this);
   connect(runner_, &AirfoilRunner::Answered, this, &TrimPanel::AirfoilAnswered);
@@ -154,24 +155,24 @@ QLineEdit* TrimPanel::AddField(QWidget* parent, const QString& accessible_name) 
 }
 
 QWidget* TrimPanel::BuildInputs() {
-  auto* box = new QGroupBox(QStringLiteral("Eingaben zur Einstellung"), this);
-  box->setAccessibleName(QStringLiteral("Eingaben zur Einstellung"));
+  auto* box = new QGroupBox(QCoreApplication::translate("Trimmora", "Eingaben zur Einstellung"), this);
+  box->setAccessibleName(QCoreApplication::translate("Trimmora", "Eingaben zur Einstellung"));
   auto* column = new QVBoxLayout(box);
   auto* grid = new QGridLayout;
-  grid->addWidget(new QLabel(QStringLiteral("Station"), box), 0, 0);
-  for (int c = 0; c < 3; ++c) grid->addWidget(new QLabel(QString::fromUtf8(kColumnNames[c]), box), 0, c + 1);
-  grid->addWidget(new QLabel(QString::fromUtf8(kDihedralName), box), 0, 7);
-  grid->addWidget(new QLabel(QStringLiteral("Profil"), box), 0, 4);
-  grid->addWidget(new QLabel(QStringLiteral("Werte"), box), 0, 5);
+  grid->addWidget(new QLabel(QCoreApplication::translate("Trimmora", "Station"), box), 0, 0);
+  for (int c = 0; c < 3; ++c) grid->addWidget(new QLabel(Tr(kColumnNames[c]), box), 0, c + 1);
+  grid->addWidget(new QLabel(Tr(kDihedralName), box), 0, 7);
+  grid->addWidget(new QLabel(QCoreApplication::translate("Trimmora", "Profil"), box), 0, 4);
+  grid->addWidget(new QLabel(QCoreApplication::translate("Trimmora", "Werte"), box), 0, 5);
   for (const int row : kStationRows) {
     StationFields s;
     s.row = row;
-    const QString name = Q(StationName(row));
+    const QString name = Tr(StationName(row).c_str());
     s.name = new QLabel(name, box);
     const int line = static_cast<int>(stations_.size()) + 1;
     grid->addWidget(s.name, line, 0);
     for (int c = 0; c < 3; ++c) {
-      const QString column_name = QString::fromUtf8(kColumnNames[c]);
+      const QString column_name = Tr(kColumnNames[c]);
       // "Schränkung Knick1 [°]", "cm0 Knick1", "a0 Knick1 [°]".
       const int unit = column_name.indexOf(QStringLiteral(" ["));
       const QString accessible =
@@ -185,12 +186,12 @@ QWidget* TrimPanel::BuildInputs() {
     grid->addWidget(s.clear, line, 6);
     if (row != kRootRow) {
       // "V-Form bis Knick1 [°]": the trapezoid from the station before.
-      s.dihedral = AddField(box, QStringLiteral("V-Form bis ") + name + QStringLiteral(" [°]"));
+      s.dihedral = AddField(box, QCoreApplication::translate("Trimmora", "V-Form bis %1 [°]").arg(name));
       s.dihedral->setPlaceholderText(QStringLiteral("0"));
       s.dihedral->setToolTip(
-          QStringLiteral("Das Trapez bis zu dieser Station ist um diesen Winkel um seine "
-                         "innere Rippe hochgeklappt; die Spannweiten bleiben die flach "
-                         "gemessenen."));
+          QCoreApplication::translate("Trimmora",
+                                      "Das Trapez bis zu dieser Station ist um diesen Winkel um seine innere Rippe "
+                                      "hochgeklappt; die Spannweiten bleiben die flach gemessenen."));
       grid->addWidget(s.dihedral, line, 7);
     }
     stations_.push_back(s);
@@ -203,43 +204,48 @@ QWidget* TrimPanel::BuildInputs() {
   }
   root_twist->setReadOnly(true);
   root_twist->setEnabled(false);
-  root_twist->setToolTip(QStringLiteral("Die Schränkung wird gegen die Wurzelrippe gemessen."));
+  root_twist->setToolTip(
+      QCoreApplication::translate("Trimmora", "Die Schränkung wird gegen die Wurzelrippe gemessen."));
   column->addLayout(grid);
 
   auto* form = new QFormLayout;
-  flight_speed_ = AddField(box, QString::fromUtf8(kFlightSpeedName));
+  flight_speed_ = AddField(box, Tr(kFlightSpeedName));
   flight_speed_->setPlaceholderText(ValueText(kDefaultFlightSpeed));
   flight_speed_->setToolTip(
-      QStringLiteral("Für die Reynoldszahl jeder Station (V · Flügeltiefe / ν), mit der XFOIL "
-                     "die Profildateien der Stationen rechnet."));
-  form->addRow(QString::fromUtf8(kFlightSpeedName), flight_speed_);
-  ncrit_ = AddField(box, QString::fromUtf8(kNcritName));
+      QCoreApplication::translate("Trimmora",
+                                  "Für die Reynoldszahl jeder Station (V · Flügeltiefe / ν), mit der XFOIL die "
+                                  "Profildateien der Stationen rechnet."));
+  form->addRow(Tr(kFlightSpeedName), flight_speed_);
+  ncrit_ = AddField(box, Tr(kNcritName));
   ncrit_->setPlaceholderText(ValueText(kDefaultNcrit));
   ncrit_->setToolTip(
-      QStringLiteral("Anfachungsfaktor des Umschlags in XFOIL: 9 für ruhige Luft, kleiner für "
-                     "böige Luft oder eine raue Oberfläche."));
-  form->addRow(QString::fromUtf8(kNcritName), ncrit_);
-  v_tail_ = AddField(box, QString::fromUtf8(kVTailName));
+      QCoreApplication::translate("Trimmora",
+                                  "Anfachungsfaktor des Umschlags in XFOIL: 9 für ruhige Luft, kleiner für böige "
+                                  "Luft oder eine raue Oberfläche."));
+  form->addRow(Tr(kNcritName), ncrit_);
+  v_tail_ = AddField(box, Tr(kVTailName));
   v_tail_->setPlaceholderText(QStringLiteral("0"));
   v_tail_->setToolTip(
-      QStringLiteral("Jede Hälfte des Höhenleitwerks um diesen Winkel um die Wurzelrippe "
-                     "hochgeklappt; 0 = ebenes Leitwerk, negativ = umgekehrtes V."));
-  v_tail_label_ = new QLabel(QString::fromUtf8(kVTailName), box);
+      QCoreApplication::translate("Trimmora",
+                                  "Jede Hälfte des Höhenleitwerks um diesen Winkel um die Wurzelrippe hochgeklappt; "
+                                  "0 = ebenes Leitwerk, negativ = umgekehrtes V."));
+  v_tail_label_ = new QLabel(Tr(kVTailName), box);
   form->addRow(v_tail_label_, v_tail_);
-  tail_height_ = AddField(box, QString::fromUtf8(kTailHeightName));
+  tail_height_ = AddField(box, Tr(kTailHeightName));
   tail_height_->setPlaceholderText(QStringLiteral("0"));
-  form->addRow(QString::fromUtf8(kTailHeightName), tail_height_);
-  target_ca_ = AddField(box, QString::fromUtf8(kTargetCaName));
+  form->addRow(Tr(kTailHeightName), tail_height_);
+  target_ca_ = AddField(box, Tr(kTargetCaName));
   target_ca_->setPlaceholderText(ValueText(kDefaultTargetCa));
-  target_ca_label_ = new QLabel(QString::fromUtf8(kTargetCaName), box);
+  target_ca_label_ = new QLabel(Tr(kTargetCaName), box);
   form->addRow(target_ca_label_, target_ca_);
   column->addLayout(form);
-  auto* hint = new QLabel(QStringLiteral("Leere Felder: Schränkung 0, Profil wie im Hauptfenster."), box);
+  auto* hint = new QLabel(
+      QCoreApplication::translate("Trimmora", "Leere Felder: Schränkung 0, Profil wie im Hauptfenster."), box);
   hint->setWordWrap(true);
   column->addWidget(hint);
 
   airfoils_ = new QLabel(box);
-  airfoils_->setAccessibleName(QStringLiteral("Profile der Stationen"));
+  airfoils_->setAccessibleName(QCoreApplication::translate("Trimmora", "Profile der Stationen"));
   airfoils_->setWordWrap(true);
   airfoils_->setTextFormat(Qt::PlainText);
   column->addWidget(airfoils_);
@@ -248,12 +254,12 @@ QWidget* TrimPanel::BuildInputs() {
   progress_row->setContentsMargins(0, 0, 0, 0);
   auto* bar = new QProgressBar(progress_);
   bar->setRange(0, 0);  // XFOIL tells nothing of its progress: a busy bar
-  bar->setAccessibleName(QStringLiteral("XFOIL rechnet"));
+  bar->setAccessibleName(QCoreApplication::translate("Trimmora", "XFOIL rechnet"));
   bar->setFormat(QString());
-  progress_row->addWidget(new QLabel(QStringLiteral("XFOIL rechnet"), progress_));
+  progress_row->addWidget(new QLabel(QCoreApplication::translate("Trimmora", "XFOIL rechnet"), progress_));
   progress_row->addWidget(bar, 1);
-  auto* cancel = new QPushButton(QStringLiteral("Abbrechen"), progress_);
-  cancel->setAccessibleName(QStringLiteral("XFOIL abbrechen"));
+  auto* cancel = new QPushButton(QCoreApplication::translate("Trimmora", "Abbrechen"), progress_);
+  cancel->setAccessibleName(QCoreApplication::translate("Trimmora", "XFOIL abbrechen"));
   progress_row->addWidget(cancel);
   progress_->hide();
   column->addWidget(progress_);
@@ -274,25 +280,26 @@ QWidget* TrimPanel::BuildInputs() {
 }
 
 void TrimPanel::AddAirfoilControls(QWidget* parent, StationFields& s) {
-  const QString name = Q(StationName(s.row));
+  const QString name = Tr(StationName(s.row).c_str());
   const int row = s.row;
-  s.airfoil = new QPushButton(QString::fromUtf8(kChooseAirfoil), parent);
-  s.airfoil->setAccessibleName(QStringLiteral("Profildatei ") + name);
+  s.airfoil = new QPushButton(Tr(kChooseAirfoil), parent);
+  s.airfoil->setAccessibleName(QCoreApplication::translate("Trimmora", "Profildatei %1").arg(name));
   s.airfoil->setToolTip(
-      QStringLiteral("cm0 und a0 dieser Station aus einer Profildatei: von XFOIL bei der "
-                     "Reynoldszahl der Station, oder aus der Profilgeometrie."));
+      QCoreApplication::translate("Trimmora",
+                                  "cm0 und a0 dieser Station aus einer Profildatei: von XFOIL bei der Reynoldszahl "
+                                  "der Station, oder aus der Profilgeometrie."));
   connect(s.airfoil, &QPushButton::clicked, this, [this, row] { ChooseStationAirfoil(row); });
   s.theory = new QComboBox(parent);
-  for (const char* theory : kTheoryNames) s.theory->addItem(QString::fromUtf8(theory));
-  s.theory->setAccessibleName(QStringLiteral("Werte ") + name);
-  s.theory->setToolTip(
-      QStringLiteral("viskos: von XFOIL bei der Reynoldszahl der Station; dünn: aus der "
-                     "Profilgeometrie wie im Hauptfenster."));
+  for (const char* theory : kTheoryNames) s.theory->addItem(Tr(theory));
+  s.theory->setAccessibleName(QCoreApplication::translate("Trimmora", "Werte %1").arg(name));
+  s.theory->setToolTip(QCoreApplication::translate("Trimmora",
+                                                   "viskos: von XFOIL bei der Reynoldszahl der Station; dünn: aus der "
+                                                   "Profilgeometrie wie im Hauptfenster."));
   connect(s.theory, &QComboBox::activated, this, [this, row] { TheoryChosen(row); });
   s.clear = new QToolButton(parent);
   s.clear->setText(QStringLiteral("✕"));
-  s.clear->setAccessibleName(QStringLiteral("Profildatei ") + name + QStringLiteral(" entfernen"));
-  s.clear->setToolTip(QStringLiteral("Die Station nimmt wieder die eingetragenen Werte."));
+  s.clear->setAccessibleName(QCoreApplication::translate("Trimmora", "Profildatei %1 entfernen").arg(name));
+  s.clear->setToolTip(QCoreApplication::translate("Trimmora", "Die Station nimmt wieder die eingetragenen Werte."));
   connect(s.clear, &QToolButton::clicked, this, [this, row] { SetStationAirfoil(row, std::nullopt); });
 }
 
@@ -421,7 +428,7 @@ void TrimPanel::ShowAirfoils() {
   QStringList lines;
   bool missing = false;
   for (const auto& [row, question] : StationQuestions()) {
-    QString line = Q(StationName(row)) + QStringLiteral(": ") +
+    QString line = Tr(StationName(row).c_str()) + QStringLiteral(": ") +
                    QFileInfo(QString::fromStdString(question.path)).fileName() + QStringLiteral(", Re ") +
                    Q(ShortestText(question.re));
     const auto it = answers_.find(row);
@@ -467,7 +474,7 @@ TrimPanel::TableView TrimPanel::AddTable(QWidget* parent, const QString& accessi
   v.table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   v.notes = new QLabel(parent);
   v.notes->setWordWrap(true);
-  v.notes->setAccessibleName(accessible_name + QStringLiteral(": Hinweise"));
+  v.notes->setAccessibleName(accessible_name + QCoreApplication::translate("Trimmora", ": Hinweise"));
   auto* column = static_cast<QVBoxLayout*>(parent->layout());
   column->addWidget(v.title);
   column->addWidget(v.table);
@@ -480,17 +487,17 @@ QWidget* TrimPanel::BuildResults() {
   auto* column = new QVBoxLayout(panel);
   column->setContentsMargins(0, 0, 0, 0);
   problem_ = new QLabel(panel);
-  problem_->setAccessibleName(QStringLiteral("Einstellung: Meldung"));
+  problem_->setAccessibleName(QCoreApplication::translate("Trimmora", "Einstellung: Meldung"));
   problem_->setWordWrap(true);
   ShowAsWarning(problem_);
   column->addWidget(problem_);
   summary_ = new QLabel(panel);
-  summary_->setAccessibleName(QStringLiteral("Werte der Einstellung"));
+  summary_->setAccessibleName(QCoreApplication::translate("Trimmora", "Werte der Einstellung"));
   summary_->setWordWrap(true);
   column->addWidget(summary_);
-  lattice_ = AddTable(panel, QStringLiteral("Einstellung nach dem Wirbelgitter"));
-  sheet_ = AddTable(panel, QStringLiteral("Tabelle des Ergebnisblatts"));
-  flying_wing_ = AddTable(panel, QStringLiteral("Nurflügel: Trimmung und Schränkung"));
+  lattice_ = AddTable(panel, QCoreApplication::translate("Trimmora", "Einstellung nach dem Wirbelgitter"));
+  sheet_ = AddTable(panel, QCoreApplication::translate("Trimmora", "Tabelle des Ergebnisblatts"));
+  flying_wing_ = AddTable(panel, QCoreApplication::translate("Trimmora", "Nurflügel: Trimmung und Schränkung"));
   column->addStretch(1);
   return panel;
 }
@@ -550,7 +557,7 @@ void TrimPanel::ShowStore() {
     const bool from_file = station.airfoil_file.has_value();
     for (const int c : {kCm0, kA0}) s.fields[c]->setReadOnly(from_file);
     s.airfoil->setText(from_file ? QFileInfo(QString::fromStdString(*station.airfoil_file)).fileName()
-                                 : QString::fromUtf8(kChooseAirfoil));
+                                 : Tr(kChooseAirfoil));
     s.theory->setEnabled(from_file);
     s.theory->setCurrentIndex(station.airfoil_theory == AirfoilTheory::Thin ? 1 : 0);
     s.clear->setEnabled(from_file);
@@ -619,7 +626,7 @@ void TrimPanel::Refresh() {
     rows_in_use_ = rows;
     ShowDihedral();
   }
-  const QString target_name = QString::fromUtf8(flying_wing_model_ ? kTargetCaName : kTailedTargetCaName);
+  const QString target_name = Tr(flying_wing_model_ ? kTargetCaName : kTailedTargetCaName);
   target_ca_label_->setText(target_name);
   target_ca_->setAccessibleName(target_name);
   AskAirfoils();

@@ -1,6 +1,8 @@
 // The window's language: German as written unless English is asked for (by
 // `--lang`, the menu's choice kept in the settings, or the environment);
 // in English the main window's menus, captions and headings hold no German.
+#include <QComboBox>
+#include <QGroupBox>
 #include <QMenuBar>
 #include <QSettings>
 #include <QStandardPaths>
@@ -8,6 +10,7 @@
 #include "app/balance_window/balance_window.h"
 #include "app/main_window/command_line.h"
 #include "app/main_window/translation.h"
+#include "app/plan_window/plan_window.h"
 #include "window_fixture.h"
 
 namespace {
@@ -118,6 +121,23 @@ class WindowLanguageTest : public QObject, public trimmora::app::test::WindowFix
     ExpectEnglish(weighing);
     QVERIFY2(weighing.join(QLatin1Char('|')).contains(QStringLiteral("Total mass: 2000.0 g")),
              qPrintable(weighing.join(QLatin1Char('|'))));
+
+    // The Grundriss window's frame and its set-up inputs (the trim's tables
+    // beside them are not translated yet).
+    window_->ShowPlanWindow();
+    QWidget* plan = window_->ShownPlanWindow();
+    QVERIFY(plan);
+    QCOMPARE(plan->windowTitle(), QStringLiteral("Planform"));
+    QGroupBox* inputs = nullptr;
+    for (auto* box : plan->findChildren<QGroupBox*>())
+      if (box->accessibleName() == QLatin1String("Set-up inputs")) inputs = box;
+    QVERIFY(inputs);
+    QStringList setup = TextsOf(inputs);
+    for (auto* combo : inputs->findChildren<QComboBox*>())
+      for (int i = 0; i < combo->count(); ++i) setup << combo->itemText(i);
+    for (auto* w : inputs->findChildren<QWidget*>()) setup << w->toolTip();
+    ExpectEnglish(setup);
+    QVERIFY(setup.contains(QStringLiteral("Dihedral to Kink 1 [°]")));
   }
 
   // The menu keeps the choice for the next start; `--lang` goes before it,
