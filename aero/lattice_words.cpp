@@ -1,6 +1,7 @@
 #include "aero/lattice_words.h"
 
 #include "common/fixed_format.h"
+#include "common/translatable.h"
 
 namespace trimmora::aero {
 
@@ -16,7 +17,8 @@ std::string SizeWords(const LatticeSize& size) {
 }  // namespace
 
 std::string TailHeightWords(double height, int decimals) {
-  return kTailplane + FormatFixed(height, 0, decimals) + kAboveWingPlane;
+  return TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "Höhenleitwerk %1 mm über der Flügelebene"),
+                          {FormatFixed(height, 0, decimals)});
 }
 
 std::string LatticeSizeWords(const LatticeSize& wing, const std::optional<LatticeSize>& tailplane, double tail_height) {

@@ -75,7 +75,7 @@ const char* CgTableRowHeading(int row) {
 
 std::string CgTableRowLabel(int row) {
   const char* unit = row == kSpRow ? "mm" : row == kEwdRow ? "°" : "%";
-  return std::string(CgTableRowHeading(row)) + " [" + unit + "]";
+  return Translated(CgTableRowHeading(row)) + " [" + unit + "]";
 }
 
 std::string CaHeading(int col) { return FormatFixed(col / 10.0L, 0, 1); }

@@ -127,7 +127,7 @@ class PageLayout {
 QSizeF LayOut(QPainter& painter, const trim::TrimTables& tables, const QString& title, const QRectF& page, double size,
               bool draw) {
   PageLayout layout(painter, page, size, draw);
-  const QString heading = Text(trim::kTrimPageHeading);
+  const QString heading = Text(Translated(trim::kTrimPageHeading));
   layout.Heading(title.isEmpty() ? heading : title + QStringLiteral(" – ") + heading);
   if (!tables.problem.empty()) layout.Plain(Text(tables.problem));
   for (const std::string& line : tables.summary) layout.Plain(Text(line));

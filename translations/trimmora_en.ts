@@ -799,5 +799,81 @@ Downwash gradient dε/dα %1</translation>
         <source>dünn</source>
         <translation>thin</translation>
     </message>
+    <message>
+        <source>Wirbelgitter: Einstellung über ca (Höhenleitwerk ohne Auftrieb)</source>
+        <translation>Vortex lattice: set-up over CL (tailplane without lift)</translation>
+    </message>
+    <message>
+        <source>Wirbelgitter: Schwerpunkt über ca</source>
+        <translation>Vortex lattice: CG over CL</translation>
+    </message>
+    <message>
+        <source>Linear und reibungsfrei gerechnet: ein Profil mit S-Schlag hat bei kleinen Reynoldszahlen oft ein kleineres cm0 als berechnet, die Schränkung ist ein Ausgangswert für die ersten Flüge.</source>
+        <translation>Computed linear and inviscid: a reflexed airfoil often has a smaller cm0 at low Reynolds numbers than computed; the washout is a starting point for the first flights.</translation>
+    </message>
+    <message>
+        <source>Kein Wert liegt im bevorzugten Bereich (Stabilitätsmaß %1 % bis unter %2 %).</source>
+        <translation>No value lies in the preferred range (static margin %1 % to below %2 %).</translation>
+    </message>
+    <message>
+        <source>Unterlegt: Stabilitätsmaß von %1 % bis unter %2 %.</source>
+        <translation>Shaded: static margin from %1 % to below %2 %.</translation>
+    </message>
+    <message>
+        <source>Flügelstationen</source>
+        <translation>Wing stations</translation>
+    </message>
+    <message>
+        <source>Schränkung gegen die Wurzelrippe gemessen; negativ = Nasenleiste nach unten, kleinerer Einstellwinkel als an der Wurzel.</source>
+        <translation>Twist measured against the root rib; negative = leading edge down, less incidence than at the root (washout).</translation>
+    </message>
+    <message>
+        <source>Anstellwinkel [°]</source>
+        <translation>Angle of attack [°]</translation>
+    </message>
+    <message>
+        <source>Für ca %1 mit dem Schwerpunkt bei %2 % (%3 mm): EWD %4° (Höhenleitwerk trägt mit); so stellen die Exporte es ein.</source>
+        <translation>For CL %1 with the CG at %2 % (%3 mm): decalage %4° (the tailplane carries load); the exports set it so.</translation>
+    </message>
+    <message>
+        <source>Ergebnisblatt (Handformeln): Schwerpunkt, EWD, Stabilitätsmaß</source>
+        <translation>Result sheet (hand formulas): CG, decalage, static margin</translation>
+    </message>
+    <message>
+        <source>Stabilitätsmaß</source>
+        <translation>Static margin</translation>
+    </message>
+    <message>
+        <source>trimmt bei ca</source>
+        <translation>trims at CL</translation>
+    </message>
+    <message>
+        <source>Schränkung Endrippe für ca %1 (Wirbelgitter) [°]</source>
+        <translation>Tip twist for CL %1 (vortex lattice) [°]</translation>
+    </message>
+    <message>
+        <source>Panknin: Schränkung aerodynamisch [°]</source>
+        <translation>Panknin: aerodynamic twist [°]</translation>
+    </message>
+    <message>
+        <source>Panknin: Schränkung geometrisch [°]</source>
+        <translation>Panknin: geometric twist [°]</translation>
+    </message>
+    <message>
+        <source>Schränkung linear über die Spannweite bis zur Endrippe, Profile wie eingetragen; Panknin aus den Profilen von Wurzel und Endrippe, Pfeilung der t/4-Linie %1°.</source>
+        <translation>Twist linear along the span to the tip, airfoils as entered; Panknin from the root and tip airfoils, quarter-chord sweep %1°.</translation>
+    </message>
+    <message>
+        <source>Wirbelgitter: Neutralpunkt %1 mm hinter der Nasenleiste der Wurzelrippe, mittlere Flächentiefe %2 mm</source>
+        <translation>Vortex lattice: neutral point %1 mm behind the root rib&apos;s leading edge, mean aerodynamic chord %2 mm</translation>
+    </message>
+    <message>
+        <source>Flügel: Nullauftriebswinkel %1° (an der Wurzelrippe), cm0 %2 (um seinen Neutralpunkt)</source>
+        <translation>Wing: zero-lift angle %1° (at the root rib), cm0 %2 (about its neutral point)</translation>
+    </message>
+    <message>
+        <source>Höhenleitwerk %1 mm über der Flügelebene</source>
+        <translation>tailplane %1 mm above the wing plane</translation>
+    </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include "calc/sheet_layout.h"
 #include "calc/stability_margins.h"
 #include "common/fixed_format.h"
+#include "common/translatable.h"
 
 namespace trimmora::trim {
 
@@ -32,32 +33,35 @@ std::vector<std::string> CaHeader() {
 std::string RangeNote(bool flying_wing, bool any) {
   const MarginRange range = PreferredMargins(flying_wing);
   if (!any) {
-    return "Kein Wert liegt im bevorzugten Bereich (Stabilitätsmaß " + std::to_string(range.low) + " % bis unter " +
-           std::to_string(range.high) + " %).";
+    return TranslatedFormat(
+        QT_TRANSLATE_NOOP("Trimmora", "Kein Wert liegt im bevorzugten Bereich (Stabilitätsmaß %1 % bis unter %2 %)."),
+        {std::to_string(range.low), std::to_string(range.high)});
   }
-  return "Unterlegt: Stabilitätsmaß von " + std::to_string(range.low) + " % bis unter " + std::to_string(range.high) +
-         " %.";
+  return TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "Unterlegt: Stabilitätsmaß von %1 % bis unter %2 %."),
+                          {std::to_string(range.low), std::to_string(range.high)});
 }
 
 TextTable StationsTable(const std::vector<StationInUse>& stations) {
   TextTable t;
-  t.title = "Flügelstationen";
-  t.header = {"Station", "Schränkung [°]", "cm0", "a0 [°]"};
+  t.title = Translated(QT_TRANSLATE_NOOP("Trimmora", "Flügelstationen"));
+  t.header = {Translated(QT_TRANSLATE_NOOP("Trimmora", "Station")),
+              Translated(QT_TRANSLATE_NOOP("Trimmora", "Schränkung [°]")), "cm0", "a0 [°]"};
   for (const StationInUse& s : stations) {
-    t.rows.push_back({s.name, Fixed(s.values.twist, 2), Fixed(s.values.cm0, 4), Fixed(s.values.a0, 3)});
+    t.rows.push_back(
+        {Translated(s.name.c_str()), Fixed(s.values.twist, 2), Fixed(s.values.cm0, 4), Fixed(s.values.a0, 3)});
   }
-  t.notes = {
-      "Schränkung gegen die Wurzelrippe gemessen; negativ = Nasenleiste nach unten, kleinerer Einstellwinkel als an "
-      "der Wurzel."};
+  t.notes = {Translated(QT_TRANSLATE_NOOP("Trimmora",
+                                          "Schränkung gegen die Wurzelrippe gemessen; negativ = Nasenleiste nach "
+                                          "unten, kleinerer Einstellwinkel als an der Wurzel."))};
   return t;
 }
 
 TextTable LatticeTable(const aero::TrimAnalysis& a, bool flying_wing) {
   TextTable t;
-  t.title = flying_wing ? kFlyingWingLatticeTableTitle : kLatticeTableTitle;
+  t.title = Translated(flying_wing ? kFlyingWingLatticeTableTitle : kLatticeTableTitle);
   t.header = CaHeader();
-  std::vector<std::string> alpha{"Anstellwinkel [°]"}, cg{CgTableRowLabel(kSpRow)}, ewd{CgTableRowLabel(kEwdRow)},
-      margin{CgTableRowLabel(kStabiRow)};
+  std::vector<std::string> alpha{Translated(QT_TRANSLATE_NOOP("Trimmora", "Anstellwinkel [°]"))},
+      cg{CgTableRowLabel(kSpRow)}, ewd{CgTableRowLabel(kEwdRow)}, margin{CgTableRowLabel(kStabiRow)};
   for (const aero::TrimColumn& c : a.table) {
     alpha.push_back(Fixed(c.alpha, 2));
     cg.push_back(Fixed(c.cg, 2));
@@ -71,16 +75,18 @@ TextTable LatticeTable(const aero::TrimAnalysis& a, bool flying_wing) {
   t.rows.push_back(alpha);
   t.notes.push_back(RangeNote(flying_wing, a.highlight.has_value()));
   if (a.target) {
-    t.notes.push_back("Für ca " + Fixed(a.target->ca, 2) + " mit dem Schwerpunkt bei " +
-                      std::to_string(a.target->margin) + " % (" + Fixed(a.target->cg, 1) + " mm): EWD " +
-                      Fixed(a.target->ewd, 2) + "° (Höhenleitwerk trägt mit); so stellen die Exporte es ein.");
+    t.notes.push_back(TranslatedFormat(
+        QT_TRANSLATE_NOOP("Trimmora",
+                          "Für ca %1 mit dem Schwerpunkt bei %2 % (%3 mm): EWD %4° (Höhenleitwerk trägt "
+                          "mit); so stellen die Exporte es ein."),
+        {Fixed(a.target->ca, 2), std::to_string(a.target->margin), Fixed(a.target->cg, 1), Fixed(a.target->ewd, 2)}));
   }
   return t;
 }
 
 TextTable SheetTable(const CgTableResult& table) {
   TextTable t;
-  t.title = "Ergebnisblatt (Handformeln): Schwerpunkt, EWD, Stabilitätsmaß";
+  t.title = Translated(QT_TRANSLATE_NOOP("Trimmora", "Ergebnisblatt (Handformeln): Schwerpunkt, EWD, Stabilitätsmaß"));
   t.header = CaHeader();
   std::vector<std::string> cg{CgTableRowLabel(kSpRow)}, ewd{CgTableRowLabel(kEwdRow)},
       margin{CgTableRowLabel(kStabiRow)};
@@ -98,12 +104,13 @@ TextTable SheetTable(const CgTableResult& table) {
 TextTable FlyingWingTable(const aero::TrimAnalysis& a) {
   const aero::FlyingWingTrim& f = *a.flying_wing;
   TextTable t;
-  t.title = "Nurflügel: Trimmung und Schränkung";
-  t.header = {"Stabilitätsmaß"};
-  std::vector<std::string> ca{"trimmt bei ca"};
-  std::vector<std::string> twist{"Schränkung Endrippe für ca " + Fixed(a.target_ca, 2) + " (Wirbelgitter) [°]"};
-  std::vector<std::string> total{"Panknin: Schränkung aerodynamisch [°]"};
-  std::vector<std::string> geometric{"Panknin: Schränkung geometrisch [°]"};
+  t.title = Translated(QT_TRANSLATE_NOOP("Trimmora", "Nurflügel: Trimmung und Schränkung"));
+  t.header = {Translated(QT_TRANSLATE_NOOP("Trimmora", "Stabilitätsmaß"))};
+  std::vector<std::string> ca{Translated(QT_TRANSLATE_NOOP("Trimmora", "trimmt bei ca"))};
+  std::vector<std::string> twist{TranslatedFormat(
+      QT_TRANSLATE_NOOP("Trimmora", "Schränkung Endrippe für ca %1 (Wirbelgitter) [°]"), {Fixed(a.target_ca, 2)})};
+  std::vector<std::string> total{Translated(QT_TRANSLATE_NOOP("Trimmora", "Panknin: Schränkung aerodynamisch [°]"))};
+  std::vector<std::string> geometric{Translated(QT_TRANSLATE_NOOP("Trimmora", "Panknin: Schränkung geometrisch [°]"))};
   for (const aero::MarginTrim& m : f.margins) {
     t.header.push_back(std::to_string(m.margin) + " %");
     ca.push_back(Optional(m.ca, 2));
@@ -115,11 +122,12 @@ TextTable FlyingWingTable(const aero::TrimAnalysis& a) {
   for (const std::string* note : {&f.ca_note, &f.twist_note, &f.panknin_note}) {
     if (!note->empty()) t.notes.push_back(*note);
   }
-  t.notes.push_back(
-      "Schränkung linear über die Spannweite bis zur Endrippe, Profile wie eingetragen; Panknin aus "
-      "den Profilen von Wurzel und Endrippe, Pfeilung der t/4-Linie " +
-      Fixed(f.sweep, 1) + "°.");
-  t.notes.push_back(kTrimAssumptions);
+  t.notes.push_back(TranslatedFormat(
+      QT_TRANSLATE_NOOP("Trimmora",
+                        "Schränkung linear über die Spannweite bis zur Endrippe, Profile wie eingetragen; Panknin "
+                        "aus den Profilen von Wurzel und Endrippe, Pfeilung der t/4-Linie %1°."),
+      {Fixed(f.sweep, 1)}));
+  t.notes.push_back(Translated(kTrimAssumptions));
   return t;
 }
 
@@ -141,17 +149,23 @@ TrimTables TrimTablesOf(const ModelEvaluation& e) {
   }
   t.stations = StationsTable(e.Stations());
   if (!e.Trim()) {
-    t.problem = "Wirbelgitter: " + e.TrimError();
+    t.problem = Translated(QT_TRANSLATE_NOOP("Trimmora", "Wirbelgitter: ")) + e.TrimError();
     return t;
   }
   const aero::TrimAnalysis& a = *e.Trim();
   const bool flying_wing = e.Model()->IsFlyingWing();
-  std::string lattice = "Wirbelgitter: Neutralpunkt " + Fixed(a.neutral_point, 1) +
-                        " mm hinter der Nasenleiste der Wurzelrippe, mittlere Flächentiefe " + Fixed(a.mac, 1) + " mm";
+  std::string lattice =
+      TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora",
+                                         "Wirbelgitter: Neutralpunkt %1 mm hinter der Nasenleiste der Wurzelrippe, "
+                                         "mittlere Flächentiefe %2 mm"),
+                       {Fixed(a.neutral_point, 1), Fixed(a.mac, 1)});
   if (!flying_wing) lattice += ", " + aero::TailHeightWords(a.tail_height, 0);
   t.summary.push_back(lattice);
-  t.summary.push_back("Flügel: Nullauftriebswinkel " + Fixed(a.wing_zero_lift_angle, 2) +
-                      "° (an der Wurzelrippe), cm0 " + Fixed(a.wing_cm0, 4) + " (um seinen Neutralpunkt)");
+  t.summary.push_back(
+      TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora",
+                                         "Flügel: Nullauftriebswinkel %1° (an der Wurzelrippe), cm0 %2 (um seinen "
+                                         "Neutralpunkt)"),
+                       {Fixed(a.wing_zero_lift_angle, 2), Fixed(a.wing_cm0, 4)}));
   t.lattice = LatticeTable(a, flying_wing);
   // The result sheet's table, where the run filled one.
   if (e.RunWentThrough() && !e.Result().IsFlyingWing()) t.sheet = SheetTable(e.Result().table);

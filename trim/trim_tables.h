@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/translatable.h"
 #include "evaluation/model_evaluation.h"
 
 namespace trimmora::trim {
@@ -34,15 +35,18 @@ struct TrimTables {
 TrimTables TrimTablesOf(const ModelEvaluation& evaluation);
 
 // The heading of the page of these tables, after the model's name.
-inline constexpr const char* kTrimPageHeading = "Einstellung nach dem Wirbelgitter";
+inline constexpr const char* kTrimPageHeading = QT_TRANSLATE_NOOP("Trimmora", "Einstellung nach dem Wirbelgitter");
 
 // The lattice's table heading for the kind of model.
-inline constexpr const char* kLatticeTableTitle = "Wirbelgitter: Einstellung über ca (Höhenleitwerk ohne Auftrieb)";
-inline constexpr const char* kFlyingWingLatticeTableTitle = "Wirbelgitter: Schwerpunkt über ca";
+inline constexpr const char* kLatticeTableTitle =
+    QT_TRANSLATE_NOOP("Trimmora", "Wirbelgitter: Einstellung über ca (Höhenleitwerk ohne Auftrieb)");
+inline constexpr const char* kFlyingWingLatticeTableTitle =
+    QT_TRANSLATE_NOOP("Trimmora", "Wirbelgitter: Schwerpunkt über ca");
 
 // What the trim assumes, in a line under its tables.
 inline constexpr const char* kTrimAssumptions =
-    "Linear und reibungsfrei gerechnet: ein Profil mit S-Schlag hat bei kleinen Reynoldszahlen oft ein kleineres "
-    "cm0 als berechnet, die Schränkung ist ein Ausgangswert für die ersten Flüge.";
+    QT_TRANSLATE_NOOP("Trimmora",
+                      "Linear und reibungsfrei gerechnet: ein Profil mit S-Schlag hat bei kleinen Reynoldszahlen oft "
+                      "ein kleineres cm0 als berechnet, die Schränkung ist ein Ausgangswert für die ersten Flüge.");
 
 }  // namespace trimmora::trim

@@ -138,6 +138,13 @@ class WindowLanguageTest : public QObject, public trimmora::app::test::WindowFix
     for (auto* w : inputs->findChildren<QWidget*>()) setup << w->toolTip();
     ExpectEnglish(setup);
     QVERIFY(setup.contains(QStringLiteral("Dihedral to Kink 1 [°]")));
+    // The whole window with the trim's tables, for the flying wing and for a
+    // tailed model.
+    QTRY_VERIFY(TextsOf(plan).join(QLatin1Char('|')).contains(QStringLiteral("Flying wing: trim and washout")));
+    ExpectEnglish(TextsOf(plan));
+    window_->OpenModelFile(QStringLiteral(TRIMMORA_EXAMPLES "/thermik4.dam"));
+    QTRY_VERIFY(TextsOf(plan).join(QLatin1Char('|')).contains(QStringLiteral("the exports set it so")));
+    ExpectEnglish(TextsOf(plan));
   }
 
   // The menu keeps the choice for the next start; `--lang` goes before it,
