@@ -6,6 +6,7 @@
 #include "calc/calculation_steps.h"
 #include "common/errors.h"
 #include "common/fixed_format.h"
+#include "common/translatable.h"
 
 namespace trimmora {
 
@@ -34,8 +35,8 @@ std::optional<VTailEstimates> EstimateVTail(const CalcResult& result, float wing
 }
 
 std::string VTailEstimatesCaption(const VTailEstimates& e) {
-  return "V-Leitwerk " + ShortestText(e.v_angle) + "°: wirksame Höhenleitwerksfläche " +
-         FormatFixed(e.effective_area, 0, 2) + " dm²";
+  return TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "V-Leitwerk %1°: wirksame Höhenleitwerksfläche %2 dm²"),
+                          {ShortestText(e.v_angle), FormatFixed(e.effective_area, 0, 2)});
 }
 
 }  // namespace trimmora

@@ -4,6 +4,7 @@
 
 #include "common/errors.h"
 #include "common/fixed_format.h"
+#include "common/translatable.h"
 #include "plan/surface_outline.h"
 
 namespace trimmora::plan {
@@ -45,7 +46,7 @@ void AddSurface(PlanDrawing& d, const SurfacePlanform& surface, double offset, R
                      {mac.station + 0.5 * kFullSizeTextSize, front - mac.length / 2},
                      HAlign::Left,
                      kFullSizeTextSize,
-                     "lµ " + FormatFixed(mac.length, 0, 1)});
+                     TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "lµ %1"), {FormatFixed(mac.length, 0, 1)})});
 }
 
 // "Abgewickelt: jedes Trapez flach wie auf dem Baubrett – V-Form 0°, 6°,
@@ -62,11 +63,14 @@ std::string LaidFlatNote(const ModelPlanform& model, PlanPart part, const BuiltA
       folded = folded || angle != 0;
       list += (k ? ", " : "") + ShortestText(angle) + "°";
     }
-    if (folded) add("V-Form " + list);
+    if (folded) add(TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "V-Form %1"), {list}));
   }
   if ((part == PlanPart::All || part == PlanPart::Tailplane) && model.tailplane && angles.tail_v_angle != 0)
-    add("V-Leitwerk " + ShortestText(angles.tail_v_angle) + "°");
-  return built.empty() ? "" : "Abgewickelt: jedes Trapez flach wie auf dem Baubrett – " + built;
+    add(TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "V-Leitwerk %1°"), {ShortestText(angles.tail_v_angle)}));
+  return built.empty()
+             ? ""
+             : TranslatedFormat(
+                   QT_TRANSLATE_NOOP("Trimmora", "Abgewickelt: jedes Trapez flach wie auf dem Baubrett – %1"), {built});
 }
 
 }  // namespace
@@ -79,7 +83,8 @@ std::optional<PlanPart> PlanPartOfOption(const std::string& option) {
 }
 
 PlanDrawing FullSizeDrawing(const ModelPlanform& model, PlanPart part, const BuiltAngles& angles) {
-  if (part == PlanPart::Tailplane && !model.tailplane) throw MessageError("Das Modell hat kein Höhenleitwerk");
+  if (part == PlanPart::Tailplane && !model.tailplane)
+    throw MessageError(Translated(QT_TRANSLATE_NOOP("Trimmora", "Das Modell hat kein Höhenleitwerk")));
   PlanDrawing d;
   d.text_size = kFullSizeTextSize;
   const bool both_halves = part != PlanPart::HalfWing;

@@ -4,6 +4,7 @@
 
 #include "calc/stability_margins.h"
 #include "common/fixed_format.h"
+#include "common/translatable.h"
 
 namespace trimmora::plan {
 
@@ -39,17 +40,22 @@ std::vector<CgWarning> CheckSheetCgs(const SheetResults& sheet, const aero::Mode
 }
 
 std::string WarningText(const CgWarning& w) {
-  const std::string where =
-      "Schwerpunkt " +
-      (w.method == NpMethod::Wing ? std::string("aus dem Neutralpunkt des Flügels") : NpMethodCaption(w.method)) +
-      " für " + std::to_string(w.margin) + " % (" + FormatFixed(w.position, 0, 1) + " mm): ";
+  const std::string where = TranslatedFormat(
+      QT_TRANSLATE_NOOP("Trimmora", "Schwerpunkt %1 für %2 % (%3 mm): "),
+      {w.method == NpMethod::Wing ? Translated(QT_TRANSLATE_NOOP("Trimmora", "aus dem Neutralpunkt des Flügels"))
+                                  : Translated(NpMethodCaption(w.method)),
+       std::to_string(w.margin), FormatFixed(w.position, 0, 1)});
   if (w.lattice_margin <= 0) {
-    return where + "liegt " + FormatFixed(std::fabs(w.lattice_margin), 0, 1) +
-           " % der mittleren Flächentiefe hinter dem Neutralpunkt des Wirbelgitters – das Modell wäre dort " +
-           kUnstableWords + ".";
+    return where + TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora",
+                                                      "liegt %1 % der mittleren Flächentiefe hinter dem Neutralpunkt "
+                                                      "des Wirbelgitters – das Modell wäre dort %2."),
+                                    {FormatFixed(std::fabs(w.lattice_margin), 0, 1), Translated(kUnstableWords)});
   }
-  return where + "nach dem Wirbelgitter nur " + FormatFixed(w.lattice_margin, 0, 1) + " % statt " +
-         std::to_string(w.margin) + " % Stabilitätsmaß – das Modell wäre dort " + kBarelyStableWords + ".";
+  return where + TranslatedFormat(
+                     QT_TRANSLATE_NOOP("Trimmora",
+                                       "nach dem Wirbelgitter nur %1 % statt %2 % "
+                                       "Stabilitätsmaß – das Modell wäre dort %3."),
+                     {FormatFixed(w.lattice_margin, 0, 1), std::to_string(w.margin), Translated(kBarelyStableWords)});
 }
 
 }  // namespace trimmora::plan

@@ -5,6 +5,7 @@
 
 #include "aero/lattice_geometry.h"
 #include "common/fixed_format.h"
+#include "common/translatable.h"
 #include "plan/label_stagger.h"
 #include "plan/surface_outline.h"
 
@@ -149,7 +150,8 @@ void Builder::AddMeanChords() {
       d_.lines.push_back({Role::Mac, {side * mc.station, front}, {side * mc.station, front - mc.length}});
     }
     // On the left half: the right one carries the wing's neutral point.
-    AddFreeLabel({-mc.station - 0.5 * h_, front - mc.length / 2}, "lµ " + Mm(mc.length), HAlign::Right);
+    AddFreeLabel({-mc.station - 0.5 * h_, front - mc.length / 2},
+                 TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "lµ %1"), {Mm(mc.length)}), HAlign::Right);
   };
   add(wing_mac_, 0);
   if (in_.model.tailplane) add(seen(*in_.model.tailplane, tail_ribs_), in_.model.lever_arm);
@@ -159,14 +161,15 @@ void Builder::AddNeutralPoints() {
   if (in_.sheet) {
     const Role role = in_.model.IsFlyingWing() ? Role::WingNp : Role::EstimateNp;
     for (const SheetNeutralPoint& np : in_.sheet->neutral_points) {
-      right_ticks_.push_back({-np.position, NpMethodName(np.method) + std::string(" ") + Mm(np.position), role, tick_});
+      right_ticks_.push_back({-np.position, Translated(NpMethodName(np.method)) + " " + Mm(np.position), role, tick_});
     }
     if (!in_.model.IsFlyingWing()) {
       // The wing's own neutral point on its mean chords.
       for (const double side : {1.0, -1.0}) {
         d_.marks.push_back({Role::WingNp, MarkShape::Cross, {side * wing_mac_.station, -in_.sheet->wing_np}, 0.8 * h_});
       }
-      AddFreeLabel({wing_mac_.station + 0.6 * h_, -in_.sheet->wing_np}, "NP Flügel " + Mm(in_.sheet->wing_np),
+      AddFreeLabel({wing_mac_.station + 0.6 * h_, -in_.sheet->wing_np},
+                   TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "NP Flügel %1"), {Mm(in_.sheet->wing_np)}),
                    HAlign::Left);
     }
   }
@@ -175,7 +178,7 @@ void Builder::AddNeutralPoints() {
     // Broader and longer than the others, drawn first, so that both show
     // where they coincide.
     right_ticks_.push_back(
-        {-np, std::string(NpMethodName(NpMethod::Lattice)) + " " + Mm(np), Role::LatticeNp, 1.3 * tick_});
+        {-np, Translated(NpMethodName(NpMethod::Lattice)) + " " + Mm(np), Role::LatticeNp, 1.3 * tick_});
   }
   for (auto t = right_ticks_.rbegin(); t != right_ticks_.rend(); ++t) {
     d_.lines.push_back({t->role, {-t->leader_from, t->y}, {t->leader_from, t->y}});
@@ -191,7 +194,10 @@ void Builder::AddCgRange() {
   d_.cg_symbol = CgSymbol{{0, (top + bottom) / 2}, 0.55 * h_};
   for (const aero::CgPosition& p : cg) {
     d_.lines.push_back({Role::Cg, {-tick_, -p.position}, {tick_, -p.position}});
-    left_ticks_.push_back({-p.position, "SP " + std::to_string(p.margin) + " % " + Mm(p.position), Role::Cg, tick_});
+    left_ticks_.push_back(
+        {-p.position,
+         TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "SP %1 % %2"), {std::to_string(p.margin), Mm(p.position)}),
+         Role::Cg, tick_});
   }
   // The sheet's CG positions the lattice warns about, just outside the band.
   for (const CgWarning& w : in_.warnings) {
@@ -199,7 +205,8 @@ void Builder::AddCgRange() {
     d_.marks.push_back({Role::Warning, MarkShape::Triangle, {-x, -w.position}, 0.9 * h_});
     left_ticks_.push_back(
         {-w.position,
-         "! SP " + std::string(NpMethodName(w.method)) + " " + std::to_string(w.margin) + " % " + Mm(w.position),
+         TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "! SP %1 %2 % %3"),
+                          {Translated(NpMethodName(w.method)), std::to_string(w.margin), Mm(w.position)}),
          Role::Warning, x + 0.45 * h_});
   }
 }
@@ -242,7 +249,11 @@ void Builder::AddFrontView() {
   // A caption, then the highest point 1.5 text heights below it.
   const double caption = Extent().bottom - 2 * h_;
   const double base = caption - 1.5 * h_ - high;
-  d_.texts.push_back({Role::Label, {geometry_.left, caption}, HAlign::Left, h_, "Ansicht von vorn"});
+  d_.texts.push_back({Role::Label,
+                      {geometry_.left, caption},
+                      HAlign::Left,
+                      h_,
+                      Translated(QT_TRANSLATE_NOOP("Trimmora", "Ansicht von vorn"))});
   d_.lines.push_back({Role::CentreLine, {0, base + high + h_}, {0, base + low - h_}});
   std::vector<Box> taken;
   for (const Text& t : d_.texts) taken.push_back(TextBox(t));

@@ -875,5 +875,61 @@ Downwash gradient dε/dα %1</translation>
         <source>Höhenleitwerk %1 mm über der Flügelebene</source>
         <translation>tailplane %1 mm above the wing plane</translation>
     </message>
+    <message>
+        <source>lµ %1</source>
+        <translation>MAC %1</translation>
+    </message>
+    <message>
+        <source>NP Flügel %1</source>
+        <translation>NP wing %1</translation>
+    </message>
+    <message>
+        <source>SP %1 % %2</source>
+        <translation>CG %1 % %2</translation>
+    </message>
+    <message>
+        <source>! SP %1 %2 % %3</source>
+        <translation>! CG %1 %2 % %3</translation>
+    </message>
+    <message>
+        <source>Ansicht von vorn</source>
+        <translation>Front view</translation>
+    </message>
+    <message>
+        <source>Schwerpunkt %1 für %2 % (%3 mm): </source>
+        <translation>CG %1 for %2 % (%3 mm): </translation>
+    </message>
+    <message>
+        <source>aus dem Neutralpunkt des Flügels</source>
+        <translation>from the wing's neutral point</translation>
+    </message>
+    <message>
+        <source>liegt %1 % der mittleren Flächentiefe hinter dem Neutralpunkt des Wirbelgitters – das Modell wäre dort %2.</source>
+        <translation>lies %1 % of the MAC behind the vortex lattice's neutral point – the model would be %2 there.</translation>
+    </message>
+    <message>
+        <source>nach dem Wirbelgitter nur %1 % statt %2 % Stabilitätsmaß – das Modell wäre dort %3.</source>
+        <translation>by the vortex lattice only %1 % static margin instead of %2 % – the model would be %3 there.</translation>
+    </message>
+    <message>
+        <source>V-Form %1</source>
+        <translation>dihedral %1</translation>
+    </message>
+    <message>
+        <source>V-Leitwerk %1°</source>
+        <translation>V-tail %1°</translation>
+    </message>
+    <message>
+        <source>Abgewickelt: jedes Trapez flach wie auf dem Baubrett – %1</source>
+        <translation>Laid flat: each panel as on the building board – %1</translation>
+    </message>
+    <message>
+        <source>Das Modell hat kein Höhenleitwerk</source>
+        <translation>The model has no tailplane</translation>
+    </message>
+    <message>
+        <source>V-Leitwerk %1°: wirksame Höhenleitwerksfläche %2 dm²</source>
+        <translation>V-tail %1°: effective tailplane area %2 dm²</translation>
+    </message>
 </context>
 </TS>

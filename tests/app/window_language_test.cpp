@@ -11,6 +11,11 @@
 #include "app/main_window/command_line.h"
 #include "app/main_window/translation.h"
 #include "app/plan_window/plan_window.h"
+#include "calc/memory_sheet.h"
+#include "modelfile/model_file.h"
+#include "plan/full_size_plan.h"
+#include "plan/plan_evaluation.h"
+#include "plan/plan_layout.h"
 #include "window_fixture.h"
 
 namespace {
@@ -145,6 +150,29 @@ class WindowLanguageTest : public QObject, public trimmora::app::test::WindowFix
     window_->OpenModelFile(QStringLiteral(TRIMMORA_EXAMPLES "/thermik4.dam"));
     QTRY_VERIFY(TextsOf(plan).join(QLatin1Char('|')).contains(QStringLiteral("the exports set it so")));
     ExpectEnglish(TextsOf(plan));
+  }
+
+  // The drawing's labels and the plan at full size, for a model as built.
+  void englishDrawings() {
+    UseLanguage(*qApp, Language::English);
+    trimmora::MemorySheet sheet;
+    trimmora::LoadModelFile(sheet, TRIMMORA_EXAMPLES "/thermik4.dam");
+    trimmora::ModelSetup setup;
+    setup.wing_dihedral = {0, 0, 6, 10};
+    setup.tail_v_angle = 40;
+    const trimmora::plan::PlanEvaluation e = trimmora::plan::PlanOf(trimmora::ModelEvaluation(sheet, setup));
+    QVERIFY(e.inputs);
+    QStringList texts;
+    for (const auto& t : trimmora::plan::BuildPlanDrawing(*e.inputs).texts) texts << QString::fromStdString(t.text);
+    const trimmora::plan::PlanDrawing full =
+        trimmora::plan::FullSizeDrawing(e.inputs->model, trimmora::plan::PlanPart::All, {{0, 0, 6, 10}, 40});
+    for (const auto& t : full.texts) texts << QString::fromStdString(t.text);
+    ExpectEnglish(texts);
+    for (const char* expected :
+         {"Front view", "V-tail 40°: effective tailplane area 4.72 dm²", "MAC 214.6",
+          "Laid flat: each panel as on the building board – dihedral 0°, 0°, 6°, 10°; V-tail 40°"}) {
+      QVERIFY2(texts.contains(QString::fromUtf8(expected)), expected);
+    }
   }
 
   // The menu keeps the choice for the next start; `--lang` goes before it,
