@@ -112,6 +112,10 @@ Eigen::VectorXd UnitIncidence(const std::vector<LatticePanel>& panels) {
   return rhs;
 }
 
+FoldAngles VTailFold(const SurfacePlanform& tail, double v_angle) {
+  return FoldAngles(static_cast<std::size_t>(tail.TrapezoidCount()), v_angle);
+}
+
 double FoldCosine(const FoldAngles& fold, int k) { return std::cos(FoldRadians(fold, k)); }
 
 std::vector<LatticePanel> BuildPanels(const SurfacePlanform& surface, LatticeSize size, StripSpacing spacing, double x0,

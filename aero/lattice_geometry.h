@@ -96,6 +96,9 @@ std::vector<RibPlace> FoldedRibs(const SurfacePlanform& surface, const FoldAngle
 // by Γ).
 Eigen::VectorXd UnitIncidence(const std::vector<LatticePanel>& panels);
 
+// The fold of a V-tail: every trapezoid of `tail` turned up by `v_angle`.
+FoldAngles VTailFold(const SurfacePlanform& tail, double v_angle);
+
 // The cosine of trapezoid k's angle in `fold`: the share of its flat span
 // that shows from above.
 double FoldCosine(const FoldAngles& fold, int k);

@@ -82,8 +82,8 @@ LatticeSystemOutcome BuildLatticeSystem(const ModelPlanform& model, const Lattic
   s.wing = BuildPanels(model.wing, s.wing_lattice, options.spacing, 0, 0, s.wing_fold);
   std::vector<const std::vector<LatticePanel>*> blocks{&s.wing};
   if (model.tailplane) {
-    const FoldAngles tail_fold(static_cast<std::size_t>(model.tailplane->TrapezoidCount()), s.tail_v_angle);
-    s.tail = BuildPanels(*model.tailplane, *s.tail_lattice, options.spacing, model.lever_arm, s.tail_height, tail_fold);
+    s.tail = BuildPanels(*model.tailplane, *s.tail_lattice, options.spacing, model.lever_arm, s.tail_height,
+                         VTailFold(*model.tailplane, s.tail_v_angle));
     blocks.push_back(&s.tail);
   }
   s.matrix = InfluenceMatrix(blocks);

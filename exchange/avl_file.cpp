@@ -1,7 +1,5 @@
 #include "exchange/avl_file.h"
 
-#include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "aero/lattice_geometry.h"
@@ -148,8 +146,8 @@ class AvlWriter {
     Line(Columns({Metres(m_.model.lever_arm), Metres(0), Metres(m_.tail_height)}));
     const SurfacePlanform& tail = *m_.model.tailplane;
     const int count = tail.TrapezoidCount();
-    const std::vector<aero::RibPlace> ribs =
-        aero::FoldedRibs(tail, std::vector<double>(static_cast<std::size_t>(count), m_.tail_v_angle));
+    const aero::FoldAngles fold = aero::VTailFold(tail, m_.tail_v_angle);
+    const std::vector<aero::RibPlace> ribs = aero::FoldedRibs(tail, fold);
     if (m_.tail_v_angle != 0) Line("# V-Leitwerk: jede Haelfte um " + Degrees(m_.tail_v_angle) + " Grad hochgeklappt");
     if (const std::optional<aero::TargetTrim>& t = m_.target_trim) {
       Line("# Einstellwinkel " + Degrees(t->tail_incidence) + " Grad (EWD " + Degrees(t->ewd) +
@@ -162,7 +160,7 @@ class AvlWriter {
     }
     // AVL turns a section's chord in the plane of its surface: a V-tail
     // turned in pitch by i has its sections turned by i · cos Γ there.
-    const double section_incidence = m_.TailIncidence() * std::cos(m_.tail_v_angle * std::numbers::pi / 180);
+    const double section_incidence = m_.TailIncidence() * aero::FoldCosine(fold, 0);
     for (int i = 0; i <= count; ++i) {
       SectionLine(StationName(StationRowOf(i, count)) + ", " + DecimalText(0.5 * tail.stations[i].span / 1000, 3) +
                       " m neben der Mitte (flach gemessen); symmetrisches Profil: keine Woelbung",

@@ -46,7 +46,7 @@ void AddSurface(PlanDrawing& d, const SurfacePlanform& surface, double offset, R
                      {mac.station + 0.5 * kFullSizeTextSize, front - mac.length / 2},
                      HAlign::Left,
                      kFullSizeTextSize,
-                     TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "lµ %1"), {FormatFixed(mac.length, 0, 1)})});
+                     MeanChordLabel(mac.length)});
 }
 
 // "Abgewickelt: jedes Trapez flach wie auf dem Baubrett – V-Form 0°, 6°,

@@ -127,8 +127,7 @@ void Builder::AddOutlines() {
   d_.outlines.push_back({Role::Wing, SurfaceOutline(SeenFromAbove(in_.model.wing, wing_ribs_), 0)});
   if (in_.model.tailplane) {
     const SurfacePlanform& tail = *in_.model.tailplane;
-    tail_ribs_ =
-        aero::FoldedRibs(tail, aero::FoldAngles(static_cast<std::size_t>(tail.TrapezoidCount()), in_.tail_v_angle));
+    tail_ribs_ = aero::FoldedRibs(tail, aero::VTailFold(tail, in_.tail_v_angle));
     d_.outlines.push_back({Role::Tail, SurfaceOutline(SeenFromAbove(tail, tail_ribs_), in_.model.lever_arm)});
   }
   geometry_ = PointsBox(d_.outlines[0].points);
@@ -150,8 +149,7 @@ void Builder::AddMeanChords() {
       d_.lines.push_back({Role::Mac, {side * mc.station, front}, {side * mc.station, front - mc.length}});
     }
     // On the left half: the right one carries the wing's neutral point.
-    AddFreeLabel({-mc.station - 0.5 * h_, front - mc.length / 2},
-                 TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "lµ %1"), {Mm(mc.length)}), HAlign::Right);
+    AddFreeLabel({-mc.station - 0.5 * h_, front - mc.length / 2}, MeanChordLabel(mc.length), HAlign::Right);
   };
   add(wing_mac_, 0);
   if (in_.model.tailplane) add(seen(*in_.model.tailplane, tail_ribs_), in_.model.lever_arm);

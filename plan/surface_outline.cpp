@@ -1,5 +1,8 @@
 #include "plan/surface_outline.h"
 
+#include "common/fixed_format.h"
+#include "common/translatable.h"
+
 namespace trimmora::plan {
 
 namespace {
@@ -10,6 +13,10 @@ double ProductIntegral(double a0, double a1, double b0, double b1) {
 }
 
 }  // namespace
+
+std::string MeanChordLabel(double length) {
+  return TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "lµ %1"), {FormatFixed(length, 0, 1)});
+}
 
 MeanChord SurfaceMeanChord(const SurfacePlanform& surface) {
   double area = 0, chord_sq = 0, chord_y = 0, chord_x = 0;

@@ -2,6 +2,7 @@
 // mean aerodynamic chord.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "calc/model_planform.h"
@@ -19,6 +20,9 @@ struct MeanChord {
   double leading_edge = 0;  // mm behind the surface's root leading edge
 };
 MeanChord SurfaceMeanChord(const SurfacePlanform& surface);
+
+// A mean chord's label in the drawings: "lµ 214.6".
+std::string MeanChordLabel(double length);
 
 // The closed outline over both halves, root leading edge `offset` mm behind
 // the drawing's origin: the root's leading edge, the right half's leading

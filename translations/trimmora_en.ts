@@ -901,11 +901,11 @@ Downwash gradient dε/dα %1</translation>
     </message>
     <message>
         <source>aus dem Neutralpunkt des Flügels</source>
-        <translation>from the wing's neutral point</translation>
+        <translation>from the wing&apos;s neutral point</translation>
     </message>
     <message>
         <source>liegt %1 % der mittleren Flächentiefe hinter dem Neutralpunkt des Wirbelgitters – das Modell wäre dort %2.</source>
-        <translation>lies %1 % of the MAC behind the vortex lattice's neutral point – the model would be %2 there.</translation>
+        <translation>lies %1 % of the MAC behind the vortex lattice&apos;s neutral point – the model would be %2 there.</translation>
     </message>
     <message>
         <source>nach dem Wirbelgitter nur %1 % statt %2 % Stabilitätsmaß – das Modell wäre dort %3.</source>

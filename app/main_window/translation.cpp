@@ -14,8 +14,6 @@ namespace {
 constexpr char kLanguageKey[] = "language";
 constexpr char kTranslatorName[] = "trimmora-translation";
 
-Language in_use = Language::German;
-
 void Install(QCoreApplication& app, const QLocale& locale, const QString& name, const QString& folder) {
   auto* translator = new QTranslator(&app);
   translator->setObjectName(QLatin1String(kTranslatorName));
@@ -43,14 +41,11 @@ void RememberLanguage(Language language) {
   QSettings().setValue(QLatin1String(kLanguageKey), QString::fromLatin1(LanguageCode(language)));
 }
 
-Language LanguageInUse() { return in_use; }
-
 void UseLanguage(QCoreApplication& app, Language language) {
   for (QTranslator* old : app.findChildren<QTranslator*>(QLatin1String(kTranslatorName), Qt::FindDirectChildrenOnly)) {
     QCoreApplication::removeTranslator(old);
     delete old;
   }
-  in_use = language;
   SetTextTranslation(language == Language::German ? TextTranslation()
                                                   : [](const char* german) { return Tr(german).toStdString(); });
   if (language == Language::German) {

@@ -19,8 +19,6 @@ QString Tr(const char* german);
 Language ChosenLanguage(std::optional<Language> option);
 // Keeps the menu's choice for the next start.
 void RememberLanguage(Language language);
-// The language the program speaks now.
-Language LanguageInUse();
 
 // Installs the translations of `language`: Qt's own (its dialogs and
 // command-line texts) and, for English, the program's. Replaces those of a
