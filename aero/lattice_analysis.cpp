@@ -7,6 +7,7 @@
 
 #include "aero/lattice_solver.h"
 #include "calc/stability_margins.h"
+#include "common/translatable.h"
 
 namespace trimmora::aero {
 
@@ -94,14 +95,14 @@ LatticeOutcome AnalyseLattice(const ModelPlanform& model, const SolvedLattice& l
   r.tail_height = system.tail_height;
   const SurfaceShape& wing_shape = system.wing_shape;
   const auto wing_gamma = FiniteCirculations(lattice.solver.SolveWing(UnitIncidence(system.wing)));
-  if (!wing_gamma) return Failure(kLatticeUnsolvable);
+  if (!wing_gamma) return Failure(Translated(kLatticeUnsolvable));
   const LiftSums wing_alone = SumLift(*wing_gamma, system.wing, 0);
   r.wing = {wing_shape.area / 1e4, wing_shape.mac, LiftSlope(wing_alone, wing_shape.area), wing_alone.Centroid()};
   r.model.neutral_point = r.wing.aerodynamic_centre;
   r.model.cl_alpha = r.wing.cl_alpha;
 
   if (model.tailplane && !AddTailplane(*model.tailplane, wing_shape.area, lattice, r)) {
-    return Failure(kLatticeUnsolvable);
+    return Failure(Translated(kLatticeUnsolvable));
   }
   const auto& margins = CgMargins(model.IsFlyingWing());
   for (std::size_t i = 0; i < margins.size(); ++i) {
@@ -109,7 +110,7 @@ LatticeOutcome AnalyseLattice(const ModelPlanform& model, const SolvedLattice& l
   }
   if (!AllFinite(r) || !(r.wing.cl_alpha > 0) || !(r.model.cl_alpha > 0) ||
       (r.tailplane && !(r.tailplane->cl_alpha > 0))) {
-    return Failure(kLatticeUnsolvable);
+    return Failure(Translated(kLatticeUnsolvable));
   }
   LatticeOutcome out;
   out.analysis = r;

@@ -1,5 +1,6 @@
 #include "aero/lattice_solver.h"
 
+#include "common/translatable.h"
 #include "common/work_counters.h"
 
 namespace trimmora::aero {
@@ -45,7 +46,7 @@ SolvedLatticeOutcome SolveLattice(const ModelPlanform& model, const LatticeOptio
   }
   SolvedLattice solved{std::move(*built.system), {}};
   if (!solved.solver.Factorise(solved.system)) {
-    out.error = kLatticeUnsolvable;
+    out.error = Translated(kLatticeUnsolvable);
     return out;
   }
   out.lattice = std::move(solved);

@@ -5,11 +5,12 @@
 
 #include "aero/vortex_influence.h"
 #include "calc/model_setup_limits.h"
+#include "common/translatable.h"
 
 namespace trimmora::aero {
 
-const char* const kLatticeUnsolvable =
-    "Die Wirbelgitterrechnung ergibt für diesen Grundriss kein Ergebnis; bitte die Maße prüfen.";
+const char* const kLatticeUnsolvable = QT_TRANSLATE_NOOP(
+    "Trimmora", "Die Wirbelgitterrechnung ergibt für diesen Grundriss kein Ergebnis; bitte die Maße prüfen.");
 
 namespace {
 
@@ -29,10 +30,11 @@ LatticeSize DefaultTailLattice(const ModelPlanform& model, LatticeSize wing) {
 std::optional<std::string> CheckSize(LatticeSize size, const char* surface) {
   if (size.strips_per_half < 1 || size.strips_per_half > kMaxStripsPerHalf || size.chordwise < 1 ||
       size.chordwise > kMaxChordwise || size.strips_per_half * size.chordwise > kMaxPanelsPerSurface) {
-    return std::string("Wirbelgitter ") + surface + ": 1 bis " + std::to_string(kMaxStripsPerHalf) +
-           " Streifen je Halbspannweite, 1 bis " + std::to_string(kMaxChordwise) +
-           " Felder in Flugrichtung und höchstens " + std::to_string(kMaxPanelsPerSurface) +
-           " Felder je Hälfte sind möglich.";
+    return TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora",
+                                              "Wirbelgitter %1: 1 bis %2 Streifen je Halbspannweite, 1 bis %3 Felder "
+                                              "in Flugrichtung und höchstens %4 Felder je Hälfte sind möglich."),
+                            {Translated(surface), std::to_string(kMaxStripsPerHalf), std::to_string(kMaxChordwise),
+                             std::to_string(kMaxPanelsPerSurface)});
   }
   return std::nullopt;
 }
@@ -56,25 +58,28 @@ LatticeSystemOutcome Failure(std::string text) {
 LatticeSystemOutcome BuildLatticeSystem(const ModelPlanform& model, const LatticeOptions& options) {
   if (const auto problem = CheckModelPlanform(model)) return Failure(problem->message);
   if (!std::isfinite(options.tail_height) || std::fabs(options.tail_height) > kMaxHeight) {
-    return Failure("Die Höhe des Höhenleitwerks über der Flügelebene ist ungültig.");
+    return Failure(
+        Translated(QT_TRANSLATE_NOOP("Trimmora", "Die Höhe des Höhenleitwerks über der Flügelebene ist ungültig.")));
   }
   for (const double angle : options.wing_dihedral) {
     if (!InRange(SetupValue::Dihedral, angle)) {
-      return Failure("Die V-Form eines Flügeltrapezes " + OutOfRangeText(SetupValue::Dihedral) + ".");
+      return Failure(TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "Die V-Form eines Flügeltrapezes %1."),
+                                      {OutOfRangeText(SetupValue::Dihedral)}));
     }
   }
   if (!InRange(SetupValue::VTailAngle, options.tail_v_angle)) {
-    return Failure("Der V-Winkel des Höhenleitwerks " + OutOfRangeText(SetupValue::VTailAngle) + ".");
+    return Failure(TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "Der V-Winkel des Höhenleitwerks %1."),
+                                    {OutOfRangeText(SetupValue::VTailAngle)}));
   }
   LatticeSystem s;
   s.spacing = options.spacing;
   s.wing_fold = options.wing_dihedral;
   s.wing_fold.resize(static_cast<std::size_t>(model.wing.TrapezoidCount()), 0.0);
   s.wing_lattice = Chosen(options.wing, DefaultWingLattice(), model.wing);
-  if (auto e = CheckSize(s.wing_lattice, "Flügel")) return Failure(*e);
+  if (auto e = CheckSize(s.wing_lattice, QT_TRANSLATE_NOOP("Trimmora", "Flügel"))) return Failure(*e);
   if (model.tailplane) {
     s.tail_lattice = Chosen(options.tailplane, DefaultTailLattice(model, s.wing_lattice), *model.tailplane);
-    if (auto e = CheckSize(*s.tail_lattice, "Höhenleitwerk")) return Failure(*e);
+    if (auto e = CheckSize(*s.tail_lattice, QT_TRANSLATE_NOOP("Trimmora", "Höhenleitwerk"))) return Failure(*e);
     s.tail_height = options.tail_height;
     s.tail_v_angle = options.tail_v_angle;
   }

@@ -7,9 +7,6 @@ namespace trimmora::aero {
 
 namespace {
 
-constexpr const char* kTailplane = "Höhenleitwerk ";
-constexpr const char* kAboveWingPlane = " mm über der Flügelebene";
-
 std::string SizeWords(const LatticeSize& size) {
   return std::to_string(size.strips_per_half) + " x " + std::to_string(size.chordwise);
 }
@@ -22,11 +19,12 @@ std::string TailHeightWords(double height, int decimals) {
 }
 
 std::string LatticeSizeWords(const LatticeSize& wing, const std::optional<LatticeSize>& tailplane, double tail_height) {
-  std::string text = "Wirbelgitter (Flügel " + SizeWords(wing);
-  if (tailplane) {
-    text += ", " + (kTailplane + SizeWords(*tailplane)) + ", " + FormatFixed(tail_height, 0, 1) + kAboveWingPlane;
+  if (!tailplane) {
+    return TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "Wirbelgitter (Flügel %1)"), {SizeWords(wing)});
   }
-  return text + ")";
+  return TranslatedFormat(
+      QT_TRANSLATE_NOOP("Trimmora", "Wirbelgitter (Flügel %1, Höhenleitwerk %2, %3 mm über der Flügelebene)"),
+      {SizeWords(wing), SizeWords(*tailplane), FormatFixed(tail_height, 0, 1)});
 }
 
 }  // namespace trimmora::aero

@@ -8,6 +8,7 @@
 #include "aero/lattice_solver.h"
 #include "calc/stability_margins.h"
 #include "common/fixed_format.h"
+#include "common/translatable.h"
 
 namespace trimmora::aero {
 
@@ -110,7 +111,8 @@ void Highlight(TrimAnalysis& t, bool flying_wing) {
 
 // "mehr als ±15° Schränkung nötig", from the limit.
 std::string TooMuchTwist() {
-  return std::string("mehr als ±").append(ShortestText(kMaxTrimTwist)).append("° Schränkung nötig");
+  return TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "mehr als ±%1° Schränkung nötig"),
+                          {ShortestText(kMaxTrimTwist)});
 }
 
 // The ca a flying wing trims at, the linear twist for the target ca and
@@ -151,21 +153,26 @@ FlyingWingTrim TrimFlyingWing(const ModelPlanform& model, const std::vector<Stat
   }
   const auto all = [&](auto has) { return std::all_of(f.margins.begin(), f.margins.end(), has); };
   if (!all([](const MarginTrim& m) { return m.ca.has_value(); })) {
-    f.ca_note = !(t.wing_cm0 > 0) ? "trimmt nicht mit positivem Auftrieb: mehr Schränkung oder ein Profil mit S-Schlag"
-                                  : std::string("trimmt erst über ca ")
-                                        .append(ShortestText(kMaxTrimCa))
-                                        .append(
-                                            ", wo kein Modell fliegt: weniger Schränkung oder ein Profil mit "
-                                            "weniger S-Schlag");
+    f.ca_note =
+        !(t.wing_cm0 > 0)
+            ? Translated(QT_TRANSLATE_NOOP(
+                  "Trimmora", "trimmt nicht mit positivem Auftrieb: mehr Schränkung oder ein Profil mit S-Schlag"))
+            : TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora",
+                                                 "trimmt erst über ca %1, wo kein Modell fliegt: weniger "
+                                                 "Schränkung oder ein Profil mit weniger S-Schlag"),
+                               {ShortestText(kMaxTrimCa)});
   }
   // The note speaks of the margins without a twist; an unswept wing that
   // trims at one margin is not said to be untrimmable.
   const bool none = all([](const MarginTrim& m) { return !m.tip_twist; });
   if (!all([](const MarginTrim& m) { return m.tip_twist.has_value(); })) {
-    f.twist_note =
-        none && !(f.sweep > 0) ? "ein ungepfeilter Flügel lässt sich durch Schränkung nicht trimmen" : TooMuchTwist();
+    f.twist_note = none && !(f.sweep > 0)
+                       ? Translated(QT_TRANSLATE_NOOP(
+                             "Trimmora", "ein ungepfeilter Flügel lässt sich durch Schränkung nicht trimmen"))
+                       : TooMuchTwist();
   }
-  if (!(f.sweep > 0)) f.panknin_note = "Panknins Formel gilt nur für gepfeilte Flügel";
+  if (!(f.sweep > 0))
+    f.panknin_note = Translated(QT_TRANSLATE_NOOP("Trimmora", "Panknins Formel gilt nur für gepfeilte Flügel"));
   return f;
 }
 
@@ -176,14 +183,18 @@ TrimOutcome TrimLattice(const ModelPlanform& model, const SolvedLattice& lattice
   const LatticeSystem& system = lattice.system;
   const LatticeSolver& solver = lattice.solver;
   if (stations.size() != model.wing.stations.size()) {
-    return Failure("Die Werte der Flügelstationen passen nicht zum Grundriss.");
+    return Failure(
+        Translated(QT_TRANSLATE_NOOP("Trimmora", "Die Werte der Flügelstationen passen nicht zum Grundriss.")));
   }
   for (const StationAirfoil& s : stations) {
     if (!std::isfinite(s.twist) || !std::isfinite(s.cm0) || !std::isfinite(s.a0)) {
-      return Failure("Schränkung, cm0 und a0 der Flügelstationen müssen Zahlen sein.");
+      return Failure(
+          Translated(QT_TRANSLATE_NOOP("Trimmora", "Schränkung, cm0 und a0 der Flügelstationen müssen Zahlen sein.")));
     }
   }
-  if (!std::isfinite(target_ca) || !(target_ca > 0)) return Failure("Das Ziel-ca muss größer als 0 sein.");
+  if (!std::isfinite(target_ca) || !(target_ca > 0)) {
+    return Failure(Translated(QT_TRANSLATE_NOOP("Trimmora", "Das Ziel-ca muss größer als 0 sein.")));
+  }
 
   TrimAnalysis t;
   t.wing_lattice = system.wing_lattice;
@@ -277,7 +288,7 @@ TrimOutcome TrimLattice(const ModelPlanform& model, const SolvedLattice& lattice
     target.tail_incidence = (a11 * b2 - a21 * b1) / d / kRadiansPerDegree;
     target.ewd = -target.tail_incidence;
   }
-  if (!Finite(t)) return Failure(kLatticeUnsolvable);
+  if (!Finite(t)) return Failure(Translated(kLatticeUnsolvable));
   Highlight(t, flying_wing);
   if (flying_wing) {
     t.flying_wing = TrimFlyingWing(model, stations, t, zero_lift_cm(2, true), zero_lift_cm(3, false));

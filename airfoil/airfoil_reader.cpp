@@ -9,6 +9,7 @@
 #include "common/float_ops.h"
 #include "common/number_reading.h"
 #include "common/text_file.h"
+#include "common/translatable.h"
 #include "common/utf8_text.h"
 
 namespace trimmora {
@@ -244,7 +245,8 @@ RawPoints ReadSeligPoints(TextLineReader& reader, std::int32_t& last_index) {
   }
   // LastIndex is the count of lines minus 2: -2 for a file without any.
   const std::int64_t last = empty_file ? -2 : static_cast<std::int64_t>(points.x.size()) - 1;
-  if (last > INT32_MAX) throw MessageError("Die Profildatei enthält zu viele Punkte");
+  if (last > INT32_MAX)
+    throw MessageError(Translated(QT_TRANSLATE_NOOP("Trimmora", "Die Profildatei enthält zu viele Punkte")));
   last_index = static_cast<std::int32_t>(last);
   return points;
 }

@@ -9,6 +9,7 @@
 #include "common/errors.h"
 #include "common/fixed_format.h"
 #include "common/number_reading.h"
+#include "common/translatable.h"
 
 namespace trimmora {
 
@@ -67,10 +68,12 @@ std::string ReflexNote(const AirfoilAnswer& answer) {
   const double thin = answer.thin->cm0;
   const double viscous = answer.viscous.values->cm0;
   if (thin < 0 || viscous >= thin - kReflexLoss) return "";
-  return "Bei Re " + ShortestText(answer.viscous.values->re) + " ist das S-Schlag-Profil kopflastiger, als seine " +
-         "Form sagt (cm0 " + FormatFixed(viscous, 0, 4) + " statt " + FormatFixed(thin, 0, 4) +
-         "): ein Nurflügel braucht dafür mehr Schränkung oder einen höheren Ausschlag nach oben, als die " +
-         "Profilgeometrie ergibt; seine Einstellung ist ein Anfangswert für den Flug.";
+  return TranslatedFormat(
+      QT_TRANSLATE_NOOP("Trimmora",
+                        "Bei Re %1 ist das S-Schlag-Profil kopflastiger, als seine Form sagt (cm0 %2 statt %3): ein "
+                        "Nurflügel braucht dafür mehr Schränkung oder einen höheren Ausschlag nach oben, als die "
+                        "Profilgeometrie ergibt; seine Einstellung ist ein Anfangswert für den Flug."),
+      {ShortestText(answer.viscous.values->re), FormatFixed(viscous, 0, 4), FormatFixed(thin, 0, 4)});
 }
 
 std::string AirfoilValuesText(double cm0, double a0) {

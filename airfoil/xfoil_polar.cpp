@@ -23,6 +23,7 @@
 #include "common/fixed_format.h"
 #include "common/number_reading.h"
 #include "common/safe_save.h"
+#include "common/translatable.h"
 
 extern char** environ;
 
@@ -167,7 +168,8 @@ fs::path CacheFolder() {
 }  // namespace
 
 std::string NotConvergedText(double re) {
-  return "XFOIL konvergiert für dieses Profil bei Re " + ShortestText(std::round(re)) + " nicht";
+  return TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "XFOIL konvergiert für dieses Profil bei Re %1 nicht"),
+                          {ShortestText(std::round(re))});
 }
 
 std::string XfoilCoordinateText(const AirfoilContour& contour) {
@@ -260,7 +262,8 @@ XfoilRun InstalledXfoil() {
 ViscousOutcome ViscousValuesOf(const AirfoilContour& contour, double re, double ncrit, const XfoilRun& run) {
   ViscousOutcome out;
   if (!ReynoldsInRange(re) || !NcritInRange(ncrit)) {
-    out.error = "Reynoldszahl oder Ncrit außerhalb dessen, was XFOIL rechnet";
+    out.error =
+        Translated(QT_TRANSLATE_NOOP("Trimmora", "Reynoldszahl oder Ncrit außerhalb dessen, was XFOIL rechnet"));
     return out;
   }
   const std::string coordinates = XfoilCoordinateText(contour);
@@ -281,13 +284,13 @@ ViscousOutcome ViscousValuesOf(const AirfoilContour& contour, double re, double 
   if (polar.empty() && !cache.empty() && fs::exists(cache / key, ec)) polar = ReadWhole(cache / key);
 
   if (polar.empty() && run.cancel != nullptr && run.cancel->load()) {
-    out.error = kXfoilCancelledText;
+    out.error = Translated(kXfoilCancelledText);
     return out;
   }
   if (polar.empty()) {
     WorkFolder folder;
     if (folder.Path().empty()) {
-      out.error = "Kein Arbeitsordner für XFOIL";
+      out.error = Translated(QT_TRANSLATE_NOOP("Trimmora", "Kein Arbeitsordner für XFOIL"));
       return out;
     }
     {
@@ -296,24 +299,28 @@ ViscousOutcome ViscousValuesOf(const AirfoilContour& contour, double re, double 
     }
     const RunEnd end = RunInFolder(run.program, folder.Path(), commands, run.fpe_library, run.time_limit, run.cancel);
     if (end.cancelled) {
-      out.error = kXfoilCancelledText;
+      out.error = Translated(kXfoilCancelledText);
       return out;
     }
     if (end.start_error == ENOENT || end.start_error == EACCES) {
-      out.error = "XFOIL ist nicht installiert (Debian-Paket xfoil); es bleiben die Werte der Profilgeometrie";
+      out.error = Translated(QT_TRANSLATE_NOOP(
+          "Trimmora", "XFOIL ist nicht installiert (Debian-Paket xfoil); es bleiben die Werte der Profilgeometrie"));
       out.missing = true;
       return out;
     }
     if (end.start_error != 0) {
-      out.error = "XFOIL ließ sich nicht starten";
+      out.error = Translated(QT_TRANSLATE_NOOP("Trimmora", "XFOIL ließ sich nicht starten"));
       return out;
     }
     if (end.timed_out) {
-      out.error = "XFOIL hat nach " + ShortestText(run.time_limit) + " s nicht geantwortet und wurde beendet";
+      out.error =
+          TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "XFOIL hat nach %1 s nicht geantwortet und wurde beendet"),
+                           {ShortestText(run.time_limit)});
       return out;
     }
     if (WIFSIGNALED(end.status)) {
-      out.error = "XFOIL ist abgestürzt (Signal " + std::to_string(WTERMSIG(end.status)) + ")";
+      out.error = TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "XFOIL ist abgestürzt (Signal %1)"),
+                                   {std::to_string(WTERMSIG(end.status))});
       return out;
     }
     polar = ReadWhole(folder.Path() / kPolarName);

@@ -21,6 +21,7 @@
 #include "airfoil/airfoil_contour.h"
 #include "calc/model_setup.h"
 #include "calc/model_setup_limits.h"
+#include "common/translatable.h"
 
 namespace trimmora {
 
@@ -78,7 +79,7 @@ struct XfoilRun {
   const std::atomic<bool>* cancel = nullptr;
 };
 
-inline constexpr const char* kXfoilCancelledText = "XFOIL wurde abgebrochen";
+inline constexpr const char* kXfoilCancelledText = QT_TRANSLATE_NOOP("Trimmora", "XFOIL wurde abgebrochen");
 
 // The library beside the program or installed with it, if there is one.
 std::optional<std::string> FindXfoilFpeLibrary();

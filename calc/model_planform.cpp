@@ -6,6 +6,7 @@
 #include "calc/planform.h"
 #include "calc/sheet_layout.h"
 #include "common/number_reading.h"
+#include "common/translatable.h"
 
 namespace trimmora {
 
@@ -15,7 +16,10 @@ namespace {
 // are typing accidents, and the lattice would square them out of range.
 constexpr double kMaxLength = 1.0e6;  // mm
 
-std::string StationName(int station, int count) { return trimmora::StationName(StationRowOf(station, count)); }
+// The station's name in the language in use.
+std::string StationName(int station, int count) {
+  return Translated(trimmora::StationName(StationRowOf(station, count)).c_str());
+}
 
 PlanformProblem Problem(PlanformProblem::Where where, bool tailplane, int station, int count, const std::string& text) {
   PlanformProblem p;
@@ -23,16 +27,22 @@ PlanformProblem Problem(PlanformProblem::Where where, bool tailplane, int statio
   p.tailplane = tailplane;
   p.station = station;
   if (where != PlanformProblem::Where::Count) p.row = StationRowOf(station, count);
-  std::string place = SurfaceName(tailplane);
+  std::string place = Translated(SurfaceName(tailplane));
   if (where != PlanformProblem::Where::Count) place += ", " + StationName(station, count);
   p.message = place + ": " + text;
   return p;
 }
+// The same for a marked text without numbers.
+PlanformProblem Problem(PlanformProblem::Where where, bool tailplane, int station, int count, const char* german) {
+  return Problem(where, tailplane, station, count, Translated(german));
+}
 
 PlanformProblem CountProblem(bool tailplane) {
   const int max = tailplane ? kMaxTailTrapezoids : kMaxWingTrapezoids;
-  return Problem(PlanformProblem::Where::Count, tailplane, 0, 0,
-                 "Die Anzahl der Trapeze muss eine ganze Zahl von 1 bis " + std::to_string(max) + " sein.");
+  return Problem(
+      PlanformProblem::Where::Count, tailplane, 0, 0,
+      TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "Die Anzahl der Trapeze muss eine ganze Zahl von 1 bis %1 sein."),
+                       {std::to_string(max)}));
 }
 
 double Cell(const InputSheetAccess& sheet, Grid grid, int col, int row) {
@@ -71,20 +81,36 @@ std::optional<PlanformProblem> CheckSurface(const SurfacePlanform& surface, bool
   for (int k = 0; k <= n; ++k) {
     const PlanformStation& s = surface.stations[k];
     // Spans are measured from the root: a root anywhere else is no planform.
-    if (k == 0 && s.span != 0) return Problem(W::Span, tailplane, k, n, "Die Spannweite der Wurzel muss 0 sein.");
+    if (k == 0 && s.span != 0) {
+      return Problem(W::Span, tailplane, k, n, QT_TRANSLATE_NOOP("Trimmora", "Die Spannweite der Wurzel muss 0 sein."));
+    }
     if (k > 0) {
-      if (too_large(s.span)) return Problem(W::Span, tailplane, k, n, "Die Spannweite ist zu groß.");
+      if (too_large(s.span)) {
+        return Problem(W::Span, tailplane, k, n, QT_TRANSLATE_NOOP("Trimmora", "Die Spannweite ist zu groß."));
+      }
       const double previous = surface.stations[k - 1].span;
-      if (s.span == 0 && k == n) return Problem(W::Span, tailplane, k, n, "Die Spannweite fehlt.");
+      if (s.span == 0 && k == n) {
+        return Problem(W::Span, tailplane, k, n, QT_TRANSLATE_NOOP("Trimmora", "Die Spannweite fehlt."));
+      }
       if (!(s.span > previous)) {
-        return Problem(W::Span, tailplane, k, n,
-                       k == 1 ? "Die Spannweite muss größer als 0 sein."
-                              : "Die Spannweite muss größer sein als bei " + StationName(k - 1, n) + ".");
+        return k == 1 ? Problem(W::Span, tailplane, k, n,
+                                QT_TRANSLATE_NOOP("Trimmora", "Die Spannweite muss größer als 0 sein."))
+                      : Problem(W::Span, tailplane, k, n,
+                                TranslatedFormat(
+                                    QT_TRANSLATE_NOOP("Trimmora", "Die Spannweite muss größer sein als bei %1."),
+                                    {StationName(k - 1, n)}));
       }
     }
-    if (too_large(s.chord)) return Problem(W::Chord, tailplane, k, n, "Die Profiltiefe ist zu groß.");
-    if (!(s.chord > 0)) return Problem(W::Chord, tailplane, k, n, "Die Profiltiefe muss größer als 0 sein.");
-    if (too_large(s.sweep)) return Problem(W::Sweep, tailplane, k, n, "Die Pfeilung ist zu groß.");
+    if (too_large(s.chord)) {
+      return Problem(W::Chord, tailplane, k, n, QT_TRANSLATE_NOOP("Trimmora", "Die Profiltiefe ist zu groß."));
+    }
+    if (!(s.chord > 0)) {
+      return Problem(W::Chord, tailplane, k, n,
+                     QT_TRANSLATE_NOOP("Trimmora", "Die Profiltiefe muss größer als 0 sein."));
+    }
+    if (too_large(s.sweep)) {
+      return Problem(W::Sweep, tailplane, k, n, QT_TRANSLATE_NOOP("Trimmora", "Die Pfeilung ist zu groß."));
+    }
   }
   return std::nullopt;
 }
@@ -127,7 +153,7 @@ std::optional<PlanformProblem> CheckModelPlanform(const ModelPlanform& model) {
   if (!std::isfinite(model.lever_arm) || std::fabs(model.lever_arm) > kMaxLength) {
     PlanformProblem p;
     p.where = PlanformProblem::Where::LeverArm;
-    p.message = "Der Abstand zum Höhenleitwerk ist zu groß.";
+    p.message = Translated(QT_TRANSLATE_NOOP("Trimmora", "Der Abstand zum Höhenleitwerk ist zu groß."));
     return p;
   }
   return CheckSurface(*model.tailplane, true);

@@ -4,6 +4,7 @@
 #include "common/errors.h"
 #include "common/float_ops.h"
 #include "common/number_reading.h"
+#include "common/translatable.h"
 
 namespace trimmora::steps {
 
@@ -13,7 +14,8 @@ namespace {
 // anything is computed with it.
 std::int32_t ReadCount(const SheetAccess& sheet, Entry entry, int max) {
   const std::int32_t n = ReadStrictInteger(sheet.EntryText(entry));
-  if (n < 0 || n > max) throw MessageError("Anzahl der Trapeze außerhalb des Bereichs");
+  if (n < 0 || n > max)
+    throw MessageError(Translated(QT_TRANSLATE_NOOP("Trimmora", "Anzahl der Trapeze außerhalb des Bereichs")));
   return n;
 }
 

@@ -13,8 +13,10 @@
 #include "airfoil/xfoil_polar.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "cli/companion_language.h"
 #include "common/errors.h"
 #include "common/fixed_format.h"
+#include "common/translatable.h"
 
 namespace trimmora::cli {
 
@@ -43,8 +45,8 @@ std::string_view TrimLeft(std::string_view text) {
   return begin == std::string_view::npos ? std::string_view() : text.substr(begin);
 }
 
-constexpr CommandOption kReOption{"--re", "eine Reynoldszahl von 1000 bis 100000000"};
-constexpr CommandOption kNcritOption{"--ncrit", "ein Ncrit von 0.1 bis 20"};
+constexpr CommandOption kReOption{"--re", QT_TRANSLATE_NOOP("Trimmora", "eine Reynoldszahl von 1000 bis 100000000")};
+constexpr CommandOption kNcritOption{"--ncrit", QT_TRANSLATE_NOOP("Trimmora", "ein Ncrit von 0.1 bis 20")};
 
 // The airfoil at Reynolds number `re` through XFOIL; the error where XFOIL
 // gives no values or the file gives no contour.
@@ -80,12 +82,12 @@ int RunAirfoil(const Args& args) {
   std::string path;
   std::optional<double> re, ncrit;
   if (!line || !line->Number(kReOption, re) || !line->Number(kNcritOption, ncrit) ||
-      !line->OneFile(path, "die Profildatei")) {
+      !line->OneFile(path, QT_TRANSLATE_NOOP("Trimmora", "die Profildatei"))) {
     return 2;
   }
   if (re && !ReynoldsInRange(*re)) return line->Unexpected(kReOption, line->Text(kReOption.name).value()), 2;
   if (ncrit && !NcritInRange(*ncrit)) return line->Unexpected(kNcritOption, line->Text(kNcritOption.name).value()), 2;
-  if (ncrit && !re) return line->Fault("--ncrit gilt nur mit --re"), 2;
+  if (ncrit && !re) return line->Fault(Translated(QT_TRANSLATE_NOOP("Trimmora", "--ncrit gilt nur mit --re"))), 2;
   const bool json = line->Has(kJsonOption.name);
 
   CliAirfoilSheet sheet;
@@ -111,21 +113,30 @@ int RunAirfoil(const Args& args) {
     out["viscous"] = re ? ViscousJson(viscous, *re, ncrit.value_or(kDefaultNcrit)) : nlohmann::ordered_json();
     std::cout << out.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
   } else {
-    std::cout << "Profil:                     " << sheet.Text(Entry::AirfoilName) << "\n"
-              << "Momentenbeiwert (cm0):      " << TrimLeft(sheet.Text(Entry::Cm0)) << "\n"
-              << "Nullauftriebswinkel (a0):   " << TrimLeft(sheet.Text(Entry::ZeroLiftAngle)) << "\n";
+    std::cout << Localized(QT_TRANSLATE_NOOP("Trimmora", "Profil:                     "))
+              << sheet.Text(Entry::AirfoilName) << "\n"
+              << Localized(QT_TRANSLATE_NOOP("Trimmora", "Momentenbeiwert (cm0):      "))
+              << TrimLeft(sheet.Text(Entry::Cm0)) << "\n"
+              << Localized(QT_TRANSLATE_NOOP("Trimmora", "Nullauftriebswinkel (a0):   "))
+              << TrimLeft(sheet.Text(Entry::ZeroLiftAngle)) << "\n";
     if (info.Warned) {
-      std::cout << "Warnung: Fehlerhafte Profildaten ! Bitte Konventionen für Profildateien beachten.\n";
+      std::cout << Localized(QT_TRANSLATE_NOOP(
+          "Trimmora", "Warnung: Fehlerhafte Profildaten ! Bitte Konventionen für Profildateien beachten.\n"));
     }
-    if (error) std::cout << "Fehler: " << *error << "\n";
+    if (error) std::cout << Localized(QT_TRANSLATE_NOOP("Trimmora", "Fehler: ")) << *error << "\n";
     if (re) {
-      std::cout << "Mit XFOIL bei Re " << ShortestText(*re) << ", Ncrit " << ShortestText(ncrit.value_or(kDefaultNcrit))
-                << ":\n";
+      std::cout << TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "Mit XFOIL bei Re %1, Ncrit %2:"),
+                                    {ShortestText(*re), ShortestText(ncrit.value_or(kDefaultNcrit))})
+                << "\n";
       if (viscous.values) {
         const ViscousValues& v = *viscous.values;
-        std::cout << "  Momentenbeiwert (cm0):    " << FormatFixed(v.cm0, 0, 4) << "\n"
-                  << "  Nullauftriebswinkel (a0): " << FormatFixed(v.a0, 0, 3) << "\n"
-                  << "  (" << v.points << " Punkte mit ca 0.2 bis 0.7)\n";
+        std::cout << Localized(QT_TRANSLATE_NOOP("Trimmora", "  Momentenbeiwert (cm0):    "))
+                  << FormatFixed(v.cm0, 0, 4) << "\n"
+                  << Localized(QT_TRANSLATE_NOOP("Trimmora", "  Nullauftriebswinkel (a0): ")) << FormatFixed(v.a0, 0, 3)
+                  << "\n"
+                  << TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "  (%1 Punkte mit ca 0.2 bis 0.7)"),
+                                      {std::to_string(v.points)})
+                  << "\n";
       } else {
         std::cout << "  " << viscous.error << "\n";
       }

@@ -18,11 +18,13 @@
 #include "balance/weighing_words.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "cli/companion_language.h"
 #include "cli/field_json.h"
 #include "cli/model_run.h"
 #include "common/errors.h"
 #include "common/fixed_format.h"
 #include "common/number_reading.h"
+#include "common/translatable.h"
 #include "common/utf8_text.h"
 
 namespace trimmora::cli {
@@ -38,24 +40,28 @@ struct BalanceArgs {
   std::optional<double> target, ballast_position;
 };
 
-constexpr CommandOption kFrontOption{"--front", "LAGE:GRAMM"};
-constexpr CommandOption kRearOption{"--rear", "LAGE:GRAMM"};
-constexpr CommandOption kTargetOption{"--target", "den Ziel-Schwerpunkt in mm"};
-constexpr CommandOption kBallastOption{"--ballast-at", "die Lage des Ballasts in mm"};
+constexpr CommandOption kFrontOption{"--front", QT_TRANSLATE_NOOP("Trimmora", "LAGE:GRAMM")};
+constexpr CommandOption kRearOption{"--rear", QT_TRANSLATE_NOOP("Trimmora", "LAGE:GRAMM")};
+constexpr CommandOption kTargetOption{"--target", QT_TRANSLATE_NOOP("Trimmora", "den Ziel-Schwerpunkt in mm")};
+constexpr CommandOption kBallastOption{"--ballast-at", QT_TRANSLATE_NOOP("Trimmora", "die Lage des Ballasts in mm")};
 
 // "POS:GRAMS", e.g. "-20:850.5".
 bool ReadSupport(const CommandLine& line, const CommandOption& option, std::optional<double>& position,
                  std::optional<double>& mass) {
   const std::optional<std::string> text = line.Text(option.name);
-  if (!text) return line.Fault(std::string(option.name) + " " + option.expects + " fehlt");
+  if (!text)
+    return line.Fault(
+        TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "%1 %2 fehlt"), {option.name, Translated(option.expects)}));
   const std::size_t colon = text->find(':');
   if (colon != std::string::npos) {
     position = ReadOptionNumber(std::string_view(*text).substr(0, colon));
     mass = ReadOptionNumber(std::string_view(*text).substr(colon + 1));
   }
   if (position && mass) return true;
-  return line.Fault(std::string(option.name) + " erwartet LAGE:GRAMM mit Dezimalpunkt, etwa 20:850.5 (Lage in mm " +
-                    "hinter der Nase der Wurzelrippe), nicht " + QuotedWord(*text));
+  return line.Fault(TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora",
+                                                       "%1 erwartet LAGE:GRAMM mit Dezimalpunkt, etwa 20:850.5 (Lage "
+                                                       "in mm hinter der Nase der Wurzelrippe), nicht %2"),
+                                     {option.name, QuotedWord(*text)}));
 }
 
 bool ParseBalanceArgs(const Args& args, BalanceArgs& out) {
@@ -130,42 +136,41 @@ Json BalanceJson(const BalanceRun& b) {
 
 std::string Fixed(double value, int decimals) { return FormatFixed(value, 0, decimals); }
 
-// Pads to `width` characters as a terminal shows them (UTF-8 aware).
-std::string PadRight(const std::string& text, std::size_t width) {
-  const std::size_t chars = Utf8Length(text);
-  return chars >= width ? text : text + std::string(width - chars, ' ');
-}
-
 void PrintHuman(const BalanceRun& b, const BalanceArgs& args) {
   const balance::Weighing& w = b.weighing;
   const balance::WeighingWords words = balance::WeighingWordsOf(w, b.points);
-  std::printf("Modellname: %s  (%s)\n", b.run->sheet.EntryText(Entry::ModelName).c_str(), args.path.c_str());
-  if (b.run->open_error) std::printf("Fehler beim Öffnen: %s\n", b.run->open_error->c_str());
-  std::printf("\nAuswiegen, Lagen in mm %s\n", balance::kPositionsFrom);
-  std::printf("  Vordere Auflage %10s mm, Waage %10s g\n", Fixed(*args.front_position, 1).c_str(),
-              Fixed(*args.front_mass, 1).c_str());
-  std::printf("  Hintere Auflage %10s mm, Waage %10s g\n", Fixed(*args.rear_position, 1).c_str(),
-              Fixed(*args.rear_mass, 1).c_str());
+  std::printf(Localized(QT_TRANSLATE_NOOP("Trimmora", "Modellname: %s  (%s)\n")),
+              b.run->sheet.EntryText(Entry::ModelName).c_str(), args.path.c_str());
+  if (b.run->open_error)
+    std::printf(Localized(QT_TRANSLATE_NOOP("Trimmora", "Fehler beim Öffnen: %s\n")), b.run->open_error->c_str());
+  std::printf(Localized(QT_TRANSLATE_NOOP("Trimmora", "\nAuswiegen, Lagen in mm %s\n")),
+              Translated(balance::kPositionsFrom).c_str());
+  std::printf(Localized(QT_TRANSLATE_NOOP("Trimmora", "  Vordere Auflage %10s mm, Waage %10s g\n")),
+              Fixed(*args.front_position, 1).c_str(), Fixed(*args.front_mass, 1).c_str());
+  std::printf(Localized(QT_TRANSLATE_NOOP("Trimmora", "  Hintere Auflage %10s mm, Waage %10s g\n")),
+              Fixed(*args.rear_position, 1).c_str(), Fixed(*args.rear_mass, 1).c_str());
   if (!words.error.empty()) {
-    std::printf("Fehler: %s\n", words.error.c_str());
+    std::printf(Localized(QT_TRANSLATE_NOOP("Trimmora", "Fehler: %s\n")), words.error.c_str());
     return;
   }
-  std::printf("  %s %10s g\n  %s %10s mm\n", PadRight(balance::kMassWord, 15).c_str(), words.mass.c_str(),
-              PadRight(balance::kCgWord, 15).c_str(), words.cg.c_str());
+  std::printf("  %s %10s g\n  %s %10s mm\n", PadRight(Translated(balance::kMassWord), 15).c_str(), words.mass.c_str(),
+              PadRight(Translated(balance::kCgWord), 15).c_str(), words.cg.c_str());
   for (const std::string* problem : {&words.lattice_problem, &words.run_problem}) {
     if (!problem->empty()) std::printf("%s\n", problem->c_str());
   }
   if (!words.margins.empty()) {
-    std::printf("\nStabilitätsmaß (Neutralpunkt - Schwerpunkt), mittlere Flächentiefe %s mm\n",
+    std::printf(Localized(QT_TRANSLATE_NOOP(
+                    "Trimmora", "\nStabilitätsmaß (Neutralpunkt - Schwerpunkt), mittlere Flächentiefe %s mm\n")),
                 Fixed(b.points.points.mac, 1).c_str());
     for (const balance::MarginWords& m : words.margins) {
-      std::printf("  %s NP %8s mm  %8s mm  %7s %%  %s\n", PadRight(m.method, 16).c_str(), m.neutral_point.c_str(),
-                  m.mm.c_str(), m.percent.c_str(), m.words.c_str());
+      std::printf("  %s NP %8s mm  %8s mm  %7s %%  %s\n", PadRight(Translated(m.method.c_str()), 16).c_str(),
+                  m.neutral_point.c_str(), m.mm.c_str(), m.percent.c_str(), m.words.c_str());
     }
   }
   if (!words.target.empty()) std::printf("\n%s\n", words.target.c_str());
   if (!words.ballast.empty()) std::printf("%s\n", words.ballast.c_str());
-  for (const std::string& note : words.notes) std::printf("Hinweis: %s\n", note.c_str());
+  for (const std::string& note : words.notes)
+    std::printf(Localized(QT_TRANSLATE_NOOP("Trimmora", "Hinweis: %s\n")), note.c_str());
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include "calc/sheet_layout.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "cli/companion_language.h"
 #include "cli/model_run.h"
+#include "common/translatable.h"
 #include "common/utf8_text.h"
 
 namespace trimmora::cli {
@@ -47,7 +49,10 @@ nlohmann::ordered_json RunJson(const ModelRun& run) {
   // Keys in the order in which people read them.
   nlohmann::ordered_json out;
   out["open_error"] = OptionalText(run.open_error);
-  out["message"] = OptionalText(run.result.message);
+  // The calculation keeps its message as the sheet writes it; a person and a
+  // script read it in the language in use, as the window shows it.
+  out["message"] = run.result.message ? nlohmann::ordered_json(Translated(run.result.message->c_str()))
+                                      : nlohmann::ordered_json(nullptr);
   out["wing"] = SurfaceJson(s, kWingColumn);
   out["tailplane"] = SurfaceJson(s, kTailColumn);
   out["relative_tail_area"] = s.Label(ResultLabel::RelativeTailArea);
@@ -61,38 +66,36 @@ nlohmann::ordered_json RunJson(const ModelRun& run) {
   return out;
 }
 
-// Pads to `width` characters as a terminal shows them (UTF-8 aware).
-std::string PadRight(const std::string& text, std::size_t width) {
-  const std::size_t chars = Utf8Length(text);
-  return chars >= width ? text : text + std::string(width - chars, ' ');
-}
-
 void PrintHuman(const ModelRun& run, const std::string& path) {
   const MemorySheet& s = run.sheet;
-  std::printf("Modellname: %s  (%s)\n", s.EntryText(Entry::ModelName).c_str(), path.c_str());
-  if (run.open_error) std::printf("Fehler beim Öffnen: %s\n", run.open_error->c_str());
-  if (run.result.message) std::printf("Meldung: %s\n", run.result.message->c_str());
-  std::printf("\n%s\n\n%s %14s %14s\n", kResultsCaption, PadRight(kGeometryCaption, 27).c_str(), SurfaceName(false),
-              SurfaceName(true));
+  std::printf(Localized(QT_TRANSLATE_NOOP("Trimmora", "Modellname: %s  (%s)\n")), s.EntryText(Entry::ModelName).c_str(),
+              path.c_str());
+  if (run.open_error)
+    std::printf(Localized(QT_TRANSLATE_NOOP("Trimmora", "Fehler beim Öffnen: %s\n")), run.open_error->c_str());
+  if (run.result.message)
+    std::printf(Localized(QT_TRANSLATE_NOOP("Trimmora", "Meldung: %s\n")),
+                Translated(run.result.message->c_str()).c_str());
+  std::printf("\n%s\n\n%s %14s %14s\n", Localized(kResultsCaption), PadRight(Localized(kGeometryCaption), 27).c_str(),
+              Localized(SurfaceName(false)), Localized(SurfaceName(true)));
   for (int r = kAreaRow; r <= kNeutralPointRow; ++r) {
-    std::printf("  %s %s %12s %14s\n", PadRight(GeometryRowHeading(r), 20).c_str(),
+    std::printf("  %s %s %12s %14s\n", PadRight(Localized(GeometryRowHeading(r)), 20).c_str(),
                 PadRight(GeometryUnit(r), 4).c_str(), s.Cell(Grid::Geometry, kWingColumn, r).c_str(),
                 s.Cell(Grid::Geometry, kTailColumn, r).c_str());
   }
   const std::string relative = s.Label(ResultLabel::RelativeTailArea);
   if (!relative.empty()) std::printf("  %s\n", relative.c_str());
-  std::printf("\n%s %s\n", kNpBlockCaption, s.Label(ResultLabel::FlyingWingFlag).c_str());
-  std::printf("  %s\n", kPositionNote);
-  std::printf("  %s %s %s %s\n", PadRight("", 16).c_str(), PadRight(kNpColumnCaption, 12).c_str(),
+  std::printf("\n%s %s\n", Localized(kNpBlockCaption), s.Label(ResultLabel::FlyingWingFlag).c_str());
+  std::printf("  %s\n", Localized(kPositionNote));
+  std::printf("  %s %s %s %s\n", PadRight("", 16).c_str(), PadRight(Localized(kNpColumnCaption), 12).c_str(),
               PadRight(s.Label(ResultLabel::CgFirstHeading), 18).c_str(),
               s.Label(ResultLabel::CgSecondHeading).c_str());
   for (int i = 0; i < 3; ++i) {
-    std::printf("  %s %s %s %s\n", PadRight(kNpEstimateCaptions[i], 16).c_str(),
+    std::printf("  %s %s %s %s\n", PadRight(Localized(kNpEstimateCaptions[i]), 16).c_str(),
                 PadRight(s.Label(kNpLabels[i]), 12).c_str(), PadRight(s.Label(kCgFirstLabels[i]), 18).c_str(),
                 s.Label(kCgSecondLabels[i]).c_str());
   }
-  std::printf("\n%s\n", kCgTableCaption);
-  std::printf("  %s\n  %-6s", kCgTableRangeNote, CgTableRowHeading(0));
+  std::printf("\n%s\n", Localized(kCgTableCaption));
+  std::printf("  %s\n  %-6s", Localized(kCgTableRangeNote), CgTableRowHeading(0));
   const auto h = s.CgHighlight();
   const auto print_row = [&](int r) {
     for (int c = 1; c <= kCaColumns; ++c) {
@@ -103,11 +106,11 @@ void PrintHuman(const ModelRun& run, const std::string& path) {
   };
   print_row(0);
   for (int r = kSpRow; r <= kStabiRow; ++r) {
-    std::printf("  %-6s", CgTableRowHeading(r));
+    std::printf("  %-6s", Localized(CgTableRowHeading(r)));
     print_row(r);
   }
-  std::printf("  %s\n", kCgTableUnitsNote);
-  if (h) std::printf("  [ ] %s\n", kHighlightNote);
+  std::printf("  %s\n", Localized(kCgTableUnitsNote));
+  if (h) std::printf("  [ ] %s\n", Localized(kHighlightNote));
 }
 
 }  // namespace

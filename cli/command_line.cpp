@@ -5,6 +5,7 @@
 #include "calc/sheet_layout.h"
 #include "common/fixed_format.h"
 #include "common/number_reading.h"
+#include "common/translatable.h"
 #include "common/utf8_text.h"
 
 namespace trimmora::cli {
@@ -26,7 +27,7 @@ std::string QuotedWord(std::string_view word) { return QuotedAbridged(word, 40);
 
 bool CommandLine::Fault(const std::string& what) const {
   std::fprintf(stderr, "trimmora-cli %s: %s.\n", command_.c_str(), what.c_str());
-  std::fputs(kUsage, stderr);
+  std::fputs(Translated(kUsage).c_str(), stderr);
   return false;
 }
 
@@ -44,17 +45,17 @@ std::optional<CommandLine> CommandLine::Read(std::string_view command, const Arg
     const std::string name = word.substr(0, equals);
     const CommandOption* option = Find(options, name);
     if (option == nullptr) {
-      line.Fault("unbekannte Option " + QuotedWord(name));
+      line.Fault(TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "unbekannte Option %1"), {QuotedWord(name)}));
       return std::nullopt;
     }
     if (line.Has(name)) {
-      line.Fault(name + " ist mehrfach angegeben");
+      line.Fault(TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "%1 ist mehrfach angegeben"), {name}));
       return std::nullopt;
     }
     std::string value;
     if (option->expects == nullptr) {
       if (equals != std::string::npos) {
-        line.Fault(name + " nimmt keinen Wert");
+        line.Fault(TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "%1 nimmt keinen Wert"), {name}));
         return std::nullopt;
       }
     } else if (equals != std::string::npos) {
@@ -62,7 +63,8 @@ std::optional<CommandLine> CommandLine::Read(std::string_view command, const Arg
     } else if (i + 1 < args.size()) {
       value = args[++i];
     } else {
-      line.Fault(name + " ohne Wert: erwartet " + option->expects);
+      line.Fault(TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "%1 ohne Wert: erwartet %2"),
+                                  {name, Translated(option->expects)}));
       return std::nullopt;
     }
     line.given_[name] = value;
@@ -77,8 +79,11 @@ std::optional<std::string> CommandLine::Text(std::string_view name) const {
 }
 
 bool CommandLine::OneFile(std::string& path, const char* what) const {
-  if (files_.empty() || files_[0].empty()) return Fault(std::string(what) + " fehlt");
-  if (files_.size() > 1) return Fault("nur eine Datei, nicht auch " + QuotedWord(files_[1]));
+  if (files_.empty() || files_[0].empty())
+    return Fault(TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "%1 fehlt"), {Translated(what)}));
+  if (files_.size() > 1)
+    return Fault(
+        TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "nur eine Datei, nicht auch %1"), {QuotedWord(files_[1])}));
   path = files_[0];
   return true;
 }
@@ -86,13 +91,15 @@ bool CommandLine::OneFile(std::string& path, const char* what) const {
 bool CommandLine::ModelAndOutput(std::string& model, std::string& output) const {
   if (!OneFile(model)) return false;
   const std::optional<std::string> o = Text(kOutputOption.name);
-  if (!o || o->empty()) return Fault("-o DATEI fehlt: der Name der Datei, die geschrieben wird");
+  if (!o || o->empty())
+    return Fault(Translated(QT_TRANSLATE_NOOP("Trimmora", "-o DATEI fehlt: der Name der Datei, die geschrieben wird")));
   output = *o;
   return true;
 }
 
 bool CommandLine::Unexpected(const CommandOption& option, std::string_view given) const {
-  return Fault(std::string(option.name) + " erwartet " + option.expects + ", nicht " + QuotedWord(given));
+  return Fault(TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "%1 erwartet %2, nicht %3"),
+                                {option.name, Translated(option.expects), QuotedWord(given)}));
 }
 
 bool CommandLine::Number(const CommandOption& option, std::optional<double>& value,
@@ -101,8 +108,8 @@ bool CommandLine::Number(const CommandOption& option, std::optional<double>& val
   if (!text) return true;
   const std::optional<double> number = ReadOptionNumber(*text);
   if (!number) {
-    return Fault(std::string(option.name) + " erwartet " + option.expects + " mit Dezimalpunkt, nicht " +
-                 QuotedWord(*text));
+    return Fault(TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "%1 erwartet %2 mit Dezimalpunkt, nicht %3"),
+                                  {option.name, Translated(option.expects), QuotedWord(*text)}));
   }
   if (range && !InRange(*range, *number)) {
     return Fault(std::string(option.name) + " " + ShortestText(*number) + " " + OutOfRangeText(*range));
@@ -140,9 +147,9 @@ bool ReadBuiltShape(const CommandLine& line, BuiltShape& shape) {
     begin = comma + 1;
   }
   if (angles.size() > static_cast<std::size_t>(MaxTrapezoids(Grid::WingPlanform))) {
-    return line.Fault(std::string(kWingDihedralOption.name) + " hat " + std::to_string(angles.size()) +
-                      " Winkel; ein Flügel hat höchstens " + std::to_string(MaxTrapezoids(Grid::WingPlanform)) +
-                      " Trapeze");
+    return line.Fault(TranslatedFormat(
+        QT_TRANSLATE_NOOP("Trimmora", "%1 hat %2 Winkel; ein Flügel hat höchstens %3 Trapeze"),
+        {kWingDihedralOption.name, std::to_string(angles.size()), std::to_string(MaxTrapezoids(Grid::WingPlanform))}));
   }
   shape.wing_dihedral = std::move(angles);
   return true;

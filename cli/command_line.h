@@ -15,6 +15,7 @@
 #include "calc/model_setup.h"
 #include "calc/model_setup_limits.h"
 #include "cli/commands.h"
+#include "common/translatable.h"
 
 namespace trimmora::cli {
 
@@ -40,7 +41,7 @@ class CommandLine {
   // The one file the command works on (`what`: "die Modelldatei"); prints
   // the fault and the usage and returns false where there is none or more
   // than one.
-  bool OneFile(std::string& path, const char* what = "die Modelldatei") const;
+  bool OneFile(std::string& path, const char* what = QT_TRANSLATE_NOOP("Trimmora", "die Modelldatei")) const;
 
   // The model and the file written from it ("MODELL -o DATEI"); prints the
   // fault and the usage and returns false where either is missing.
@@ -71,11 +72,16 @@ class CommandLine {
 
 // The options several commands share.
 inline constexpr CommandOption kJsonOption{"--json"};
-inline constexpr CommandOption kOutputOption{"-o", "den Namen der Datei, die geschrieben wird"};
-inline constexpr CommandOption kTailHeightOption{"--tail-height", "die Höhe des Höhenleitwerks über dem Flügel in mm"};
+inline constexpr CommandOption kOutputOption{
+    "-o", QT_TRANSLATE_NOOP("Trimmora", "den Namen der Datei, die geschrieben wird")};
+inline constexpr CommandOption kTailHeightOption{
+    "--tail-height", QT_TRANSLATE_NOOP("Trimmora", "die Höhe des Höhenleitwerks über dem Flügel in mm")};
 inline constexpr CommandOption kWingDihedralOption{
-    "--wing-dihedral", "die V-Form der Flügeltrapeze in Grad von der Wurzel aus, durch Kommas getrennt (etwa 0,3,8)"};
-inline constexpr CommandOption kTailVAngleOption{"--tail-v-angle", "den Winkel des V-Leitwerks in Grad"};
+    "--wing-dihedral",
+    QT_TRANSLATE_NOOP("Trimmora",
+                      "die V-Form der Flügeltrapeze in Grad von der Wurzel aus, durch Kommas getrennt (etwa 0,3,8)")};
+inline constexpr CommandOption kTailVAngleOption{"--tail-v-angle",
+                                                 QT_TRANSLATE_NOOP("Trimmora", "den Winkel des V-Leitwerks in Grad")};
 
 // The model as built, from the options of `vlm`, `trim`, `export` and `plan`
 // that replace a model file's values (a ".dam" file has none).

@@ -14,8 +14,10 @@
 
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "cli/companion_language.h"
 #include "cli/model_run.h"
 #include "common/errors.h"
+#include "common/translatable.h"
 #include "exchange/model_export.h"
 
 namespace trimmora::cli {
@@ -29,13 +31,14 @@ int RunExport(const Args& args) {
     return 2;
   }
   if (!exchange::ExportFormatOf(output)) {
-    std::fprintf(stderr, "trimmora-cli export: %s: %s\n", output.c_str(), exchange::kExportExtensionsText);
+    std::fprintf(stderr, "trimmora-cli export: %s: %s\n", output.c_str(), Localized(exchange::kExportExtensionsText));
     return 2;
   }
   const auto run = std::make_unique<ModelRun>();
   LoadModel(model, *run);
   if (run->open_error) {
-    std::fprintf(stderr, "Fehler beim Öffnen: %s\n", run->open_error->c_str());
+    std::fprintf(stderr, Localized(QT_TRANSLATE_NOOP("Trimmora", "Fehler beim Öffnen: %s\n")),
+                 run->open_error->c_str());
     return 1;
   }
   exchange::ExportRequest request;
@@ -48,9 +51,10 @@ int RunExport(const Args& args) {
   shape.ApplyTo(setup);
   try {
     const exchange::ExportReport report = exchange::ExportModel(ModelEvaluation(run->sheet, setup), request);
-    for (const std::string& w : report.warnings) std::fprintf(stderr, "Warnung: %s\n", w.c_str());
+    for (const std::string& w : report.warnings)
+      std::fprintf(stderr, Localized(QT_TRANSLATE_NOOP("Trimmora", "Warnung: %s\n")), w.c_str());
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "Nicht exportiert: %s\n", ErrorBoxText(e).c_str());
+    std::fprintf(stderr, Localized(QT_TRANSLATE_NOOP("Trimmora", "Nicht exportiert: %s\n")), ErrorBoxText(e).c_str());
     return 1;
   }
   return 0;

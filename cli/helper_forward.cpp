@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/companion_language.h"
+#include "common/translatable.h"
 
 namespace trimmora::cli {
 
@@ -20,18 +22,27 @@ int ForwardToHelper(const char* command, const char* helper_name, const Args& ar
   std::string self(4096, '\0');
   const ssize_t n = ::readlink("/proc/self/exe", self.data(), self.size() - 1);
   if (n <= 0) {
-    std::fprintf(stderr, "trimmora-cli %s: eigener Programmpfad nicht lesbar: %s\n", command, std::strerror(errno));
+    std::fprintf(
+        stderr, "trimmora-cli %s: %s\n", command,
+        TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "eigener Programmpfad nicht lesbar: %1"), {std::strerror(errno)})
+            .c_str());
     return 1;
   }
   self.resize(static_cast<std::size_t>(n));
   const std::string helper = self.substr(0, self.rfind('/') + 1) + helper_name;
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(helper.c_str()));
+  // The helper speaks the language this program chose.
+  std::string lang_option = std::string("--lang=") + LanguageCode(LanguageInUse());
+  argv.push_back(lang_option.data());
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   std::fflush(nullptr);
   ::execv(helper.c_str(), argv.data());
-  std::fprintf(stderr, "trimmora-cli %s: %s nicht ausführbar: %s\n", command, helper.c_str(), std::strerror(errno));
+  std::fprintf(
+      stderr, "trimmora-cli %s: %s\n", command,
+      TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "%1 nicht ausführbar: %2"), {helper, std::strerror(errno)})
+          .c_str());
   return 1;
 }
 

@@ -4,15 +4,19 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/companion_language.h"
+#include "common/translatable.h"
 
 int main(int argc, char** argv) {
   using namespace trimmora::cli;
-  if (argc < 2) {
-    std::fputs(kUsage, stderr);
+  Args words(argv + 1, argv + argc);
+  if (!ChooseLanguage(words)) return 2;
+  if (words.empty()) {
+    std::fputs(trimmora::Translated(kUsage).c_str(), stderr);
     return 2;
   }
-  const std::string command = argv[1];
-  const Args args(argv + 2, argv + argc);
+  const std::string command = words.front();
+  const Args args(words.begin() + 1, words.end());
   try {
     if (command == "calc") return RunCalc(args);
     if (command == "airfoil") return RunAirfoil(args);
@@ -28,6 +32,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "trimmora-cli: %s\n", e.what());
     return 1;
   }
-  std::fputs(kUsage, stderr);
+  std::fputs(trimmora::Translated(kUsage).c_str(), stderr);
   return 2;
 }

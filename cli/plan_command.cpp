@@ -22,10 +22,12 @@
 #include "calc/model_planform.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "cli/companion_language.h"
 #include "cli/headless_qt.h"
 #include "common/errors.h"
 #include "common/output_target.h"
 #include "common/safe_save.h"
+#include "common/translatable.h"
 #include "modelfile/model_loader.h"
 #include "plan/full_size_plan.h"
 #include "plan/plan_evaluation.h"
@@ -45,9 +47,9 @@ struct PlanOptions {
   plan::Paper paper = plan::Paper::A4;
 };
 
-constexpr CommandOption kScaleOption{"--scale", "1:1 (Originalgröße)"};
-constexpr CommandOption kPartOption{"--part", "all, wing, half-wing oder tailplane"};
-constexpr CommandOption kPaperOption{"--paper", "A4, A3 oder Letter"};
+constexpr CommandOption kScaleOption{"--scale", QT_TRANSLATE_NOOP("Trimmora", "1:1 (Originalgröße)")};
+constexpr CommandOption kPartOption{"--part", QT_TRANSLATE_NOOP("Trimmora", "all, wing, half-wing oder tailplane")};
+constexpr CommandOption kPaperOption{"--paper", QT_TRANSLATE_NOOP("Trimmora", "A4, A3 oder Letter")};
 
 // The options beside "MODEL -o FILE"; prints what is wrong and returns false
 // for a usage error.
@@ -57,10 +59,13 @@ bool ReadPlanOptions(const CommandLine& line, PlanOptions& options) {
   const std::optional<std::string> part = line.Text(kPartOption.name);
   const std::optional<std::string> paper = line.Text(kPaperOption.name);
   if (scale && *scale != "1:1") {
-    return line.Fault("--scale kennt nur 1:1 (Originalgröße), nicht " + QuotedWord(*scale));
+    return line.Fault(TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "--scale kennt nur 1:1 (Originalgröße), nicht %1"),
+                                       {QuotedWord(*scale)}));
   }
   options.full_size = scale.has_value();
-  if ((part || paper) && !options.full_size) return line.Fault("--part und --paper gelten nur mit --scale 1:1");
+  if ((part || paper) && !options.full_size) {
+    return line.Fault(Translated(QT_TRANSLATE_NOOP("Trimmora", "--part und --paper gelten nur mit --scale 1:1")));
+  }
   if (part) {
     const std::optional<plan::PlanPart> p = plan::PlanPartOfOption(*part);
     if (!p) return line.Unexpected(kPartOption, *part);
@@ -85,7 +90,8 @@ int WriteFullSizePlan(const MemorySheet& sheet, const ModelSetup& setup, const P
                       const std::string& output) {
   const PlanformReading reading = ReadModelPlanform(sheet);
   if (!reading.model) {
-    std::fprintf(stderr, "Kein Grundriss: %s\n", reading.problem->message.c_str());
+    std::fprintf(stderr, Localized(QT_TRANSLATE_NOOP("Trimmora", "Kein Grundriss: %s\n")),
+                 reading.problem->message.c_str());
     return 1;
   }
   try {
@@ -94,9 +100,10 @@ int WriteFullSizePlan(const MemorySheet& sheet, const ModelSetup& setup, const P
         reading.model->name, options.paper, plan::kPdfPrinterMargin);
     const auto app = StartHeadlessGui();
     SaveFileSafely(output, plan::TiledPlanPdf(tiles, reading.model->name));
-    std::printf("%s\n%s\n", plan::PageCountText(tiles).c_str(), plan::kFitToPageWarning);
+    std::printf("%s\n%s\n", plan::PageCountText(tiles).c_str(), Localized(plan::kFitToPageWarning));
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "Plan nicht geschrieben: %s\n", ErrorBoxText(error).c_str());
+    std::fprintf(stderr, Localized(QT_TRANSLATE_NOOP("Trimmora", "Plan nicht geschrieben: %s\n")),
+                 ErrorBoxText(error).c_str());
     return 1;
   }
   return 0;
@@ -113,13 +120,13 @@ int RunPlan(const Args& args) {
   std::string model, output;
   if (!line || !ReadPlanOptions(*line, options) || !line->ModelAndOutput(model, output)) return 2;
   if (options.full_size && plan::PlanFormatOf(output) != plan::PlanFormat::Pdf) {
-    std::fprintf(stderr, "trimmora-cli plan: %s: Der Plan in Originalgröße wird als .pdf geschrieben.\n",
-                 output.c_str());
+    std::fprintf(stderr, "trimmora-cli plan: %s: %s\n", output.c_str(),
+                 Localized(QT_TRANSLATE_NOOP("Trimmora", "Der Plan in Originalgröße wird als .pdf geschrieben.")));
     return 2;
   }
   if (!plan::PlanFormatOf(output)) {
-    std::fprintf(stderr, "trimmora-cli plan: %s: Der Name muss auf .svg, .png, .pdf oder .dxf enden.\n",
-                 output.c_str());
+    std::fprintf(stderr, "trimmora-cli plan: %s: %s\n", output.c_str(),
+                 Localized(QT_TRANSLATE_NOOP("Trimmora", "Der Name muss auf .svg, .png, .pdf oder .dxf enden.")));
     return 2;
   }
   auto sheet = std::make_unique<MemorySheet>();
@@ -127,7 +134,7 @@ int RunPlan(const Args& args) {
   try {
     LoadAnyModelFile(*sheet, model, loaded);
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "Fehler beim Öffnen: %s\n", ErrorBoxText(e).c_str());
+    std::fprintf(stderr, Localized(QT_TRANSLATE_NOOP("Trimmora", "Fehler beim Öffnen: %s\n")), ErrorBoxText(e).c_str());
     return 1;
   }
   // Before anything is drawn: a target that cannot take the file, or the
@@ -135,7 +142,7 @@ int RunPlan(const Args& args) {
   try {
     CheckOutputTarget(output, {model});
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "Nicht geschrieben: %s\n", ErrorBoxText(e).c_str());
+    std::fprintf(stderr, Localized(QT_TRANSLATE_NOOP("Trimmora", "Nicht geschrieben: %s\n")), ErrorBoxText(e).c_str());
     return 1;
   }
   ModelSetup setup = loaded.setup;
@@ -143,19 +150,22 @@ int RunPlan(const Args& args) {
   if (options.full_size) return WriteFullSizePlan(*sheet, setup, options, output);
   const plan::PlanEvaluation e = plan::PlanOf(ModelEvaluation(*sheet, setup));
   if (!e.inputs) {
-    std::fprintf(stderr, "Kein Grundriss: %s\n", e.problem.c_str());
+    std::fprintf(stderr, Localized(QT_TRANSLATE_NOOP("Trimmora", "Kein Grundriss: %s\n")), e.problem.c_str());
     return 1;
   }
-  if (!e.run_message.empty()) std::fprintf(stderr, "Meldung: %s\n", e.run_message.c_str());
-  if (!e.lattice_error.empty()) std::fprintf(stderr, "Wirbelgitter: %s\n", e.lattice_error.c_str());
+  if (!e.run_message.empty())
+    std::fprintf(stderr, Localized(QT_TRANSLATE_NOOP("Trimmora", "Meldung: %s\n")), e.run_message.c_str());
+  if (!e.lattice_error.empty())
+    std::fprintf(stderr, Localized(QT_TRANSLATE_NOOP("Trimmora", "Wirbelgitter: %s\n")), e.lattice_error.c_str());
   for (const plan::CgWarning& w : e.inputs->warnings)
-    std::fprintf(stderr, "Warnung: %s\n", plan::WarningText(w).c_str());
+    std::fprintf(stderr, Localized(QT_TRANSLATE_NOOP("Trimmora", "Warnung: %s\n")), plan::WarningText(w).c_str());
 
   const auto app = StartHeadlessGui();
   try {
     plan::SavePlanFile(output, plan::BuildPlanDrawing(*e.inputs), e.inputs->model.name);
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "Grundriss nicht geschrieben: %s\n", ErrorBoxText(error).c_str());
+    std::fprintf(stderr, Localized(QT_TRANSLATE_NOOP("Trimmora", "Grundriss nicht geschrieben: %s\n")),
+                 ErrorBoxText(error).c_str());
     return 1;
   }
   return e.run_message.empty() && e.lattice_error.empty() ? 0 : 1;

@@ -4,10 +4,13 @@
 #include <exception>
 
 #include "cli/commands.h"
+#include "cli/companion_language.h"
 
 int main(int argc, char** argv) {
   try {
-    return trimmora::cli::RunPlan(trimmora::cli::Args(argv + 1, argv + argc));
+    trimmora::cli::Args args(argv + 1, argv + argc);
+    if (!trimmora::cli::ChooseLanguage(args)) return 2;
+    return trimmora::cli::RunPlan(args);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "trimmora-cli plan: %s\n", e.what());
     return 1;

@@ -12,7 +12,9 @@
 
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "cli/companion_language.h"
 #include "cli/model_run.h"
+#include "common/translatable.h"
 
 #ifdef TRIMMORA_HAVE_REPORT
 #include "cli/headless_qt.h"
@@ -31,8 +33,12 @@ int RunReport(const Args& args) {
   if (!line || !line->ModelAndOutput(model, output)) return 2;
   auto run = std::make_unique<ModelRun>();
   LoadAndRun(model, *run);
-  if (run->open_error) std::fprintf(stderr, "Fehler beim Öffnen: %s\n", run->open_error->c_str());
-  if (run->result.message) std::fprintf(stderr, "Meldung: %s\n", run->result.message->c_str());
+  if (run->open_error)
+    std::fprintf(stderr, Localized(QT_TRANSLATE_NOOP("Trimmora", "Fehler beim Öffnen: %s\n")),
+                 run->open_error->c_str());
+  if (run->result.message)
+    std::fprintf(stderr, Localized(QT_TRANSLATE_NOOP("Trimmora", "Meldung: %s\n")),
+                 Translated(run->result.message->c_str()).c_str());
 
   // Fonts and the PDF writer need a GUI application; without a display the
   // offscreen platform serves.
@@ -41,7 +47,8 @@ int RunReport(const Args& args) {
     CheckOutputTarget(output, {model});
     WriteReportPdf(output, run->sheet, run->result);
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "Bericht nicht geschrieben: %s\n", ErrorBoxText(e).c_str());
+    std::fprintf(stderr, Localized(QT_TRANSLATE_NOOP("Trimmora", "Bericht nicht geschrieben: %s\n")),
+                 ErrorBoxText(e).c_str());
     return 1;
   }
   return run->open_error || run->result.message ? 1 : 0;
@@ -50,7 +57,9 @@ int RunReport(const Args& args) {
 #else
 
 int RunReport(const Args&) {
-  std::fputs("trimmora-cli report: in diesem Build nicht verfügbar (ohne Qt gebaut)\n", stderr);
+  std::fputs(Localized(QT_TRANSLATE_NOOP("Trimmora",
+                                         "trimmora-cli report: in diesem Build nicht verfügbar (ohne Qt gebaut)\n")),
+             stderr);
   return 2;
 }
 

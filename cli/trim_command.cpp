@@ -14,8 +14,10 @@
 #include "calc/model_setup_limits.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "cli/companion_language.h"
 #include "cli/field_json.h"
 #include "cli/model_run.h"
+#include "common/translatable.h"
 #include "common/utf8_text.h"
 #include "evaluation/model_evaluation.h"
 #include "trim/trim_tables.h"
@@ -33,7 +35,7 @@ struct TrimArgs {
   std::string path;
 };
 
-constexpr CommandOption kTargetCaOption{"--target-ca", "das Ziel-ca des Nurflügels"};
+constexpr CommandOption kTargetCaOption{"--target-ca", QT_TRANSLATE_NOOP("Trimmora", "das Ziel-ca des Nurflügels")};
 
 bool ParseTrimArgs(const Args& args, TrimArgs& out) {
   const std::optional<CommandLine> line = CommandLine::Read(
@@ -113,16 +115,6 @@ Json TrimJson(const TrimRun& t) {
   return out;
 }
 
-// Pads to `width` characters as a terminal shows them.
-std::string PadLeft(const std::string& text, std::size_t width) {
-  const std::size_t chars = Utf8Length(text);
-  return chars >= width ? text : std::string(width - chars, ' ') + text;
-}
-std::string PadRight(const std::string& text, std::size_t width) {
-  const std::size_t chars = Utf8Length(text);
-  return chars >= width ? text : text + std::string(width - chars, ' ');
-}
-
 // A table with its columns aligned; highlighted columns in brackets, as
 // "calc" shows the sheet's.
 void PrintTable(const trim::TextTable& t) {
@@ -148,9 +140,11 @@ void PrintTable(const trim::TextTable& t) {
 }
 
 void PrintHuman(const TrimRun& t, const std::string& path) {
-  std::printf("Modellname: %s  (%s)\n", t.run->sheet.EntryText(Entry::ModelName).c_str(), path.c_str());
-  if (t.run->open_error) std::printf("Fehler beim Öffnen: %s\n", t.run->open_error->c_str());
-  if (t.error) std::printf("Fehler: %s\n", t.error->c_str());
+  std::printf(Localized(QT_TRANSLATE_NOOP("Trimmora", "Modellname: %s  (%s)\n")),
+              t.run->sheet.EntryText(Entry::ModelName).c_str(), path.c_str());
+  if (t.run->open_error)
+    std::printf(Localized(QT_TRANSLATE_NOOP("Trimmora", "Fehler beim Öffnen: %s\n")), t.run->open_error->c_str());
+  if (t.error) std::printf(Localized(QT_TRANSLATE_NOOP("Trimmora", "Fehler: %s\n")), t.error->c_str());
   if (!t.evaluation) return;
   const trim::TrimTables tables = trim::TrimTablesOf(*t.evaluation);
   const aero::TrimAnalysis* a = t.Analysis();

@@ -1,8 +1,10 @@
 #include "cli/commands.h"
+#include "common/translatable.h"
 
 namespace trimmora::cli {
 
-const char* const kUsage =
+const char* const kUsage = QT_TRANSLATE_NOOP(
+    "Trimmora",
     "Aufruf:\n"
     "  trimmora-cli calc [--json] MODELL\n"
     "  trimmora-cli airfoil [--json] [--re RE [--ncrit N]] PROFIL.dat|.koo|.pro\n"
@@ -17,6 +19,6 @@ const char* const kUsage =
     "  trimmora-cli trim [--json] [BAU] [--target-ca CA] MODELL\n"
     "BAU: [--tail-height MM] [--wing-dihedral G1,G2,...] [--tail-v-angle G]\n"
     "MODELL: eine Modelldatei .dam oder .trimmora. Jede Option höchstens einmal, als --name WERT oder\n"
-    "--name=WERT; Zahlen mit Dezimalpunkt (etwa 150.5).\n";
+    "--name=WERT; Zahlen mit Dezimalpunkt (etwa 150.5).\n");
 
 }  // namespace trimmora::cli

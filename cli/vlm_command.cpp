@@ -15,8 +15,11 @@
 #include "calc/sheet_layout.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "cli/companion_language.h"
 #include "cli/field_json.h"
 #include "cli/model_run.h"
+#include "common/translatable.h"
+#include "common/utf8_text.h"
 #include "evaluation/model_evaluation.h"
 
 namespace trimmora::cli {
@@ -140,24 +143,34 @@ std::string Position(const Json& value) {
 }
 
 void PrintHuman(const VlmRun& v, const std::string& path) {
-  std::printf("Modellname: %s  (%s)\n", v.run->sheet.EntryText(Entry::ModelName).c_str(), path.c_str());
-  if (v.run->open_error) std::printf("Fehler beim Öffnen: %s\n", v.run->open_error->c_str());
-  if (v.error) std::printf("Fehler: %s\n", v.error->c_str());
+  std::printf(Localized(QT_TRANSLATE_NOOP("Trimmora", "Modellname: %s  (%s)\n")),
+              v.run->sheet.EntryText(Entry::ModelName).c_str(), path.c_str());
+  if (v.run->open_error)
+    std::printf(Localized(QT_TRANSLATE_NOOP("Trimmora", "Fehler beim Öffnen: %s\n")), v.run->open_error->c_str());
+  if (v.error) std::printf(Localized(QT_TRANSLATE_NOOP("Trimmora", "Fehler: %s\n")), v.error->c_str());
   if (!v.analysis) return;
   const aero::LatticeAnalysis& a = *v.analysis;
   std::printf("\n%s\n", aero::LatticeSizeWords(a.wing_lattice, a.tail_lattice, v.tail_height).c_str());
-  std::printf("  Auftriebsanstieg Flügel %.3f/rad, Modell %.3f/rad", a.wing.cl_alpha, a.model.cl_alpha);
-  if (a.tailplane) std::printf(", Abwindgradient %.3f", a.model.downwash_gradient);
-  std::printf("\n\nNeutralpunkt des Modells, an der Wurzelrippe ab Nase in Millimeter\n");
+  std::printf(Localized(QT_TRANSLATE_NOOP("Trimmora", "  Auftriebsanstieg Flügel %.3f/rad, Modell %.3f/rad")),
+              a.wing.cl_alpha, a.model.cl_alpha);
+  if (a.tailplane)
+    std::printf(Localized(QT_TRANSLATE_NOOP("Trimmora", ", Abwindgradient %.3f")), a.model.downwash_gradient);
+  std::fputs(Localized(QT_TRANSLATE_NOOP("Trimmora",
+                                         "\n\nNeutralpunkt des Modells, an der Wurzelrippe ab Nase in Millimeter\n")),
+             stdout);
   const Json e = EstimatesJson(v);
   if (v.evaluation->VTail()) std::printf("  %s\n", VTailEstimatesCaption(*v.evaluation->VTail()).c_str());
-  std::printf("  %-16s %-16s %-16s %s\n", "Wirbelgitter", kNpEstimateCaptions[0], kNpEstimateCaptions[1],
-              kNpEstimateCaptions[2]);
+  std::printf("  %s %s %s %s\n", PadRight(Localized(QT_TRANSLATE_NOOP("Trimmora", "Wirbelgitter")), 16).c_str(),
+              PadRight(Localized(kNpEstimateCaptions[0]), 16).c_str(),
+              PadRight(Localized(kNpEstimateCaptions[1]), 16).c_str(), Localized(kNpEstimateCaptions[2]));
   std::printf("  %-16.1f %-16s %-16s %s\n", a.model.neutral_point, Position(e["schenk"]).c_str(),
               Position(e["altenkirch"]).c_str(), Position(e["russow"]).c_str());
-  if (v.flying_wing) std::printf("  Nurflügel: Neutralpunkt nach der Tabelle %s\n", Position(e["wing"]).c_str());
-  std::printf("  Schwerpunkt bei %d%%: %.1f mm, bei %d%%: %.1f mm\n", a.model.cg[0].margin, a.model.cg[0].position,
-              a.model.cg[1].margin, a.model.cg[1].position);
+  if (v.flying_wing) {
+    std::printf(Localized(QT_TRANSLATE_NOOP("Trimmora", "  Nurflügel: Neutralpunkt nach der Tabelle %s\n")),
+                Position(e["wing"]).c_str());
+  }
+  std::printf(Localized(QT_TRANSLATE_NOOP("Trimmora", "  Schwerpunkt bei %d%%: %.1f mm, bei %d%%: %.1f mm\n")),
+              a.model.cg[0].margin, a.model.cg[0].position, a.model.cg[1].margin, a.model.cg[1].position);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "common/translatable.h"
 #include "common/utf8_text.h"
 
 namespace trimmora {
@@ -23,23 +24,24 @@ std::string Printable(std::string text) {
 }  // namespace
 
 ConversionError::ConversionError(const std::string& text)
-    : TrimmoraError(std::string("'").append(Printable(text)).append("' ist kein gültiger Integerwert")) {}
+    : TrimmoraError(
+          TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "'%1' ist kein gültiger Integerwert"), {Printable(text)})) {}
 
 namespace {
 const char* FloatFaultText(FloatFault fault) {
   switch (fault) {
     case FloatFault::DivideByZero:
-      return "Gleitkommadivision durch Null";
+      return QT_TRANSLATE_NOOP("Trimmora", "Gleitkommadivision durch Null");
     case FloatFault::Invalid:
-      return "Ungültige Gleitkommaoperation";
+      return QT_TRANSLATE_NOOP("Trimmora", "Ungültige Gleitkommaoperation");
     case FloatFault::Overflow:
-      return "Gleitkommaüberlauf";
+      return QT_TRANSLATE_NOOP("Trimmora", "Gleitkommaüberlauf");
   }
-  return "Ungültige Gleitkommaoperation";
+  return QT_TRANSLATE_NOOP("Trimmora", "Ungültige Gleitkommaoperation");
 }
 }  // namespace
 
-FloatError::FloatError(FloatFault fault) : TrimmoraError(FloatFaultText(fault)), fault_(fault) {}
+FloatError::FloatError(FloatFault fault) : TrimmoraError(Translated(FloatFaultText(fault))), fault_(fault) {}
 
 std::string ErrorBoxText(const std::string& message) {
   if (message.empty()) return message;
@@ -52,12 +54,12 @@ std::string ErrorBoxText(const std::string& message) {
 
 std::string ErrorBoxText(const std::exception& error) {
   if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr) {
-    return ErrorBoxText(std::string("Zu wenig Arbeitsspeicher"));
+    return ErrorBoxText(Translated(QT_TRANSLATE_NOOP("Trimmora", "Zu wenig Arbeitsspeicher")));
   }
   if (dynamic_cast<const TrimmoraError*>(&error) != nullptr) {
     return ErrorBoxText(std::string(error.what()));
   }
-  return ErrorBoxText(std::string("Unerwarteter Fehler: ") + error.what());
+  return ErrorBoxText(TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "Unerwarteter Fehler: %1"), {error.what()}));
 }
 
 }  // namespace trimmora

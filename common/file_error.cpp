@@ -4,26 +4,28 @@
 
 #include <cerrno>
 
+#include "common/translatable.h"
+
 namespace trimmora {
 
 std::string FileErrorText(int number) {
   switch (number) {
     case 2:
-      return "Datei nicht gefunden";
+      return Translated(QT_TRANSLATE_NOOP("Trimmora", "Datei nicht gefunden"));
     case 3:
-      return "Ungültiger Dateiname";
+      return Translated(QT_TRANSLATE_NOOP("Trimmora", "Ungültiger Dateiname"));
     case 4:
-      return "Zu viele geöffnete Dateien";
+      return Translated(QT_TRANSLATE_NOOP("Trimmora", "Zu viele geöffnete Dateien"));
     case 5:
-      return "Dateizugriff verweigert";
+      return Translated(QT_TRANSLATE_NOOP("Trimmora", "Dateizugriff verweigert"));
     case 100:
-      return "Versuch hinter dem Dateiende zu lesen";
+      return Translated(QT_TRANSLATE_NOOP("Trimmora", "Versuch hinter dem Dateiende zu lesen"));
     case 101:
-      return "Zu wenig Speicherplatz";
+      return Translated(QT_TRANSLATE_NOOP("Trimmora", "Zu wenig Speicherplatz"));
     case 106:
-      return "Ungültige numerische Eingabe";
+      return Translated(QT_TRANSLATE_NOOP("Trimmora", "Ungültige numerische Eingabe"));
     default:
-      return "E/A-Fehler " + std::to_string(number);
+      return TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "E/A-Fehler %1"), {std::to_string(number)});
   }
 }
 

@@ -10,6 +10,7 @@
 #include "common/errors.h"
 #include "common/file_error.h"
 #include "common/safe_save.h"
+#include "common/translatable.h"
 #include "common/utf8_text.h"
 
 namespace trimmora {
@@ -28,13 +29,14 @@ void CheckOutputTarget(const std::string& output, const std::vector<std::string>
   const std::string dir = folder.empty() ? std::string(".") : folder.string();
   struct stat st {};
   if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-    throw MessageError("Den Ordner " + Quoted(dir) + " gibt es nicht");
+    throw MessageError(TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "Den Ordner %1 gibt es nicht"), {Quoted(dir)}));
   }
   for (const std::string& input : inputs) {
     std::error_code ec;
     if (!input.empty() && fs::equivalent(output, input, ec)) {
-      throw MessageError(Quoted(output) + " ist die Datei " + Quoted(input) +
-                         ", aus der geschrieben wird; sie wird nicht überschrieben");
+      throw MessageError(TranslatedFormat(
+          QT_TRANSLATE_NOOP("Trimmora", "%1 ist die Datei %2, aus der geschrieben wird; sie wird nicht überschrieben"),
+          {Quoted(output), Quoted(input)}));
     }
   }
   CheckReplaceable(output);

@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "common/file_error.h"
+#include "common/translatable.h"
 #include "common/utf8_text.h"
 
 namespace trimmora {
@@ -152,7 +153,7 @@ std::string ReadFileBytes(const std::string& path, const FileSizeLimit* limit) {
   const auto too_large = [&](std::size_t size) { return limit != nullptr && size > limit->bytes; };
   if (st.st_size > 0 && too_large(static_cast<std::size_t>(st.st_size))) {
     ::close(fd);
-    throw MessageError(limit->refusal);
+    throw MessageError(Translated(limit->refusal));
   }
   std::string bytes;
   if (st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
@@ -170,7 +171,7 @@ std::string ReadFileBytes(const std::string& path, const FileSizeLimit* limit) {
     // The file grew while it was read.
     if (too_large(bytes.size())) {
       ::close(fd);
-      throw MessageError(limit->refusal);
+      throw MessageError(Translated(limit->refusal));
     }
   }
   ::close(fd);

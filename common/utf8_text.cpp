@@ -71,4 +71,14 @@ std::string QuotedAbridged(std::string_view text, std::size_t max_chars) {
   return quoted;
 }
 
+std::string PadRight(const std::string& text, std::size_t width) {
+  const std::size_t chars = Utf8Length(text);
+  return chars >= width ? text : text + std::string(width - chars, ' ');
+}
+
+std::string PadLeft(const std::string& text, std::size_t width) {
+  const std::size_t chars = Utf8Length(text);
+  return chars >= width ? text : std::string(width - chars, ' ') + text;
+}
+
 }  // namespace trimmora

@@ -14,6 +14,11 @@ constexpr bool StartsUtf8Character(char byte) { return (static_cast<unsigned cha
 // The number of characters of `text`.
 std::size_t Utf8Length(std::string_view text);
 
+// `text` filled with blanks to `width` characters as a terminal shows them,
+// on the right (PadRight) or on the left (PadLeft); a longer text as it is.
+std::string PadRight(const std::string& text, std::size_t width);
+std::string PadLeft(const std::string& text, std::size_t width);
+
 // The first `max_chars` characters of `text` (all of it when it is shorter).
 std::string FirstChars(std::string_view text, std::size_t max_chars);
 

@@ -8,6 +8,7 @@
 #include "airfoil/airfoil_reader.h"
 #include "common/number_reading.h"
 #include "common/text_file.h"
+#include "common/translatable.h"
 
 namespace trimmora::exchange {
 
@@ -68,7 +69,8 @@ std::string PlainDatText(const AirfoilContour& contour, std::string_view name) {
 }
 
 std::string Unusable(const std::string& path, const std::string& why) {
-  return "Profildatei " + path + ": " + why + "; das Profil wird ohne Wölbung exportiert.";
+  return TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "Profildatei %1: %2; das Profil wird ohne Wölbung exportiert."),
+                          {path, why});
 }
 
 }  // namespace
@@ -108,7 +110,8 @@ ExportAirfoil FindExportAirfoil(const std::string& name, const std::vector<std::
       std::string bytes = ReadFileBytes(path);
       const AirfoilContour contour = ReadAirfoilContour(bytes, kind);
       if (AirfoilWarningDue(contour)) {
-        out.warning = Unusable(path, "Die Punkte stehen nicht in der erwarteten Reihenfolge");
+        out.warning = Unusable(
+            path, Translated(QT_TRANSLATE_NOOP("Trimmora", "Die Punkte stehen nicht in der erwarteten Reihenfolge")));
         return out;
       }
       const std::string_view stem = Stem(name);
@@ -138,7 +141,10 @@ ExportAirfoil FindExportAirfoil(const std::string& name, const std::vector<std::
   }
   // Said, not only written as a comment into the file: the wing would fly
   // without its camber.
-  out.warning = "Profildatei " + name + " liegt nicht neben dem Modell; das Profil wird ohne Wölbung exportiert.";
+  out.warning = TranslatedFormat(
+      QT_TRANSLATE_NOOP("Trimmora",
+                        "Profildatei %1 liegt nicht neben dem Modell; das Profil wird ohne Wölbung exportiert."),
+      {name});
   return out;
 }
 

@@ -9,6 +9,7 @@
 #include "common/output_target.h"
 #include "common/safe_save.h"
 #include "common/text_file.h"
+#include "common/translatable.h"
 #include "exchange/avl_file.h"
 #include "exchange/export_airfoil.h"
 #include "exchange/xflr5_file.h"
@@ -17,7 +18,7 @@ namespace trimmora::exchange {
 
 namespace fs = std::filesystem;
 
-const char* const kExportExtensionsText = "Der Name muss auf .avl oder .xml enden.";
+const char* const kExportExtensionsText = QT_TRANSLATE_NOOP("Trimmora", "Der Name muss auf .avl oder .xml enden.");
 
 std::optional<ExportFormat> ExportFormatOf(std::string_view path) {
   const std::size_t dot = path.rfind('.');
@@ -49,7 +50,8 @@ ExchangeModel Prepare(const ModelEvaluation& e, const ExportRequest& request, Ex
   if (e.Trim()) {
     m.target_trim = e.Trim()->target;
   } else if (m.model.tailplane) {
-    report.warnings.push_back("Höhenleitwerk ohne Einstellwinkel exportiert (" + e.TrimError() + ")");
+    report.warnings.push_back(TranslatedFormat(
+        QT_TRANSLATE_NOOP("Trimmora", "Höhenleitwerk ohne Einstellwinkel exportiert (%1)"), {e.TrimError()}));
   }
   if (e.Setup().balance) {
     m.mass = balance::Weigh(*e.Setup().balance, balance::NeutralPointsOf(e).points).mass;
@@ -81,8 +83,11 @@ std::optional<std::string> PlaceAirfoilFile(const ExportAirfoil& airfoil, const 
     } catch (const std::exception&) {
     }
     if (existing != airfoil.avl_bytes) {
-      report.warnings.push_back("Im Zielordner liegt schon eine andere Datei " + airfoil.airfoil.file_name +
-                                "; sie bleibt, wie sie ist, und AVL liest sie statt des Profils des Modells.");
+      report.warnings.push_back(TranslatedFormat(
+          QT_TRANSLATE_NOOP("Trimmora",
+                            "Im Zielordner liegt schon eine andere Datei %1; sie bleibt, wie sie ist, und "
+                            "AVL liest sie statt des Profils des Modells."),
+          {airfoil.airfoil.file_name}));
     }
     return std::nullopt;
   }
@@ -94,7 +99,7 @@ std::optional<std::string> PlaceAirfoilFile(const ExportAirfoil& airfoil, const 
 
 ExportReport ExportModel(const ModelEvaluation& evaluation, const ExportRequest& request) {
   const std::optional<ExportFormat> format = ExportFormatOf(request.target);
-  if (!format) throw MessageError(kExportExtensionsText);
+  if (!format) throw MessageError(Translated(kExportExtensionsText));
   ExportReport report;
   ExportAirfoil airfoil;
   const ExchangeModel m = Prepare(evaluation, request, report, airfoil);

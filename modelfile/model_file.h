@@ -8,6 +8,7 @@
 
 #include "calc/sheet_access.h"
 #include "common/text_file.h"
+#include "common/translatable.h"
 
 namespace trimmora {
 
@@ -16,9 +17,10 @@ constexpr int kModelFileLines = 29;
 // A model file of either kind holds a few kilobytes; a file beyond this is
 // refused before it is read, so that a huge or endless file cannot hold the
 // program up or fill its memory.
-inline constexpr FileSizeLimit kModelFileLimit{1024 * 1024,
-                                               "Die Datei ist größer als 1 MB und damit keine Modelldatei; ein "
-                                               "Modell hat nur wenige Kilobyte"};
+inline constexpr FileSizeLimit kModelFileLimit{
+    1024 * 1024, QT_TRANSLATE_NOOP("Trimmora",
+                                   "Die Datei ist größer als 1 MB und damit keine Modelldatei; ein "
+                                   "Modell hat nur wenige Kilobyte")};
 
 // Where line k (0-based) of the file comes from: an entry field, or a cell
 // (col, row) of a planform table.

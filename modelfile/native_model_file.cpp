@@ -12,6 +12,7 @@
 #include "common/errors.h"
 #include "common/fixed_format.h"
 #include "common/number_reading.h"
+#include "common/translatable.h"
 #include "common/utf8_text.h"
 #include "modelfile/model_file.h"
 
@@ -70,8 +71,8 @@ std::string Excerpt(const std::string& text) { return Abridged(text, 40); }
 // into text: a list or an object could be of any size or depth.
 std::string Quoted(const Json& value) {
   if (value.is_string()) return QuotedAbridged(value.get_ref<const std::string&>(), 40);
-  if (value.is_array()) return "eine Liste";
-  if (value.is_object()) return "ein Objekt";
+  if (value.is_array()) return Translated(QT_TRANSLATE_NOOP("Trimmora", "eine Liste"));
+  if (value.is_object()) return Translated(QT_TRANSLATE_NOOP("Trimmora", "ein Objekt"));
   return value.dump();
 }
 
@@ -90,7 +91,8 @@ void CheckFields(const Record& record, const Field<Record> (&fields)[N], const s
   for (const Field<Record>& f : fields) {
     const std::optional<double>& value = record.*f.member;
     if (!value || InRange(f.value, *value)) continue;
-    Refuse(where + RangeOf(f.value).name + " (" + f.key + ") " + ShortestText(*value) + " " + OutOfRangeText(f.value));
+    Refuse(where + Translated(RangeOf(f.value).name) + " (" + f.key + ") " + ShortestText(*value) + " " +
+           OutOfRangeText(f.value));
   }
 }
 
@@ -101,7 +103,8 @@ void ReadFields(const Json& object, const Field<Record> (&fields)[N], const std:
   for (const Field<Record>& f : fields) {
     const auto it = object.find(f.key);
     if (it == object.end() || it->is_null()) continue;
-    if (!it->is_number()) Refuse(where + "\"" + f.key + "\" muss eine Zahl sein");
+    if (!it->is_number())
+      Refuse(where + TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "\"%1\" muss eine Zahl sein"), {f.key}));
     record.*f.member = it->template get<double>();
   }
 }
@@ -120,10 +123,13 @@ const char* TheoryName(AirfoilTheory theory) { return theory == AirfoilTheory::T
 // path is the model file's folder's; `folder` empty leaves it as it is.
 void ReadStationAirfoil(const Json& item, const std::string& where, const fs::path& folder, StationSetup& station) {
   if (const auto it = item.find(kAirfoilKey); it != item.end() && !it->is_null()) {
-    if (!it->is_string()) Refuse(where + "\"" + kAirfoilKey + "\" muss der Name einer Profildatei sein");
+    if (!it->is_string())
+      Refuse(where + TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "\"%1\" muss der Name einer Profildatei sein"),
+                                      {kAirfoilKey}));
     const std::string& path = it->get_ref<const std::string&>();
     if (path.empty() || path.size() > kMaxPathBytes || path.find_first_of("\r\n") != std::string::npos) {
-      Refuse(where + "\"" + kAirfoilKey + "\" ist kein Dateiname: " + QuotedAbridged(path, 40));
+      Refuse(where + TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "\"%1\" ist kein Dateiname: %2"),
+                                      {kAirfoilKey, QuotedAbridged(path, 40)}));
     }
     const fs::path file(path);
     station.airfoil_file = (folder.empty() || file.is_absolute() ? file : folder / file).lexically_normal().string();
@@ -135,7 +141,8 @@ void ReadStationAirfoil(const Json& item, const std::string& where, const fs::pa
     } else if (given == TheoryName(AirfoilTheory::Viscous)) {
       station.airfoil_theory = AirfoilTheory::Viscous;
     } else {
-      Refuse(where + "\"" + kTheoryKey + "\" ist " + Quoted(*it) + " statt \"thin\" oder \"viscous\"");
+      Refuse(where + TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "\"%1\" ist %2 statt \"thin\" oder \"viscous\""),
+                                      {kTheoryKey, Quoted(*it)}));
     }
   }
 }
@@ -182,39 +189,49 @@ void CheckSetup(const ModelSetup& setup) {
   for (std::size_t k = 0; k < setup.wing_dihedral.size(); ++k) {
     const double angle = setup.wing_dihedral[k];
     if (InRange(SetupValue::Dihedral, angle)) continue;
-    Refuse(std::string(RangeOf(SetupValue::Dihedral).name) + " (" + kDihedralKey + ", Trapez " + std::to_string(k + 1) +
-           ") " + ShortestText(angle) + " " + OutOfRangeText(SetupValue::Dihedral));
+    Refuse(Translated(RangeOf(SetupValue::Dihedral).name) + " (" + kDihedralKey + ", " +
+           TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "Trapez %1"), {std::to_string(k + 1)}) + ") " +
+           ShortestText(angle) + " " + OutOfRangeText(SetupValue::Dihedral));
   }
   for (const auto& [row, station] : setup.wing_stations) {
-    const std::string where = "Station " + StationName(row) + ": ";
+    const std::string where = TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "Station %1: "), {StationName(row)});
     if (row == kRootRow && station.twist && *station.twist != 0) {
-      Refuse(where + "die Schränkung der Wurzel muss 0 sein, die Datei hat " + ShortestText(*station.twist));
+      Refuse(where +
+             TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "die Schränkung der Wurzel muss 0 sein, die Datei hat %1"),
+                              {ShortestText(*station.twist)}));
     }
     CheckFields(station, kStationFields, where);
   }
-  if (setup.balance) CheckFields(*setup.balance, kBalanceFields, "Auswiegen: ");
+  if (setup.balance)
+    CheckFields(*setup.balance, kBalanceFields, Translated(QT_TRANSLATE_NOOP("Trimmora", "Auswiegen: ")));
 }
 
 std::vector<std::string> ReadSheet(const Json& doc) {
   const auto it = doc.find("sheet");
-  if (it == doc.end()) Refuse("Der Schlüssel \"sheet\" mit den 29 Eingaben fehlt in der Datei");
-  if (!it->is_array()) Refuse("\"sheet\" muss eine Liste von 29 Texten sein");
+  if (it == doc.end())
+    Refuse(Translated(QT_TRANSLATE_NOOP("Trimmora", "Der Schlüssel \"sheet\" mit den 29 Eingaben fehlt in der Datei")));
+  if (!it->is_array())
+    Refuse(Translated(QT_TRANSLATE_NOOP("Trimmora", "\"sheet\" muss eine Liste von 29 Texten sein")));
   if (it->size() != static_cast<std::size_t>(kModelFileLines)) {
-    Refuse("\"sheet\" muss genau 29 Texte enthalten, die Datei hat " + std::to_string(it->size()));
+    Refuse(TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "\"sheet\" muss genau 29 Texte enthalten, die Datei hat %1"),
+                            {std::to_string(it->size())}));
   }
   std::vector<std::string> sheet;
   sheet.reserve(it->size());
   for (const Json& text : *it) {
-    const std::string entry = "Eintrag " + std::to_string(sheet.size() + 1) + " von \"sheet\"";
-    if (!text.is_string()) Refuse(entry + " ist kein Text");
+    const std::string entry = TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "Eintrag %1 von \"%2\""),
+                                               {std::to_string(sheet.size() + 1), "sheet"});
+    if (!text.is_string()) Refuse(entry + Translated(QT_TRANSLATE_NOOP("Trimmora", " ist kein Text")));
     const std::string& s = text.get_ref<const std::string&>();
     if (s.find_first_of("\r\n\x1A") != std::string::npos) {
-      Refuse(entry + " enthält einen Zeilenumbruch (CR oder LF) oder das Zeichen 0x1A, die eine Zeile der " +
-             ".dam-Datei nicht halten kann");
+      Refuse(entry + Translated(QT_TRANSLATE_NOOP("Trimmora",
+                                                  " enthält einen Zeilenumbruch (CR oder LF) oder das Zeichen 0x1A, "
+                                                  "die eine Zeile der .dam-Datei nicht halten kann")));
     }
     if (Utf8Length(s) > kMaxSheetTextChars) {
-      Refuse(entry + " ist " + std::to_string(Utf8Length(s)) + " Zeichen lang; ein Eintrag des Blatts hat " +
-             "höchstens " + std::to_string(kMaxSheetTextChars));
+      Refuse(entry + TranslatedFormat(
+                         QT_TRANSLATE_NOOP("Trimmora", " ist %1 Zeichen lang; ein Eintrag des Blatts hat höchstens %2"),
+                         {std::to_string(Utf8Length(s)), std::to_string(kMaxSheetTextChars)}));
     }
     sheet.push_back(s);
   }
@@ -232,24 +249,33 @@ int WingRowNamed(const std::string& name) {
 void ReadWingStations(const Json& doc, std::string_view count_text, const fs::path& folder, ModelSetup& setup) {
   const auto it = doc.find("wing_stations");
   if (it == doc.end() || it->is_null()) return;
-  if (!it->is_array()) Refuse("\"wing_stations\" muss eine Liste von Stationen sein");
+  if (!it->is_array())
+    Refuse(Translated(QT_TRANSLATE_NOOP("Trimmora", "\"wing_stations\" muss eine Liste von Stationen sein")));
   std::set<int> seen;
   int index = 0;
   for (const Json& item : *it) {
-    const std::string entry = "Eintrag " + std::to_string(++index) + " von \"wing_stations\"";
-    if (!item.is_object()) Refuse(entry + " ist kein Objekt");
+    const std::string entry = TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "Eintrag %1 von \"%2\""),
+                                               {std::to_string(++index), "wing_stations"});
+    if (!item.is_object()) Refuse(entry + Translated(QT_TRANSLATE_NOOP("Trimmora", " ist kein Objekt")));
     const auto name = item.find("station");
-    if (name == item.end() || !name->is_string()) Refuse(entry + " nennt keine Station als Text");
+    if (name == item.end() || !name->is_string())
+      Refuse(entry + Translated(QT_TRANSLATE_NOOP("Trimmora", " nennt keine Station als Text")));
     const std::string& station = name->get_ref<const std::string&>();
     const int row = WingRowNamed(station);
     if (row == 0) {
-      Refuse("Unbekannte Station \"" + Excerpt(station) +
-             "\" in \"wing_stations\": es gibt Wurzel, Knick1, Knick2, Knick3 und Endrippe");
+      Refuse(TranslatedFormat(
+          QT_TRANSLATE_NOOP(
+              "Trimmora",
+              "Unbekannte Station \"%1\" in \"wing_stations\": es gibt Wurzel, Knick1, Knick2, Knick3 und Endrippe"),
+          {Excerpt(station)}));
     }
-    if (!seen.insert(row).second) Refuse("In \"wing_stations\" steht die Station " + station + " zweimal");
+    if (!seen.insert(row).second) {
+      Refuse(TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "In \"wing_stations\" steht die Station %1 zweimal"),
+                              {station}));
+    }
     // A station the wing's count does not use is passed over, values and all.
     if (!WingStationInUse(count_text, row)) continue;
-    const std::string where = "Station " + station + ": ";
+    const std::string where = TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "Station %1: "), {station});
     ReadFields(item, kStationFields, where, setup.wing_stations[row]);
     ReadStationAirfoil(item, where, folder, setup.wing_stations[row]);
   }
@@ -258,11 +284,13 @@ void ReadWingStations(const Json& doc, std::string_view count_text, const fs::pa
 void ReadDihedral(const Json& doc, std::string_view count_text, ModelSetup& setup) {
   const auto it = doc.find(kDihedralKey);
   if (it == doc.end() || it->is_null()) return;
-  if (!it->is_array()) Refuse(std::string("\"") + kDihedralKey + "\" muss eine Liste von Winkeln in Grad sein");
+  if (!it->is_array())
+    Refuse(TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "\"%1\" muss eine Liste von Winkeln in Grad sein"),
+                            {kDihedralKey}));
   for (const Json& angle : *it) {
     if (!angle.is_number()) {
-      Refuse("Eintrag " + std::to_string(setup.wing_dihedral.size() + 1) + " von \"" + kDihedralKey +
-             "\" muss eine Zahl sein");
+      Refuse(TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "Eintrag %1 von \"%2\" muss eine Zahl sein"),
+                              {std::to_string(setup.wing_dihedral.size() + 1), kDihedralKey}));
     }
     setup.wing_dihedral.push_back(angle.get<double>());
   }
@@ -274,8 +302,8 @@ void ReadDihedral(const Json& doc, std::string_view count_text, ModelSetup& setu
 void ReadBalance(const Json& doc, ModelSetup& setup) {
   const auto it = doc.find("balance");
   if (it == doc.end() || it->is_null()) return;
-  if (!it->is_object()) Refuse("\"balance\" muss ein Objekt sein");
-  ReadFields(*it, kBalanceFields, "Auswiegen: ", setup.balance.emplace());
+  if (!it->is_object()) Refuse(Translated(QT_TRANSLATE_NOOP("Trimmora", "\"balance\" muss ein Objekt sein")));
+  ReadFields(*it, kBalanceFields, Translated(QT_TRANSLATE_NOOP("Trimmora", "Auswiegen: ")), setup.balance.emplace());
 }
 
 // While the file is parsed: refuses nesting deeper than a model file has
@@ -289,7 +317,9 @@ class ParseGuard {
       case Json::parse_event_t::object_start:
       case Json::parse_event_t::array_start:
         if (depth >= kMaxNesting) {
-          Refuse("Die Datei ist zu tief verschachtelt (mehr als " + std::to_string(kMaxNesting) + " Ebenen)");
+          Refuse(TranslatedFormat(
+              QT_TRANSLATE_NOOP("Trimmora", "Die Datei ist zu tief verschachtelt (mehr als %1 Ebenen)"),
+              {std::to_string(kMaxNesting)}));
         }
         if (event == Json::parse_event_t::object_start) keys_.emplace_back();
         break;
@@ -298,7 +328,8 @@ class ParseGuard {
         break;
       case Json::parse_event_t::key:
         if (!keys_.back().insert(parsed.get<std::string>()).second) {
-          Refuse("Der Schlüssel " + Quoted(parsed) + " steht zweimal im selben Objekt");
+          Refuse(TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "Der Schlüssel %1 steht zweimal im selben Objekt"),
+                                  {Quoted(parsed)}));
         }
         break;
       default:
@@ -316,19 +347,24 @@ class ParseGuard {
 
 Json ParseJson(std::string_view bytes) {
   if (const std::size_t nul = bytes.find('\0'); nul != std::string_view::npos) {
-    Refuse("Die Datei enthält ein Nullbyte (Byte " + std::to_string(nul + 1) + ") und ist damit kein Text");
+    Refuse(TranslatedFormat(
+        QT_TRANSLATE_NOOP("Trimmora", "Die Datei enthält ein Nullbyte (Byte %1) und ist damit kein Text"),
+        {std::to_string(nul + 1)}));
   }
   const std::size_t bad = FirstInvalidUtf8(bytes);
   if (bad != bytes.size()) {
-    Refuse("Die Datei ist kein UTF-8-Text: Byte " + std::to_string(bad + 1) + " gehört zu keinem Zeichen");
+    Refuse(TranslatedFormat(
+        QT_TRANSLATE_NOOP("Trimmora", "Die Datei ist kein UTF-8-Text: Byte %1 gehört zu keinem Zeichen"),
+        {std::to_string(bad + 1)}));
   }
   try {
     return Json::parse(bytes.begin(), bytes.end(), ParseGuard{});
   } catch (const Json::parse_error& e) {
-    Refuse("Die Datei ist kein gültiges JSON: Fehler bei Byte " + std::to_string(e.byte));
+    Refuse(TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "Die Datei ist kein gültiges JSON: Fehler bei Byte %1"),
+                            {std::to_string(e.byte)}));
   } catch (const Json::exception&) {
     // A number too large for any value, or the like.
-    Refuse("Die Datei ist kein gültiges JSON");
+    Refuse(Translated(QT_TRANSLATE_NOOP("Trimmora", "Die Datei ist kein gültiges JSON")));
   }
 }
 
@@ -376,22 +412,35 @@ std::string NativeModelText(const std::vector<std::string>& sheet, const ModelSe
 
 NativeModel ParseNativeModel(std::string_view bytes, const std::string& model_folder) {
   const Json doc = ParseJson(bytes);
-  if (!doc.is_object()) Refuse("Die Datei ist kein Trimmora-Modell: sie enthält kein JSON-Objekt");
+  if (!doc.is_object())
+    Refuse(
+        Translated(QT_TRANSLATE_NOOP("Trimmora", "Die Datei ist kein Trimmora-Modell: sie enthält kein JSON-Objekt")));
   const auto format = doc.find("format");
-  if (format == doc.end()) Refuse("Die Datei ist kein Trimmora-Modell: der Schlüssel \"format\" fehlt");
+  if (format == doc.end())
+    Refuse(Translated(
+        QT_TRANSLATE_NOOP("Trimmora", "Die Datei ist kein Trimmora-Modell: der Schlüssel \"format\" fehlt")));
   if (!HasNativeFormat(doc)) {
-    Refuse("Die Datei ist kein Trimmora-Modell: ihr \"format\" ist " + Quoted(*format) + " statt " + kNativeFormat);
+    Refuse(TranslatedFormat(
+        QT_TRANSLATE_NOOP("Trimmora", "Die Datei ist kein Trimmora-Modell: ihr \"format\" ist %1 statt %2"),
+        {Quoted(*format), kNativeFormat}));
   }
   const auto version = doc.find("version");
-  if (version == doc.end()) Refuse("Der Schlüssel \"version\" fehlt in der Datei");
-  if (!version->is_number_integer()) Refuse("Die Version der Datei muss eine ganze Zahl sein");
+  if (version == doc.end())
+    Refuse(Translated(QT_TRANSLATE_NOOP("Trimmora", "Der Schlüssel \"version\" fehlt in der Datei")));
+  if (!version->is_number_integer())
+    Refuse(Translated(QT_TRANSLATE_NOOP("Trimmora", "Die Version der Datei muss eine ganze Zahl sein")));
   // Signed and unsigned integers alike; a huge one is simply newer.
   const double number = version->get<double>();
   if (number > kNativeVersion) {
-    Refuse("Die Datei hat Version " + version->dump() + " des Trimmora-Modells; dieses Programm liest die " +
-           "Versionen " + std::to_string(kFlatNativeVersion) + " und " + std::to_string(kNativeVersion));
+    Refuse(TranslatedFormat(
+        QT_TRANSLATE_NOOP(
+            "Trimmora", "Die Datei hat Version %1 des Trimmora-Modells; dieses Programm liest die Versionen %2 und %3"),
+        {version->dump(), std::to_string(kFlatNativeVersion), std::to_string(kNativeVersion)}));
   }
-  if (number < kFlatNativeVersion) Refuse("Eine Version " + version->dump() + " des Trimmora-Modells gibt es nicht");
+  if (number < kFlatNativeVersion) {
+    Refuse(TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "Eine Version %1 des Trimmora-Modells gibt es nicht"),
+                            {version->dump()}));
+  }
 
   NativeModel model;
   model.sheet = ReadSheet(doc);

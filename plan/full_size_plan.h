@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/model_planform.h"
+#include "common/translatable.h"
 #include "plan/plan_drawing.h"
 
 namespace trimmora::plan {
@@ -21,10 +22,10 @@ struct PlanPartName {
 };
 
 inline constexpr PlanPartName kPlanParts[] = {
-    {PlanPart::All, "all", "Ganzes Modell"},
-    {PlanPart::Wing, "wing", "Flügel"},
-    {PlanPart::HalfWing, "half-wing", "Halber Flügel (rechte Hälfte)"},
-    {PlanPart::Tailplane, "tailplane", "Höhenleitwerk"},
+    {PlanPart::All, "all", QT_TRANSLATE_NOOP("Trimmora", "Ganzes Modell")},
+    {PlanPart::Wing, "wing", QT_TRANSLATE_NOOP("Trimmora", "Flügel")},
+    {PlanPart::HalfWing, "half-wing", QT_TRANSLATE_NOOP("Trimmora", "Halber Flügel (rechte Hälfte)")},
+    {PlanPart::Tailplane, "tailplane", QT_TRANSLATE_NOOP("Trimmora", "Höhenleitwerk")},
 };
 
 std::optional<PlanPart> PlanPartOfOption(const std::string& option);

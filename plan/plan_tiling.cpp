@@ -7,6 +7,7 @@
 
 #include "common/errors.h"
 #include "common/fixed_format.h"
+#include "common/translatable.h"
 
 namespace trimmora::plan {
 
@@ -181,9 +182,11 @@ void AddFooter(PlanDrawing& m, const Box& w, const std::string& label) {
 }
 
 std::string PageLabel(int row, int column, const std::string& model_name, std::size_t page, std::size_t pages) {
-  std::string label = "Reihe " + std::to_string(row + 1) + ", Spalte " + std::to_string(column + 1);
+  std::string label = TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "Reihe %1, Spalte %2"),
+                                       {std::to_string(row + 1), std::to_string(column + 1)});
   if (!model_name.empty()) label += " – " + model_name;
-  return label + " (Seite " + std::to_string(page) + " von " + std::to_string(pages) + ")";
+  return label + TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", " (Seite %1 von %2)"),
+                                  {std::to_string(page), std::to_string(pages)});
 }
 
 }  // namespace
@@ -211,12 +214,15 @@ TiledPlan TilePlan(const PlanDrawing& drawing, const std::string& model_name, Pa
     if (best.rows == 0 || g.kept.size() < best.kept.size()) best = std::move(g);
   }
   if (best.rows == 0) {
-    throw MessageError("Der bedruckbare Bereich des Papiers " + std::string(size.name) +
-                       " ist zu klein für den Plan in Originalgröße");
+    throw MessageError(TranslatedFormat(
+        QT_TRANSLATE_NOOP("Trimmora",
+                          "Der bedruckbare Bereich des Papiers %1 ist zu klein für den Plan in Originalgröße"),
+        {size.name}));
   }
   if (best.kept.size() > static_cast<std::size_t>(kMaxPlanPages)) {
-    throw MessageError("Der Plan in Originalgröße bräuchte mehr als " + std::to_string(kMaxPlanPages) + " Seiten " +
-                       size.name);
+    throw MessageError(
+        TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "Der Plan in Originalgröße bräuchte mehr als %1 Seiten %2"),
+                         {std::to_string(kMaxPlanPages), size.name}));
   }
 
   TiledPlan plan;
@@ -249,12 +255,25 @@ TiledPlan TilePlan(const PlanDrawing& drawing, const std::string& model_name, Pa
 
 std::string PageCountText(const TiledPlan& plan) {
   const std::size_t n = plan.pages.size();
-  std::string text = std::to_string(n) + (n == 1 ? " Seite " : " Seiten ") + PaperSizeOf(plan.paper).name +
-                     (plan.landscape ? " quer" : " hoch") + " (" + std::to_string(plan.rows) +
-                     (plan.rows == 1 ? " Reihe × " : " Reihen × ") + std::to_string(plan.columns) +
-                     (plan.columns == 1 ? " Spalte" : " Spalten");
+  // Word by word, each in the language in use: one or more pages, rows and
+  // columns.
+  const auto words = [](std::size_t count, const char* one, const char* more) {
+    return std::to_string(count) + " " + Translated(count == 1 ? one : more);
+  };
+  std::string text =
+      words(n, QT_TRANSLATE_NOOP("Trimmora", "Seite"), QT_TRANSLATE_NOOP("Trimmora", "Seiten")) + " " +
+      PaperSizeOf(plan.paper).name + " " +
+      Translated(plan.landscape ? QT_TRANSLATE_NOOP("Trimmora", "quer") : QT_TRANSLATE_NOOP("Trimmora", "hoch")) +
+      " (" +
+      words(static_cast<std::size_t>(plan.rows), QT_TRANSLATE_NOOP("Trimmora", "Reihe"),
+            QT_TRANSLATE_NOOP("Trimmora", "Reihen")) +
+      " × " +
+      words(static_cast<std::size_t>(plan.columns), QT_TRANSLATE_NOOP("Trimmora", "Spalte"),
+            QT_TRANSLATE_NOOP("Trimmora", "Spalten"));
   const std::size_t empty = static_cast<std::size_t>(plan.rows) * static_cast<std::size_t>(plan.columns) - n;
-  if (empty > 0) text += ", " + std::to_string(empty) + " leere weggelassen";
+  if (empty > 0) {
+    text += TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", ", %1 leere weggelassen"), {std::to_string(empty)});
+  }
   return text + ")";
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/translatable.h"
 #include "plan/plan_drawing.h"
 
 namespace trimmora::plan {
@@ -43,8 +44,9 @@ inline constexpr int kMaxPlanPages = 500;
 
 // The warning for the print dialog and the companion.
 inline constexpr const char* kFitToPageWarning =
-    "Beim Drucken muss die \"Seitenanpassung\" ausgeschaltet sein (tatsächliche Größe, 100 %), sonst "
-    "stimmt der Maßstab nicht. Die Prüfstrecke auf jeder Seite muss 100 mm lang sein.";
+    QT_TRANSLATE_NOOP("Trimmora",
+                      "Beim Drucken muss die \"Seitenanpassung\" ausgeschaltet sein (tatsächliche Größe, 100 %), sonst "
+                      "stimmt der Maßstab nicht. Die Prüfstrecke auf jeder Seite muss 100 mm lang sein.");
 
 struct PlanPage {
   int row = 0;     // from 0; row 0 holds the front of the model

@@ -7,6 +7,7 @@
 #include <QPdfWriter>
 
 #include "common/errors.h"
+#include "common/translatable.h"
 #include "plan_qt/plan_painter.h"
 
 namespace trimmora::plan {
@@ -38,10 +39,14 @@ QPageLayout TiledPlanPageLayout(const TiledPlan& plan) {
 
 void PaintTiledPlan(QPagedPaintDevice& device, const TiledPlan& plan) {
   QPainter painter;
-  if (!painter.begin(&device)) throw MessageError("Der Drucker lässt sich nicht öffnen");
+  if (!painter.begin(&device)) {
+    throw MessageError(Translated(QT_TRANSLATE_NOOP("Trimmora", "Der Drucker lässt sich nicht öffnen")));
+  }
   const double device_per_mm = device.logicalDpiX() / 25.4;
   for (std::size_t i = 0; i < plan.pages.size(); ++i) {
-    if (i > 0 && !device.newPage()) throw MessageError("Der Drucker nimmt keine weitere Seite an");
+    if (i > 0 && !device.newPage()) {
+      throw MessageError(Translated(QT_TRANSLATE_NOOP("Trimmora", "Der Drucker nimmt keine weitere Seite an")));
+    }
     PaintPlanPage(painter, plan, plan.pages[i], device_per_mm);
   }
   painter.end();

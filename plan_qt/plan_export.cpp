@@ -12,6 +12,7 @@
 
 #include "common/errors.h"
 #include "common/safe_save.h"
+#include "common/translatable.h"
 #include "plan/plan_dxf.h"
 #include "plan_qt/plan_painter.h"
 #include "plan_qt/trim_page_painter.h"
@@ -56,7 +57,9 @@ std::string PngBytes(const PlanDrawing& d) {
   painter.end();
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
-  if (!image.save(&buffer, "PNG")) throw TrimmoraError("Das PNG-Bild konnte nicht erzeugt werden.");
+  if (!image.save(&buffer, "PNG")) {
+    throw TrimmoraError(Translated(QT_TRANSLATE_NOOP("Trimmora", "Das PNG-Bild konnte nicht erzeugt werden.")));
+  }
   return Bytes(buffer.data());
 }
 
@@ -102,7 +105,8 @@ void SavePlanFile(const std::string& path, const PlanDrawing& d, const std::stri
                   const trim::TrimTables* tables) {
   const std::optional<PlanFormat> format = PlanFormatOf(path);
   if (!format) {
-    throw TrimmoraError("Unbekanntes Dateiformat: Der Name muss auf .svg, .png, .pdf oder .dxf enden.");
+    throw TrimmoraError(Translated(
+        QT_TRANSLATE_NOOP("Trimmora", "Unbekanntes Dateiformat: Der Name muss auf .svg, .png, .pdf oder .dxf enden.")));
   }
   SaveFileSafely(path, PlanFileBytes(d, *format, title, tables));
 }

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "common/errors.h"
+#include "common/translatable.h"
 #include "report/page_painter.h"
 #include "report/result_printout.h"
 
@@ -22,7 +23,8 @@ namespace {
 
 void RequireGuiApplication() {
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
-    throw MessageError("Der Bericht braucht eine laufende Qt-Oberfläche (QGuiApplication)");
+    throw MessageError(
+        Translated(QT_TRANSLATE_NOOP("Trimmora", "Der Bericht braucht eine laufende Qt-Oberfläche (QGuiApplication)")));
   }
 }
 
@@ -39,7 +41,9 @@ QByteArray PdfPage(const std::vector<ReportText>& page) {
     pdf.setTitle(QString());
     pdf.setCreator(QStringLiteral("Trimmora"));
     QPainter painter;
-    if (!painter.begin(&pdf)) throw MessageError("Die PDF-Seite konnte nicht erzeugt werden");
+    if (!painter.begin(&pdf)) {
+      throw MessageError(Translated(QT_TRANSLATE_NOOP("Trimmora", "Die PDF-Seite konnte nicht erzeugt werden")));
+    }
     PaintReportPage(painter, page);
     painter.end();
   }

@@ -6,6 +6,7 @@
 #include "calc/stability_margins.h"
 #include "common/fixed_format.h"
 #include "common/float_ops.h"
+#include "common/translatable.h"
 #include "common/utf8_text.h"
 
 namespace trimmora {
@@ -41,15 +42,16 @@ class PageBuilder {
 // Inputs and geometry of one surface: the count line, the planform table with
 // all its station rows (hidden ones included) and the geometric values.
 void AddPlanform(PageBuilder& page, const SheetTexts& sheets, int first_line, Grid grid, Entry count) {
-  page.Body(first_line, kLeft, "Anzahl der Trapeze: " + sheets.EntryText(count));
+  page.Body(first_line, kLeft,
+            Translated(QT_TRANSLATE_NOOP("Trimmora", "Anzahl der Trapeze: ")) + sheets.EntryText(count));
   // The headings of the window's table; the page's first one ends in a blank.
   for (int col = kSpanColumn; col <= kSweepColumn; ++col) {
-    const std::string heading = PlanformColumnHeading(col);
+    const std::string heading = Translated(PlanformColumnHeading(col));
     page.Body(first_line + 1, kPlanformX[col - kSpanColumn], col == kSpanColumn ? heading + " " : heading);
   }
   for (int row = kRootRow; row <= LastStationRow(grid); ++row) {
     const int line = first_line + 1 + row;
-    page.Body(line, kLeft, StationName(row));
+    page.Body(line, kLeft, Translated(StationName(row).c_str()));
     for (int col = kSpanColumn; col <= kSweepColumn; ++col) {
       page.Body(line, kPlanformX[col - kSpanColumn], sheets.CellText(grid, col, row));
     }
@@ -59,25 +61,27 @@ void AddPlanform(PageBuilder& page, const SheetTexts& sheets, int first_line, Gr
 void AddCommonPart(PageBuilder& page, const SheetTexts& sheets) {
   page.Add(0, kLeft, ReportFont::Title, FirstChars(sheets.EntryText(Entry::ModelName), kReportNameChars));
 
-  page.Add(3, kLeft, ReportFont::Heading, SurfaceName(false));
+  page.Add(3, kLeft, ReportFont::Heading, Translated(SurfaceName(false)));
   AddPlanform(page, sheets, 4, Grid::WingPlanform, Entry::WingCount);
   // "Fläche [dm²]": the geometry table's row headings with their units.
   std::string geometry[4];
   for (int row = kAreaRow; row <= kNeutralPointRow; ++row) {
-    geometry[row - kAreaRow] = std::string(GeometryRowHeading(row)) + " [" + GeometryUnit(row) + "]";
+    geometry[row - kAreaRow] = Translated(GeometryRowHeading(row)) + " [" + GeometryUnit(row) + "]";
   }
   // Beside the wing's geometry stand the airfoil values and the lever distance.
-  const char* const input_labels[4] = {"Profil", "Momentenbeiwert", "Nullauftriebswinkel", "Hebelarm F-->HLW"};
+  const char* const input_labels[4] = {
+      QT_TRANSLATE_NOOP("Trimmora", "Profil"), QT_TRANSLATE_NOOP("Trimmora", "Momentenbeiwert"),
+      QT_TRANSLATE_NOOP("Trimmora", "Nullauftriebswinkel"), QT_TRANSLATE_NOOP("Trimmora", "Hebelarm F-->HLW")};
   const Entry inputs[4] = {Entry::AirfoilName, Entry::Cm0, Entry::ZeroLiftAngle, Entry::LeverArm};
   for (int row = kAreaRow; row <= kNeutralPointRow; ++row) {
     const int line = 11 + row;
     page.Body(line, kLeft, geometry[row - kAreaRow]);
     page.Body(line, kGeometryX, sheets.CellText(Grid::Geometry, kWingColumn, row));
-    page.Body(line, kInputLabelX, input_labels[row - kAreaRow]);
+    page.Body(line, kInputLabelX, Translated(input_labels[row - kAreaRow]));
     page.Body(line, kInputValueX, sheets.EntryText(inputs[row - kAreaRow]));
   }
 
-  page.Add(17, kLeft, ReportFont::Heading, SurfaceName(true));
+  page.Add(17, kLeft, ReportFont::Heading, Translated(SurfaceName(true)));
   AddPlanform(page, sheets, 18, Grid::TailPlanform, Entry::TailCount);
   for (int row = kAreaRow; row <= kNeutralPointRow; ++row) {
     const int line = 23 + row;
@@ -109,24 +113,25 @@ void AddNeutralPointBlock(PageBuilder& page, const CalcResult& r, bool normal_mo
     }
   }
 
-  page.Add(29, kLeft, ReportFont::Heading, "Neutralpunkt des Modells");
-  page.Add(29, kNormalLabelX, ReportFont::Heading, "Vordere und hintere Schwerpunktlage");
-  page.Body(30, kLeft, "(Lage an der Wurzelrippe ab Nase gemessen)");
+  page.Add(29, kLeft, ReportFont::Heading, Translated(QT_TRANSLATE_NOOP("Trimmora", "Neutralpunkt des Modells")));
+  page.Add(29, kNormalLabelX, ReportFont::Heading,
+           Translated(QT_TRANSLATE_NOOP("Trimmora", "Vordere und hintere Schwerpunktlage")));
+  page.Body(30, kLeft, Translated(QT_TRANSLATE_NOOP("Trimmora", "(Lage an der Wurzelrippe ab Nase gemessen)")));
 
-  page.Body(31, kLeft, kNpEstimateCaptions[0]);
+  page.Body(31, kLeft, Translated(kNpEstimateCaptions[0]));
   page.Body(31, kMethodValueX, FormatFixed(methods[0], 6, 2));
-  page.Body(31, kNormalLabelX, "Normalmodell");
-  page.Body(31, kWingLabelX, "Nurflügel");
+  page.Body(31, kNormalLabelX, Translated(QT_TRANSLATE_NOOP("Trimmora", "Normalmodell")));
+  page.Body(31, kWingLabelX, Translated(QT_TRANSLATE_NOOP("Trimmora", "Nurflügel")));
 
   // The rows of the window's block; the page spells Rußow with ß.
-  const char* const method_names[2] = {kNpEstimateCaptions[1], "nach Rußow"};
+  const char* const method_names[2] = {kNpEstimateCaptions[1], QT_TRANSLATE_NOOP("Trimmora", "nach Rußow")};
   for (int i = 0; i < 2; ++i) {
     const int line = 32 + i;
-    page.Body(line, kLeft, method_names[i]);
+    page.Body(line, kLeft, Translated(method_names[i]));
     page.Body(line, kMethodValueX, FormatFixed(methods[1 + i], 6, 2));
-    page.Body(line, kNormalLabelX, "SP(" + PercentText(normal[i]) + ")");
+    page.Body(line, kNormalLabelX, TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "SP(%1)"), {PercentText(normal[i])}));
     page.Body(line, kNormalValueX, normal_cg[i]);
-    page.Body(line, kWingLabelX, "SP(" + PercentText(wing[i]) + ")");
+    page.Body(line, kWingLabelX, TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "SP(%1)"), {PercentText(wing[i])}));
     page.Body(line, kWingValueX, wing_cg[i]);
   }
 }
@@ -158,21 +163,35 @@ void AddCgTableBlock(PageBuilder& page, const SheetTexts& sheets, int heading_li
 }
 
 void AddNormalModelClosing(PageBuilder& page, const SheetTexts& sheets) {
-  page.Add(35, kLeft, ReportFont::Heading, kCgTableCaption);
-  page.Body(36, kLeft, kCgTableRangeNote);
+  page.Add(35, kLeft, ReportFont::Heading, Translated(kCgTableCaption));
+  page.Body(36, kLeft, Translated(kCgTableRangeNote));
   AddCgTableBlock(page, sheets, 38, 1);
   AddCgTableBlock(page, sheets, 43, 7);
-  page.Body(48, kLeft, "Das Modell sollte auf einen SP und die dazu gehörige EWD eingestellt");
+  page.Body(48, kLeft,
+            Translated(
+                QT_TRANSLATE_NOOP("Trimmora", "Das Modell sollte auf einen SP und die dazu gehörige EWD eingestellt")));
   const auto& m = kTailedModelMargins;
-  page.Body(49, kLeft, "werden, so dass das Stabilitätsmass zwischen " + PercentText(m[0]) + " (Hangflug) und");
-  page.Body(50, kLeft, PercentText(m[1]) + " (Thermikflug) liegt! Feineinstellung erfolgt durch Testflüge.");
+  page.Body(
+      49, kLeft,
+      TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "werden, so dass das Stabilitätsmass zwischen %1 (Hangflug) und"),
+                       {PercentText(m[0])}));
+  page.Body(50, kLeft,
+            TranslatedFormat(
+                QT_TRANSLATE_NOOP("Trimmora", "%1 (Thermikflug) liegt! Feineinstellung erfolgt durch Testflüge."),
+                {PercentText(m[1])}));
 }
 
 void AddFlyingWingClosing(PageBuilder& page) {
-  page.Body(35, kLeft, "Das Modell sollte auf einen Schwerpunkt eingestellt werden,");
+  page.Body(35, kLeft,
+            Translated(QT_TRANSLATE_NOOP("Trimmora", "Das Modell sollte auf einen Schwerpunkt eingestellt werden,")));
   const auto& m = kFlyingWingMargins;
-  page.Body(36, kLeft, "so dass das Stabilitätsmass zwischen " + PercentText(m[0]) + " (Hangflug) und");
-  page.Body(37, kLeft, PercentText(m[1]) + " (Thermikflug) liegt! Feineinstellung erfolgt durch Testflüge.");
+  page.Body(36, kLeft,
+            TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "so dass das Stabilitätsmass zwischen %1 (Hangflug) und"),
+                             {PercentText(m[0])}));
+  page.Body(37, kLeft,
+            TranslatedFormat(
+                QT_TRANSLATE_NOOP("Trimmora", "%1 (Thermikflug) liegt! Feineinstellung erfolgt durch Testflüge."),
+                {PercentText(m[1])}));
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "app/dialogs/model_export_dialog.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
 #include "app/dialogs/ui_prompts.h"
 #include "app/main_window/model_evaluator.h"
 #include "common/errors.h"
+#include "common/translatable.h"
 #include "exchange/model_export.h"
 
 namespace trimmora::app {
@@ -27,7 +29,7 @@ std::string FolderOf(const QString& file) {
 
 void ExportModelWithDialog(UiPrompts& prompts, FileDialogSettings& dialog, ModelEvaluator& evaluator,
                            const QString& model_file, const QString& airfoil_file) {
-  dialog.filter = QStringLiteral("AVL-Geometrie(*.avl)|*.avl|XFLR5-Flugzeug(*.xml)|*.xml");
+  dialog.filter = QCoreApplication::translate("Trimmora", "AVL-Geometrie(*.avl)|*.avl|XFLR5-Flugzeug(*.xml)|*.xml");
   // The extension follows the filter chosen, so the dialog appends none.
   dialog.default_ext.clear();
   if (dialog.file_name.isEmpty() && !model_file.isEmpty()) {
@@ -39,7 +41,7 @@ void ExportModelWithDialog(UiPrompts& prompts, FileDialogSettings& dialog, Model
   dialog.file_name = WithDefaultExtension(dialog.file_name, ExtensionOf(dialog));
   exchange::ExportRequest request;
   request.target = QFile::encodeName(dialog.file_name).toStdString();
-  if (!exchange::ExportFormatOf(request.target)) throw MessageError(exchange::kExportExtensionsText);
+  if (!exchange::ExportFormatOf(request.target)) throw MessageError(Translated(exchange::kExportExtensionsText));
   request.model_file = QFile::encodeName(model_file).toStdString();
   for (const QString& file : {model_file, airfoil_file}) {
     if (!file.isEmpty()) request.airfoil_folders.push_back(FolderOf(file));

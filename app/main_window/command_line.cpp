@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/main_window/application.h"
+#include "app/main_window/translation.h"
 
 namespace trimmora::app {
 
@@ -43,31 +44,37 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
   // Qt's options are written with one dash ("-platform xcb").
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  parser.setApplicationDescription(
-      QStringLiteral("Trimmora berechnet Schwerpunkt und Einstellwinkeldifferenz von Flugmodellen."));
+  parser.setApplicationDescription(Tr(
+      QT_TRANSLATE_NOOP("Trimmora", "Trimmora berechnet Schwerpunkt und Einstellwinkeldifferenz von Flugmodellen.")));
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
-                                QStringLiteral("Zeigt diese Hilfe an."));
+                                Tr(QT_TRANSLATE_NOOP("Trimmora", "Zeigt diese Hilfe an.")));
   parser.addOption(help);
   const QCommandLineOption version = parser.addVersionOption();
-  const QCommandLineOption lang(QStringLiteral("lang"), QStringLiteral("Sprache des Fensters: de oder en."),
-                                QStringLiteral("sprache"));
+  const QCommandLineOption lang(QStringLiteral("lang"),
+                                Tr(QT_TRANSLATE_NOOP("Trimmora", "Sprache des Fensters: de oder en.")),
+                                Tr(QT_TRANSLATE_NOOP("Trimmora", "sprache")));
   parser.addOption(lang);
-  parser.addPositionalArgument(QStringLiteral("modelldatei"),
-                               QStringLiteral("Modelldatei (.dam oder .trimmora), die beim Start geöffnet wird."),
-                               QStringLiteral("[modelldatei]"));
+  parser.addPositionalArgument(
+      Tr(QT_TRANSLATE_NOOP("Trimmora", "modelldatei")),
+      Tr(QT_TRANSLATE_NOOP("Trimmora", "Modelldatei (.dam oder .trimmora), die beim Start geöffnet wird.")),
+      Tr(QT_TRANSLATE_NOOP("Trimmora", "[modelldatei]")));
   AddQtWindowOptions(parser);
-  const QString usage = QStringLiteral("Aufruf: trimmora [--lang de|en] [modelldatei] | --help | --version");
+  const QString usage =
+      Tr(QT_TRANSLATE_NOOP("Trimmora", "Aufruf: trimmora [--lang de|en] [modelldatei] | --help | --version"));
   if (!parser.parse(arguments)) return EndWith(2, parser.errorText() + QLatin1Char('\n') + usage);
   if (parser.isSet(help)) return EndWith(0, parser.helpText());
   if (parser.isSet(version)) return EndWith(0, QStringLiteral("Trimmora %1").arg(ProgramVersion()));
   const QStringList files = parser.positionalArguments();
-  if (files.size() > 1) return EndWith(2, QStringLiteral("Nur eine Modelldatei kann angegeben werden.\n") + usage);
+  if (files.size() > 1)
+    return EndWith(2, Tr(QT_TRANSLATE_NOOP("Trimmora", "Nur eine Modelldatei kann angegeben werden.\n")) + usage);
   CommandLine line;
   if (!files.isEmpty()) line.model_file = files.front();
   if (parser.isSet(lang)) {
     line.language = LanguageNamed(parser.value(lang).toStdString());
     if (!line.language) {
-      return EndWith(2, QStringLiteral("--lang kennt nur de und en, nicht \"%1\".\n").arg(parser.value(lang)) + usage);
+      return EndWith(
+          2, Tr(QT_TRANSLATE_NOOP("Trimmora", "--lang kennt nur de und en, nicht \"%1\".\n")).arg(parser.value(lang)) +
+                 usage);
     }
   }
   return line;
@@ -76,7 +83,18 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
 int AnswerCommandLine(int& argc, char** argv, CommandLine& line) {
   QCoreApplication core(argc, argv);
   SetUpIdentity(core);
-  line = ReadCommandLine(QCoreApplication::arguments());
+  // The help and the usage errors speak the language the window would.
+  const QStringList arguments = QCoreApplication::arguments();
+  std::optional<Language> asked;
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    if (arguments[i] == QLatin1String("--lang") && i + 1 < arguments.size()) {
+      asked = LanguageNamed(arguments[i + 1].toStdString());
+    } else if (arguments[i].startsWith(QLatin1String("--lang="))) {
+      asked = LanguageNamed(arguments[i].mid(7).toStdString());
+    }
+  }
+  UseLanguage(core, ChosenLanguage(asked));
+  line = ReadCommandLine(arguments);
   if (!line.exit_now) return 0;
   const QByteArray text = line.output.toLocal8Bit();
   std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), line.to_stderr ? stderr : stdout);

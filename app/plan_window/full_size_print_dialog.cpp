@@ -14,6 +14,7 @@
 #include <exception>
 
 #include "app/dialogs/ui_prompts.h"
+#include "app/main_window/translation.h"
 #include "app/widgets/shared_style.h"
 #include "common/errors.h"
 #include "plan/full_size_plan.h"
@@ -24,42 +25,42 @@ namespace trimmora::app {
 FullSizePrintDialog::FullSizePrintDialog(const ModelPlanform& model, const plan::BuiltAngles& angles, QPrinter& printer,
                                          QWidget* parent)
     : QDialog(parent), model_(model), angles_(angles), printer_(printer) {
-  setWindowTitle(QStringLiteral("Drucken in Originalgröße"));
+  setWindowTitle(Tr(QT_TRANSLATE_NOOP("Trimmora", "Drucken in Originalgröße")));
   auto* column = new QVBoxLayout(this);
   auto* form = new QFormLayout;
   part_ = new QComboBox(this);
-  part_->setAccessibleName(QStringLiteral("Teil"));
+  part_->setAccessibleName(Tr(QT_TRANSLATE_NOOP("Trimmora", "Teil")));
   for (const plan::PlanPartName& p : plan::kPlanParts) {
     if (p.part == plan::PlanPart::Tailplane && model_.IsFlyingWing()) continue;
-    part_->addItem(QString::fromUtf8(p.label), static_cast<int>(p.part));
+    part_->addItem(Tr(p.label), static_cast<int>(p.part));
   }
-  form->addRow(QStringLiteral("Teil:"), part_);
+  form->addRow(Tr(QT_TRANSLATE_NOOP("Trimmora", "Teil:")), part_);
   paper_ = new QComboBox(this);
-  paper_->setAccessibleName(QStringLiteral("Papier"));
+  paper_->setAccessibleName(Tr(QT_TRANSLATE_NOOP("Trimmora", "Papier")));
   for (const plan::PaperSize& p : plan::kPapers) paper_->addItem(QString::fromUtf8(p.name), static_cast<int>(p.paper));
-  form->addRow(QStringLiteral("Papier:"), paper_);
+  form->addRow(Tr(QT_TRANSLATE_NOOP("Trimmora", "Papier:")), paper_);
   auto* printer_row = new QHBoxLayout;
   printer_name_ = new QLabel(this);
-  printer_name_->setAccessibleName(QStringLiteral("Drucker"));
-  auto* choose = new QPushButton(QStringLiteral("Drucker wählen…"), this);
+  printer_name_->setAccessibleName(Tr(QT_TRANSLATE_NOOP("Trimmora", "Drucker")));
+  auto* choose = new QPushButton(Tr(QT_TRANSLATE_NOOP("Trimmora", "Drucker wählen…")), this);
   printer_row->addWidget(printer_name_, 1);
   printer_row->addWidget(choose);
-  form->addRow(QStringLiteral("Drucker:"), printer_row);
+  form->addRow(Tr(QT_TRANSLATE_NOOP("Trimmora", "Drucker:")), printer_row);
   pages_ = new QLabel(this);
-  pages_->setAccessibleName(QStringLiteral("Seitenzahl"));
+  pages_->setAccessibleName(Tr(QT_TRANSLATE_NOOP("Trimmora", "Seitenzahl")));
   pages_->setWordWrap(true);
-  form->addRow(QStringLiteral("Seiten:"), pages_);
+  form->addRow(Tr(QT_TRANSLATE_NOOP("Trimmora", "Seiten:")), pages_);
   column->addLayout(form);
 
-  auto* warning = new QLabel(QString::fromUtf8(plan::kFitToPageWarning), this);
-  warning->setAccessibleName(QStringLiteral("Warnung"));
+  auto* warning = new QLabel(Tr(plan::kFitToPageWarning), this);
+  warning->setAccessibleName(Tr(QT_TRANSLATE_NOOP("Trimmora", "Warnung")));
   warning->setWordWrap(true);
   ShowAsWarning(warning);
   column->addWidget(warning);
 
   auto* buttons = new QDialogButtonBox(this);
-  print_ = buttons->addButton(QStringLiteral("Drucken"), QDialogButtonBox::AcceptRole);
-  buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
+  print_ = buttons->addButton(Tr(QT_TRANSLATE_NOOP("Trimmora", "Drucken")), QDialogButtonBox::AcceptRole);
+  buttons->addButton(Tr(QT_TRANSLATE_NOOP("Trimmora", "Abbrechen")), QDialogButtonBox::RejectRole);
   column->addWidget(buttons);
 
   connect(part_, &QComboBox::currentIndexChanged, this, &FullSizePrintDialog::Update);
@@ -82,7 +83,8 @@ double FullSizePrintDialog::PrinterMargin() const {
 void FullSizePrintDialog::Update() {
   if (printer_.outputFormat() == QPrinter::PdfFormat) {
     const QString file = QFileInfo(printer_.outputFileName()).fileName();
-    printer_name_->setText(file.isEmpty() ? QStringLiteral("PDF-Datei") : QStringLiteral("PDF-Datei ") + file);
+    printer_name_->setText(file.isEmpty() ? Tr(QT_TRANSLATE_NOOP("Trimmora", "PDF-Datei"))
+                                          : Tr(QT_TRANSLATE_NOOP("Trimmora", "PDF-Datei %1")).arg(file));
   } else {
     printer_name_->setText(printer_.printerName());
   }
@@ -99,7 +101,7 @@ void FullSizePrintDialog::Update() {
 }
 
 void FullSizePrintDialog::ChoosePrinter() {
-  if (!app::ChoosePrinter(printer_, this, QStringLiteral("Drucker wählen"))) return;
+  if (!app::ChoosePrinter(printer_, this, Tr(QT_TRANSLATE_NOOP("Trimmora", "Drucker wählen")))) return;
   // A paper chosen there is taken over where it is one of the plan's.
   const QPageSize::PageSizeId chosen = printer_.pageLayout().pageSize().id();
   for (int i = 0; i < paper_->count(); ++i) {

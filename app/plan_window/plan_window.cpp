@@ -43,8 +43,9 @@ namespace trimmora::app {
 namespace {
 
 const char* const kGeometryKey = "Grundriss/Fenster";
-const char* const kSaveFilters[] = {"SVG-Grafik (*.svg)", "PNG-Bild (*.png)", "PDF-Dokument (*.pdf)",
-                                    "DXF-Zeichnung (*.dxf)"};
+const char* const kSaveFilters[] = {
+    QT_TRANSLATE_NOOP("Trimmora", "SVG-Grafik (*.svg)"), QT_TRANSLATE_NOOP("Trimmora", "PNG-Bild (*.png)"),
+    QT_TRANSLATE_NOOP("Trimmora", "PDF-Dokument (*.pdf)"), QT_TRANSLATE_NOOP("Trimmora", "DXF-Zeichnung (*.dxf)")};
 
 QString Fixed(double value, int decimals) { return QString::fromStdString(FormatFixed(value, 0, decimals)); }
 
@@ -317,7 +318,7 @@ void PlanWindow::FillTableRows() {
 void PlanWindow::SaveAs() {
   if (!evaluation_.inputs) return;
   QStringList filters;
-  for (const char* f : kSaveFilters) filters << QString::fromUtf8(f);
+  for (const char* f : kSaveFilters) filters << Tr(f);
   QString filter = filters.front();
   const std::optional<QString> name = prompts_.GetDrawingFileName(this, filters, filter);
   if (!name) return;

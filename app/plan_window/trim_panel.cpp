@@ -433,17 +433,19 @@ void TrimPanel::ShowAirfoils() {
                    Q(ShortestText(question.re));
     const auto it = answers_.find(row);
     if (it == answers_.end()) {
-      lines << line + QStringLiteral(": XFOIL rechnet …");
+      lines << line + Tr(QT_TRANSLATE_NOOP("Trimmora", ": XFOIL rechnet …"));
       continue;
     }
     const AirfoilAnswer& a = it->second.answer;
     if (!a.thin) {
-      lines << line + QStringLiteral(": ") + Q(a.error) + QStringLiteral(" Es bleiben die gespeicherten Werte.");
+      lines << line + QStringLiteral(": ") + Q(a.error) +
+                   Tr(QT_TRANSLATE_NOOP("Trimmora", " Es bleiben die gespeicherten Werte."));
       continue;
     }
-    line += QStringLiteral(": dünn ") + Q(AirfoilValuesText(a.thin->cm0, a.thin->a0));
+    line += Tr(QT_TRANSLATE_NOOP("Trimmora", ": dünn ")) + Q(AirfoilValuesText(a.thin->cm0, a.thin->a0));
     if (a.viscous.values) {
-      line += QStringLiteral("; viskos ") + Q(AirfoilValuesText(a.viscous.values->cm0, a.viscous.values->a0));
+      line += Tr(QT_TRANSLATE_NOOP("Trimmora", "; viskos ")) +
+              Q(AirfoilValuesText(a.viscous.values->cm0, a.viscous.values->a0));
     } else if (a.viscous.missing) {
       missing = true;
     } else {
@@ -453,9 +455,10 @@ void TrimPanel::ShowAirfoils() {
     lines << line;
   }
   if (missing) {
-    lines << QStringLiteral(
-        "XFOIL ist nicht installiert; es gelten die Werte der Profilgeometrie. Mit „sudo apt "
-        "install xfoil“ rechnet Trimmora jedes Profil bei der Reynoldszahl seiner Station.");
+    lines << Tr(QT_TRANSLATE_NOOP("Trimmora",
+                                  "XFOIL ist nicht installiert; es gelten die Werte der Profilgeometrie. Mit „sudo "
+                                  "apt install xfoil“ rechnet Trimmora jedes Profil bei der Reynoldszahl seiner "
+                                  "Station."));
   }
   airfoils_->setText(lines.join(QLatin1Char('\n')));
   airfoils_->setVisible(!lines.isEmpty());

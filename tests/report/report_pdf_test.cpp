@@ -25,6 +25,7 @@
 
 #include "calc/memory_sheet.h"
 #include "calc/sheet_layout.h"
+#include "cli/companion_language.h"
 #include "cli/model_run.h"
 #include "common/errors.h"
 #include "common/utf8_text.h"
@@ -32,6 +33,7 @@
 #include "report/page_painter.h"
 #include "report/print_job.h"
 #include "report/result_printout.h"
+#include "tests/support/german_words.h"
 #include "tests/support/worked_example.h"
 
 namespace trimmora::testing {
@@ -375,6 +377,33 @@ TEST_F(ReportCommand, UsageAndFailures) {
   o = Cli({Path("fehlt.dam"), QStringLiteral("-o"), pdf});
   EXPECT_EQ(o.exit_code, 1);
   EXPECT_NE(o.err.find("Fehler beim Öffnen: Datei nicht gefunden."), std::string::npos) << o.err;
+}
+
+// In English every text of the page stands where the layout puts it, as in
+// German, and none holds a German word; the numbers keep the sheet's format.
+TEST_F(ReportCommand, TheEnglishPageHoldsItsPlacesAndNoGermanWord) {
+  for (void (*enter)(InputSheetAccess&) : {EnterWorkedExample, EnterSweptFlyingWing}) {
+    MemorySheet typed;
+    enter(typed);
+    const QString model = Path("model.dam");
+    SaveModelFile(typed, model.toStdString());
+    const QString pdf = Path("report.pdf");
+    QFile::remove(pdf);
+    const Output o = Cli({QStringLiteral("--lang=en"), model, QStringLiteral("-o"), pdf});
+    EXPECT_EQ(o.exit_code, 0) << o.err;
+    cli::Args english{"--lang", "en"}, german{"--lang", "de"};
+    ASSERT_TRUE(cli::ChooseLanguage(english));
+    cli::ModelRun run;
+    cli::LoadAndRun(model.toStdString(), run);
+    const std::vector<ReportText> page = BuildResultPrintout(run.sheet, run.result);
+    ASSERT_TRUE(cli::ChooseLanguage(german));
+    const std::vector<PdfWord> words = ReadWords(pdf);
+    ExpectPageMatches(words, ExpectedWords(page));
+    std::string text;
+    for (const PdfWord& w : words) text += w.text + " ";
+    EXPECT_EQ(GermanWordIn(text, run.sheet.EntryText(Entry::ModelName)), "") << text;
+    EXPECT_NE(text.find("Number of panels:"), std::string::npos) << text;
+  }
 }
 
 }  // namespace
