@@ -4,18 +4,21 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QSettings>
 #include <QStandardPaths>
 
 #include "app/balance_window/balance_window.h"
 #include "app/main_window/command_line.h"
 #include "app/main_window/translation.h"
+#include "app/plan_window/full_size_print_dialog.h"
 #include "app/plan_window/plan_window.h"
 #include "calc/memory_sheet.h"
 #include "modelfile/model_file.h"
 #include "plan/full_size_plan.h"
 #include "plan/plan_evaluation.h"
 #include "plan/plan_layout.h"
+#include "tests/support/german_words.h"
 #include "window_fixture.h"
 
 namespace {
@@ -26,10 +29,8 @@ using trimmora::app::MenuCommand;
 using trimmora::app::ReadCommandLine;
 using trimmora::app::UseLanguage;
 
-// German words of the main window's own texts before a calculation.
-const char* const kGermanWords[] = {"Datei",    "Ansicht", "Hilfe",    "Rechnen",    "Flügel",    "Höhenleitwerk",
-                                    "Wurzel",   "Knick",   "Endrippe", "Spannweite", "Profil",    "Schwerpunkt",
-                                    "Ergebnis", "nach ",   "Anzahl",   "Fläche",     "Streckung", "Neutralpunkt"};
+// The examples' own names are the builder's data and may be German.
+const char* const kModelNames[] = {"Nurflügel_1800", "Rechteckflügel", "Thermiksegler_3400", "Segler_2500"};
 
 class WindowLanguageTest : public QObject, public trimmora::app::test::WindowFixture {
   Q_OBJECT
@@ -65,9 +66,10 @@ class WindowLanguageTest : public QObject, public trimmora::app::test::WindowFix
   QStringList ShownTexts() const { return TextsOf(window_.get()); }
   static void ExpectEnglish(const QStringList& texts) {
     for (const QString& text : texts) {
-      for (const char* word : kGermanWords) {
-        QVERIFY2(!text.contains(QString::fromUtf8(word)), qPrintable(text + QStringLiteral(" holds ") + word));
-      }
+      QString rest = text;
+      for (const char* name : kModelNames) rest.remove(QString::fromUtf8(name));
+      const std::string word = trimmora::testing::GermanWordIn(rest.toStdString());
+      QVERIFY2(word.empty(), qPrintable(text + QStringLiteral(" holds ") + QString::fromStdString(word)));
     }
   }
 
@@ -173,6 +175,32 @@ class WindowLanguageTest : public QObject, public trimmora::app::test::WindowFix
           "Laid flat: each panel as on the building board – dihedral 0°, 0°, 6°, 10°; V-tail 40°"}) {
       QVERIFY2(texts.contains(QString::fromUtf8(expected)), expected);
     }
+  }
+
+  // The dialogs of printing at full size and of the export, for a tailed
+  // model.
+  void englishDialogs() {
+    UseLanguage(*qApp, Language::English);
+    OpenWindow();
+    window_->OpenModelFile(QStringLiteral(TRIMMORA_EXAMPLES "/thermik4.dam"));
+    prompts_->save_answers.push_back(std::nullopt);
+    Trigger(MenuCommand::Export);
+    QVERIFY(!prompts_->save_requests.empty());
+    const QString filter = prompts_->save_requests.back().filter;
+    QCOMPARE(filter, QStringLiteral("AVL geometry(*.avl)|*.avl|XFLR5 plane(*.xml)|*.xml"));
+
+    trimmora::MemorySheet sheet;
+    trimmora::LoadModelFile(sheet, TRIMMORA_EXAMPLES "/thermik4.dam");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    trimmora::app::FullSizePrintDialog dialog(*trimmora::ReadModelPlanform(sheet).model, {}, printer);
+    QStringList texts = TextsOf(&dialog);
+    for (auto* combo : dialog.findChildren<QComboBox*>())
+      for (int i = 0; i < combo->count(); ++i) texts << combo->itemText(i);
+    ExpectEnglish(texts);
+    QVERIFY2(texts.join(QLatin1Char('|'))
+                 .contains(QStringLiteral("37 pages A4 landscape (7 rows × 14 columns, 61 empty left out)")),
+             qPrintable(texts.join(QLatin1Char('|'))));
   }
 
   // The menu keeps the choice for the next start; `--lang` goes before it,
