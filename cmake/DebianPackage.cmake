@@ -16,7 +16,7 @@ neutral points of both surfaces, the model's neutral point by three
 estimates with the centre of gravity for the usual stability margins, and a
 table of CG, decalage and stability margin over the lift coefficient. It
 reads airfoil coordinate files, saves models as .dam files and prints a
-one-page report. The window is German; trimmora-cli does the same from the
+one-page report. It speaks German or English; trimmora-cli does the same from the
 command line.]=])
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QEventLoop>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QUrl>
 #include <exception>
 
 #include "app/widgets/airfoil_runner.h"
@@ -212,6 +214,8 @@ bool ChoosePrinter(QPrinter& printer, QWidget* owner, const QString& title) {
   }
   return dialog.exec() == QDialog::Accepted;
 }
+
+void QtUiPrompts::OpenDocument(const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
 
 void QtUiPrompts::ShowMessage(const QString& text) {
   RunBox(owner_, QMessageBox::NoIcon, QStringLiteral("Trimmora"), text, true);

@@ -94,6 +94,9 @@ class UiPrompts {
   // Then the choice between both values, described by `text`: true for
   // "Viskose Werte" (the default), false for "Dünne Werte".
   virtual bool AskTakeViscous(const QString& text) = 0;
+
+  // Opens a document of the program (the ReadMe) in the desktop's viewer.
+  virtual void OpenDocument(const QString& path) = 0;
 };
 
 // Runs a handler of the window; an error it does not catch itself goes to
@@ -123,6 +126,7 @@ class QtUiPrompts : public UiPrompts {
   bool PrinterSetup(QPrinter& printer) override;
   SaveChangesAnswer AskSaveChanges() override;
   DamSaveAnswer AskSaveAsDam() override;
+  void OpenDocument(const QString& path) override;
   std::optional<QString> GetDrawingFileName(QWidget* parent, const QStringList& filters, QString& filter) override;
   void ShowDrawingError(QWidget* parent, const QString& text) override;
   bool ChooseDrawingPrinter(QWidget* parent, QPrinter& printer) override;

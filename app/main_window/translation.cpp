@@ -1,5 +1,7 @@
 #include "app/main_window/translation.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
@@ -14,6 +16,11 @@ namespace {
 constexpr char kLanguageKey[] = "language";
 constexpr char kTranslatorName[] = "trimmora-translation";
 
+Language& Current() {
+  static Language language = Language::German;
+  return language;
+}
+
 void Install(QCoreApplication& app, const QLocale& locale, const QString& name, const QString& folder) {
   auto* translator = new QTranslator(&app);
   translator->setObjectName(QLatin1String(kTranslatorName));
@@ -25,6 +32,16 @@ void Install(QCoreApplication& app, const QLocale& locale, const QString& name, 
 }
 
 }  // namespace
+
+Language LanguageInUse() { return Current(); }
+
+QString ReadMePath(Language language) {
+  const QString path = QDir(QCoreApplication::applicationDirPath())
+                           .absoluteFilePath(QStringLiteral("../share/doc/trimmora/") +
+                                             (language == Language::English ? QStringLiteral("ReadMe.en.md")
+                                                                            : QStringLiteral("ReadMe.md")));
+  return QFileInfo::exists(path) ? QDir::cleanPath(path) : QString();
+}
 
 QString Tr(const char* german) { return QCoreApplication::translate(kTextContext, german); }
 
@@ -46,6 +63,7 @@ void UseLanguage(QCoreApplication& app, Language language) {
     QCoreApplication::removeTranslator(old);
     delete old;
   }
+  Current() = language;
   SetTextTranslation(language == Language::German ? TextTranslation()
                                                   : [](const char* german) { return Tr(german).toStdString(); });
   if (language == Language::German) {

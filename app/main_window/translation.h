@@ -24,5 +24,11 @@ void RememberLanguage(Language language);
 // command-line texts) and, for English, the program's. Replaces those of a
 // language installed before.
 void UseLanguage(QCoreApplication& app, Language language);
+// The language UseLanguage installed last; German before.
+Language LanguageInUse();
+
+// The user document in `language` where it is installed beside the program
+// (PREFIX/share/doc/trimmora/ReadMe.md, ReadMe.en.md); empty where not.
+QString ReadMePath(Language language);
 
 }  // namespace trimmora::app

@@ -336,6 +336,9 @@ void WindowCommands::ShowAboutBox() {
 
 void WindowCommands::ShowHelp() {
   prompts_.ShowMessage(QCoreApplication::translate("Trimmora", "Hilfe: Siehe ReadMe-Dokument"));
+  // Where the program is installed, the document itself opens, in the
+  // language the window speaks.
+  if (const QString readme = ReadMePath(LanguageInUse()); !readme.isEmpty()) prompts_.OpenDocument(readme);
 }
 
 void WindowCommands::ChooseLanguage(Language language) {

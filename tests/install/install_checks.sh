@@ -13,7 +13,8 @@ expected_files() {
     echo share/icons/hicolor/${size}x${size}/apps/$trimmora_id.png
   done
   echo share/man/man1/trimmora.1 share/man/man1/trimmora-cli.1 share/man/man1/trimmora-cli-report.1
-  echo share/doc/trimmora/ReadMe.md
+  echo share/man/de/man1/trimmora.1 share/man/de/man1/trimmora-cli.1 share/man/de/man1/trimmora-cli-report.1
+  echo share/doc/trimmora/ReadMe.md share/doc/trimmora/ReadMe.en.md
 }
 
 # The installed companion, run from its place without a display; its report

@@ -48,14 +48,20 @@ grep -q 'MimeType=application/x-trimmora-model;' "$prefix/share/applications/$tr
   fail "der Menüeintrag nennt den Modelltyp nicht"
 
 # Manual pages: rendered as man shows them, without a single warning.
-for page in trimmora trimmora-cli trimmora-cli-report; do
-  out=$(cd "$prefix/share/man" && LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "man1/$page.1" 2>&1 >"$work/$page.txt") ||
-    fail "man $page"
-  [ -z "$out" ] || fail "man $page warnt: $out"
-  grep -q "^NAME" "$work/$page.txt" || fail "man $page ohne NAME"
+# English in man1, German in de/man1.
+for dir in man1 de/man1; do
+  for page in trimmora trimmora-cli trimmora-cli-report; do
+    out=$(cd "$prefix/share/man" && LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$dir/$page.1" 2>&1 >"$work/${dir%%/*}-$page.txt") ||
+      fail "man $dir/$page"
+    [ -z "$out" ] || fail "man $dir/$page warnt: $out"
+    grep -q "^NAME" "$work/${dir%%/*}-$page.txt" || fail "man $dir/$page ohne NAME"
+  done
 done
-for sub in calc airfoil report vlm plan --json --tail-height --version --help RÜCKGABEWERT DATEIEN; do
-  grep -q -- "$sub" "$work/trimmora-cli.txt" || fail "trimmora-cli(1) nennt $sub nicht"
+for sub in calc airfoil report vlm plan --json --tail-height --lang --version --help "EXIT STATUS" FILES; do
+  grep -q -- "$sub" "$work/man1-trimmora-cli.txt" || fail "trimmora-cli(1) nennt $sub nicht"
+done
+for sub in calc airfoil report vlm plan --json --tail-height --lang --version --help RÜCKGABEWERT DATEIEN; do
+  grep -q -- "$sub" "$work/de-trimmora-cli.txt" || fail "trimmora-cli(1) auf Deutsch nennt $sub nicht"
 done
 
 check_programs "$prefix" "$source" "$with_window" "$work"

@@ -65,6 +65,8 @@ class RecordingPrompts : public app::UiPrompts {
   QStringList viscous_questions;
   std::deque<bool> viscous_answers;
 
+  QStringList opened_documents;
+  void OpenDocument(const QString& path) override { opened_documents << path; }
   void ShowMessage(const QString& text) override { messages << text; }
   void ShowError(const QString& text) override { errors << text; }
   void ShowAirfoilWarning() override { ++warnings; }
