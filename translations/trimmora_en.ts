@@ -2054,5 +2054,35 @@ Model&apos;s neutral point, on the root rib from the leading edge in millimetres
         <source>Wirbelgitter (Flügel %1, Höhenleitwerk %2, %3 mm über der Flügelebene)</source>
         <translation>Vortex lattice (wing %1, tailplane %2, %3 mm above the wing plane)</translation>
     </message>
+    <message>
+        <source>Zum Ändern mit Mouse anklicken</source>
+        <translation>Click with the mouse to change</translation>
+    </message>
+    <message>
+        <source>. Mit „sudo apt install xfoil“ rechnet Trimmora das Profil auch bei der Reynoldszahl des Flugs.</source>
+        <translation>. With “sudo apt install xfoil” Trimmora also computes the airfoil at the Reynolds number of flight.</translation>
+    </message>
+    <message>
+        <source>. Es bleiben die Werte der Profilgeometrie.</source>
+        <translation>. The values of the airfoil geometry stay.</translation>
+    </message>
+    <message>
+        <source>Profil %1 bei Re %2 (Fluggeschwindigkeit %3 m/s, mittlere Flügeltiefe %4 mm, Ncrit %5):
+
+dünn, aus der Profilgeometrie: %6
+viskos, von XFOIL: %7</source>
+        <translation>Airfoil %1 at Re %2 (flight speed %3 m/s, mean chord %4 mm, Ncrit %5):
+
+thin, from the airfoil geometry: %6
+viscous, by XFOIL: %7</translation>
+    </message>
+    <message>
+        <source>
+
+Welche Werte soll das Eingabeblatt nehmen?</source>
+        <translation>
+
+Which values should the input sheet take?</translation>
+    </message>
 </context>
 </TS>

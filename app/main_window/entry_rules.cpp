@@ -76,7 +76,7 @@ void EntryRules::ApplyTrapezoidCount(EditField* edit, Grid planform) {
   SetWindowColour(edit);
   const QString text = edit->text();
   if (text.isEmpty()) {
-    prompts_.ShowMessage(QStringLiteral("Zum Ändern mit Mouse anklicken"));
+    prompts_.ShowMessage(Tr(QT_TRANSLATE_NOOP("Trimmora", "Zum Ändern mit Mouse anklicken")));
     return;
   }
   const int n = ReadStrictInteger(text.toStdString());
@@ -85,7 +85,7 @@ void EntryRules::ApplyTrapezoidCount(EditField* edit, Grid planform) {
     return;
   }
   if (n < 1) {
-    prompts_.ShowMessage(QString::fromUtf8(kCountTooSmallMessage));
+    prompts_.ShowMessage(Tr(kCountTooSmallMessage));
     return;
   }
   const int last = LastStationRow(planform);

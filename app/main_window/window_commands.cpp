@@ -158,25 +158,28 @@ void WindowCommands::OfferViscousValues(const std::string& path) {
     if (answer->viscous.missing && xfoil_missing_said_) return;
     xfoil_missing_said_ = xfoil_missing_said_ || answer->viscous.missing;
     prompts_.ShowMessage(QString::fromStdString(answer->viscous.error) +
-                         (answer->viscous.missing ? QStringLiteral(". Mit „sudo apt install xfoil“ rechnet Trimmora "
-                                                                   "das Profil auch bei der Reynoldszahl des Flugs.")
-                                                  : QStringLiteral(". Es bleiben die Werte der Profilgeometrie.")));
+                         (answer->viscous.missing
+                              ? Tr(QT_TRANSLATE_NOOP("Trimmora",
+                                                     ". Mit „sudo apt install xfoil“ rechnet "
+                                                     "Trimmora das Profil auch bei der "
+                                                     "Reynoldszahl des Flugs."))
+                              : Tr(QT_TRANSLATE_NOOP("Trimmora", ". Es bleiben die Werte der Profilgeometrie."))));
     return;
   }
   const ViscousValues& v = *answer->viscous.values;
-  QString text = QStringLiteral("Profil ") + QString::fromStdString(answer->name).trimmed() +
-                 QStringLiteral(" bei Re ") + QString::fromStdString(ShortestText(re)) +
-                 QStringLiteral(" (Fluggeschwindigkeit ") +
-                 QString::fromStdString(ShortestText(setup.FlightSpeedOrDefault())) +
-                 QStringLiteral(" m/s, mittlere Flügeltiefe ") + QString::number(std::lround(mac)) +
-                 QStringLiteral(" mm, Ncrit ") + QString::fromStdString(ShortestText(setup.NcritOrDefault())) +
-                 QStringLiteral("):\n\ndünn, aus der Profilgeometrie: ") +
-                 QString::fromStdString(AirfoilValuesText(answer->thin->cm0, answer->thin->a0)) +
-                 QStringLiteral("\nviskos, von XFOIL: ") + QString::fromStdString(AirfoilValuesText(v.cm0, v.a0));
+  QString text =
+      Tr(QT_TRANSLATE_NOOP("Trimmora",
+                           "Profil %1 bei Re %2 (Fluggeschwindigkeit %3 m/s, mittlere Flügeltiefe %4 mm, "
+                           "Ncrit %5):\n\ndünn, aus der Profilgeometrie: %6\nviskos, von XFOIL: %7"))
+          .arg(QString::fromStdString(answer->name).trimmed(), QString::fromStdString(ShortestText(re)),
+               QString::fromStdString(ShortestText(setup.FlightSpeedOrDefault())), QString::number(std::lround(mac)),
+               QString::fromStdString(ShortestText(setup.NcritOrDefault())),
+               QString::fromStdString(AirfoilValuesText(answer->thin->cm0, answer->thin->a0)),
+               QString::fromStdString(AirfoilValuesText(v.cm0, v.a0)));
   if (const std::string note = ReflexNote(*answer); !note.empty()) {
     text += QStringLiteral("\n\n") + QString::fromStdString(note);
   }
-  text += QStringLiteral("\n\nWelche Werte soll das Eingabeblatt nehmen?");
+  text += Tr(QT_TRANSLATE_NOOP("Trimmora", "\n\nWelche Werte soll das Eingabeblatt nehmen?"));
   if (!prompts_.AskTakeViscous(text)) return;
   const std::optional<ThinValues> taken = ChosenValues(*answer, AirfoilTheory::Viscous);
   sheet_.SetEntryText(Entry::Cm0, Cm0EntryText(taken->cm0));
