@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "common/text_file.h"
+#include "common/translatable.h"
 
 namespace trimmora::plan {
 
@@ -43,7 +44,7 @@ DL_Attributes OnLayer(const char* layer) { return DL_Attributes(layer, 256, -1, 
 class MemoryFile {
  public:
   MemoryFile() : fd_(::memfd_create("trimmora-dxf", MFD_CLOEXEC)) {
-    if (fd_ < 0) throw std::runtime_error("DXF: kein Zwischenspeicher");
+    if (fd_ < 0) throw std::runtime_error(Translated(QT_TRANSLATE_NOOP("Trimmora", "DXF: kein Zwischenspeicher")));
   }
   ~MemoryFile() { ::close(fd_); }
   std::string Path() const { return "/proc/self/fd/" + std::to_string(fd_); }

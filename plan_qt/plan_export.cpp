@@ -41,7 +41,7 @@ std::string SvgBytes(const PlanDrawing& d, const QString& title) {
   svg.setSize(size);
   svg.setViewBox(QRect(QPoint(0, 0), size));
   svg.setTitle(title);
-  svg.setDescription(QStringLiteral("Grundriss"));
+  svg.setDescription(QString::fromStdString(Translated(QT_TRANSLATE_NOOP("Trimmora", "Grundriss"))));
   QPainter painter(&svg);
   painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
   PaintPlan(painter, d, QRectF(QPointF(0, 0), size));

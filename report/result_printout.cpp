@@ -137,15 +137,17 @@ void AddNeutralPointBlock(PageBuilder& page, const CalcResult& r, bool normal_mo
 }
 
 // "ca            0,1     0,2 ...": the table's headings of six columns from
-// `first_col` with a decimal comma, the first at character 14, the others
-// 8 characters apart.
+// `first_col` with the decimal separator of printed text (German prints a
+// comma, English a point), the first at character 14, the others 8
+// characters apart.
 std::string CaHeadingLine(int first_col) {
+  const char separator = Translated(QT_TRANSLATE_NOOP("Trimmora", "0,1")) == "0.1" ? '.' : ',';
   std::string line = CgTableRowHeading(0);
   line.resize(14, ' ');
   for (int col = first_col; col < first_col + 6; ++col) {
     if (col > first_col) line += "     ";
     std::string heading = CaHeading(col);
-    std::replace(heading.begin(), heading.end(), '.', ',');
+    std::replace(heading.begin(), heading.end(), '.', separator);
     line += heading;
   }
   return line;

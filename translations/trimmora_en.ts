@@ -2028,15 +2028,15 @@ Model&apos;s neutral point, on the root rib from the leading edge in millimetres
     </message>
     <message>
         <source>Das Modell sollte auf einen SP und die dazu gehörige EWD eingestellt</source>
-        <translation>Set the model up for a CG and its decalage so that the static</translation>
+        <translation>Set the model up for a CG and the decalage that goes with it,</translation>
     </message>
     <message>
         <source>werden, so dass das Stabilitätsmass zwischen %1 (Hangflug) und</source>
-        <translation>margin lies between %1 (slope soaring) and</translation>
+        <translation>so that the static margin lies between %1 (slope soaring) and</translation>
     </message>
     <message>
         <source>%1 (Thermikflug) liegt! Feineinstellung erfolgt durch Testflüge.</source>
-        <translation>%1 (thermal soaring)! Fine-tune it by test flights.</translation>
+        <translation>%1 (thermal soaring). Fine-tune it by test flights.</translation>
     </message>
     <message>
         <source>Das Modell sollte auf einen Schwerpunkt eingestellt werden,</source>
@@ -2083,6 +2083,14 @@ Welche Werte soll das Eingabeblatt nehmen?</source>
         <translation>
 
 Which values should the input sheet take?</translation>
+    </message>
+    <message>
+        <source>0,1</source>
+        <translation>0.1</translation>
+    </message>
+    <message>
+        <source>DXF: kein Zwischenspeicher</source>
+        <translation>DXF: no buffer</translation>
     </message>
 </context>
 </TS>
