@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include "app/balance_window/balance_window.h"
 #include "app/main_window/command_line.h"
@@ -174,6 +175,32 @@ class WindowLanguageTest : public QObject, public trimmora::app::test::WindowFix
          {"Front view", "V-tail 40°: effective tailplane area 4.72 dm²", "MAC 214.6",
           "Laid flat: each panel as on the building board – dihedral 0°, 0°, 6°, 10°; V-tail 40°"}) {
       QVERIFY2(texts.contains(QString::fromUtf8(expected)), expected);
+    }
+  }
+
+  // The lines of the stations' airfoil files: XFOIL's values beside the
+  // thin ones, the reflex note, and a file that is gone.
+  void englishAirfoilLines() {
+    if (QStandardPaths::findExecutable(QStringLiteral("xfoil")).isEmpty()) QSKIP("XFOIL is not installed");
+    QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
+    UseLanguage(*qApp, Language::English);
+    OpenWindow();
+    window_->OpenModelFile(QStringLiteral(TRIMMORA_EXAMPLES "/nurfluegel.dam"));
+    window_->ShowPlanWindow();
+    trimmora::ModelSetup setup = window_->SetupStore().Setup();
+    setup.wing_stations[trimmora::kKink1Row] = {.airfoil_file = TRIMMORA_AIRFOILS "/mh45.dat"};
+    setup.wing_stations[trimmora::kTipRow] = {.cm0 = -0.02, .a0 = -1.5, .airfoil_file = "/nowhere/gone.dat"};
+    window_->SetupStore().SetSetup(setup);
+    QLabel* lines = nullptr;
+    for (auto* label : window_->ShownPlanWindow()->findChildren<QLabel*>())
+      if (label->accessibleName() == QLatin1String("Airfoils of the stations")) lines = label;
+    QVERIFY(lines);
+    QTRY_VERIFY_WITH_TIMEOUT(lines->text().contains(QStringLiteral("; viscous cm0 ")), 30000);
+    ExpectEnglish({lines->text()});
+    for (const char* expected : {"Kink 1: mh45.dat, Re ", ": thin cm0 ", "the reflexed airfoil is more nose-down",
+                                 "The stored values stay."}) {
+      QVERIFY2(lines->text().contains(QString::fromUtf8(expected)), qPrintable(lines->text()));
     }
   }
 
