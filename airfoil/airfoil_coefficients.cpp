@@ -3,11 +3,12 @@
 #include "common/errors.h"
 #include "common/fixed_format.h"
 #include "common/float_ops.h"
+#include "common/translatable.h"
 
 namespace trimmora {
 
 AirfoilWalks::AirfoilWalks(const AirfoilContour& contour) : c_(contour) {
-  if (contour.LastIndex < 1) throw MessageError(kTooFewAirfoilPoints);
+  if (contour.LastIndex < 1) throw MessageError(Translated(kTooFewAirfoilPoints));
   UpperIndex = 0;
   LowerIndex = contour.LastIndex - 1;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "airfoil/airfoil_contour.h"
+#include "common/translatable.h"
 
 namespace trimmora {
 
@@ -37,7 +38,8 @@ inline constexpr std::array<AirfoilStationRow, 16> AirfoilStationTable = {{
 }};
 
 // Raised by the sweeps for a contour of fewer than two points.
-inline constexpr const char* kTooFewAirfoilPoints = "Die Profildatei enthält weniger als zwei Punkte";
+inline constexpr const char* kTooFewAirfoilPoints =
+    QT_TRANSLATE_NOOP("Trimmora", "Die Profildatei enthält weniger als zwei Punkte");
 
 // The two walks over the contour of one sweep. Both only move towards the
 // nose, so the stations given to them must fall. The contour must have at

@@ -6,6 +6,7 @@
 #include "airfoil/airfoil_reader.h"
 #include "common/errors.h"
 #include "common/text_file.h"
+#include "common/translatable.h"
 
 namespace trimmora {
 
@@ -28,7 +29,7 @@ void AnalyseAirfoilFile(const std::string& path, AirfoilSheet& sheet, AirfoilRun
   const AirfoilContour contour = ReadAirfoilFile(path, sheet, info);
   // Too few points end the operation here, after the warning, with both
   // coefficient fields unchanged.
-  if (contour.LastIndex < 1) throw MessageError(kTooFewAirfoilPoints);
+  if (contour.LastIndex < 1) throw MessageError(Translated(kTooFewAirfoilPoints));
   // cm0 is written before the a0 sweep starts: a fault in that sweep leaves
   // the new cm0 and the old a0.
   sheet.SetEntryText(Entry::Cm0, ComputeMomentCoefficient(contour));

@@ -36,7 +36,7 @@ AirfoilAnswer AnswerAirfoil(const AirfoilQuestion& question, const XfoilRun& run
   std::optional<AirfoilContour> contour;
   try {
     contour = ReadAirfoilFile(question.path, sheet, info);
-    if (contour->LastIndex < 1) throw MessageError(kTooFewAirfoilPoints);
+    if (contour->LastIndex < 1) throw MessageError(Translated(kTooFewAirfoilPoints));
     // The values as the sheet holds them, so that a station's thin values
     // are those "Profildatei" writes, digit for digit.
     answer.thin = ThinValues{static_cast<double>(ReadLenientReal(ComputeMomentCoefficient(*contour))),

@@ -131,7 +131,9 @@ bool TextLineReader::OnlyLineEndsLeft() const {
   return true;
 }
 
-std::string NotAFileText(const std::string& path) { return QuotedAbridged(path, 80) + " ist keine Datei"; }
+std::string NotAFileText(const std::string& path) {
+  return TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "%1 ist keine Datei"), {QuotedAbridged(path, 80)});
+}
 
 std::string ReadFileBytes(const std::string& path, const FileSizeLimit* limit) {
   if (path.empty()) throw FileError(2);

@@ -4,6 +4,7 @@
 #include "calc/model_setup_limits.h"
 #include "calc/sheet_layout.h"
 #include "common/fixed_format.h"
+#include "common/translatable.h"
 #include "modelfile/model_file.h"
 
 namespace trimmora {
@@ -30,8 +31,10 @@ std::string StationValueProblem(const std::vector<StationInUse>& stations, const
     };
     for (const auto& v : values) {
       if (InRange(v.which, v.value)) continue;
-      return std::string(RangeOf(v.which).name) + " " + ShortestText(v.value) + " " + OutOfRangeText(v.which) +
-             " (Station " + station.name + (v.from_sheet ? ", der Wert des Eingabeblatts" : "") + ")";
+      return Translated(RangeOf(v.which).name) + " " + ShortestText(v.value) + " " + OutOfRangeText(v.which) +
+             TranslatedFormat(v.from_sheet ? QT_TRANSLATE_NOOP("Trimmora", " (Station %1, der Wert des Eingabeblatts)")
+                                           : QT_TRANSLATE_NOOP("Trimmora", " (Station %1)"),
+                              {Translated(station.name.c_str())});
     }
   }
   return "";

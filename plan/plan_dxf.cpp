@@ -132,7 +132,7 @@ std::string PlanDxf(const PlanDrawing& drawing) {
   MemoryFile file;
   DL_Dxf dxf;
   std::unique_ptr<DL_WriterA> dw(dxf.out(file.Path().c_str(), DL_Codes::AC1009));
-  if (!dw) throw std::runtime_error("DXF: Datei nicht anlegbar");
+  if (!dw) throw std::runtime_error(Translated(QT_TRANSLATE_NOOP("Trimmora", "DXF: Datei nicht anlegbar")));
   WriteTables(dxf, *dw);
   WriteEntities(dxf, *dw, drawing);
   dw->dxfEOF();

@@ -63,13 +63,13 @@ bool HasUsablePrinter(const QPrinter& printer) {
 
 void PrintResultReport(QPrinter& printer, const SheetTexts& sheets, const CalcResult& result) {
   RequireGuiApplication();
-  if (!HasUsablePrinter(printer)) throw MessageError(kNoDefaultPrinterMessage);
+  if (!HasUsablePrinter(printer)) throw MessageError(Translated(kNoDefaultPrinterMessage));
   // The page is built before the job begins: a job is never left half open.
   const std::vector<ReportText> page = BuildResultPrintout(sheets, result);
   printer.setPageOrientation(QPageLayout::Portrait);
   printer.setDocName(QString());
   QPainter painter;
-  if (!painter.begin(&printer)) throw MessageError(kPrinterUnavailableMessage);
+  if (!painter.begin(&printer)) throw MessageError(Translated(kPrinterUnavailableMessage));
   PaintReportPage(painter, page);
   painter.end();
 }

@@ -18,15 +18,18 @@
 #include "calc/calc_result.h"
 #include "calc/sheet_access.h"
 #include "common/safe_save.h"
+#include "common/translatable.h"
 
 class QPrinter;
 
 namespace trimmora {
 
 // The message when there is no printer to print on (the error box adds ".").
-inline constexpr const char* kNoDefaultPrinterMessage = "Zur Zeit ist kein Standard-Drucker gewählt";
+inline constexpr const char* kNoDefaultPrinterMessage =
+    QT_TRANSLATE_NOOP("Trimmora", "Zur Zeit ist kein Standard-Drucker gewählt");
 // The message when the chosen printer cannot take the job.
-inline constexpr const char* kPrinterUnavailableMessage = "Operation auf ausgewähltem Drucker nicht verfügbar";
+inline constexpr const char* kPrinterUnavailableMessage =
+    QT_TRANSLATE_NOOP("Trimmora", "Operation auf ausgewähltem Drucker nicht verfügbar");
 
 // True when the platform has a default printer.
 bool HasDefaultPrinter();

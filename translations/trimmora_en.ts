@@ -2092,5 +2092,33 @@ Which values should the input sheet take?</translation>
         <source>DXF: kein Zwischenspeicher</source>
         <translation>DXF: no buffer</translation>
     </message>
+    <message>
+        <source>Die Profildatei enthält weniger als zwei Punkte</source>
+        <translation>The airfoil file holds fewer than two points</translation>
+    </message>
+    <message>
+        <source>%1 ist keine Datei</source>
+        <translation>%1 is no file</translation>
+    </message>
+    <message>
+        <source> (Station %1, der Wert des Eingabeblatts)</source>
+        <translation> (station %1, the value of the input sheet)</translation>
+    </message>
+    <message>
+        <source> (Station %1)</source>
+        <translation> (station %1)</translation>
+    </message>
+    <message>
+        <source>DXF: Datei nicht anlegbar</source>
+        <translation>DXF: the file cannot be made</translation>
+    </message>
+    <message>
+        <source>Zur Zeit ist kein Standard-Drucker gewählt</source>
+        <translation>No default printer is chosen at present</translation>
+    </message>
+    <message>
+        <source>Operation auf ausgewähltem Drucker nicht verfügbar</source>
+        <translation>Operation not available on the chosen printer</translation>
+    </message>
 </context>
 </TS>
