@@ -204,6 +204,38 @@ class WindowLanguageTest : public QObject, public trimmora::app::test::WindowFix
     }
   }
 
+  // Model files are the builder's data: saved by the English window they are
+  // byte for byte those the German window saves.
+  void modelFilesAreTheSameInEitherLanguage() {
+    QMap<QString, QByteArray> saved[2];
+    for (const Language language : {Language::German, Language::English}) {
+      UseLanguage(*qApp, language);
+      OpenWindow();
+      window_->OpenModelFile(QStringLiteral(TRIMMORA_EXAMPLES "/thermik4.dam"));
+      PressRechnen();
+      const QString dam = Path(QStringLiteral("model.dam"));
+      prompts_->save_answers.push_back(dam);
+      Trigger(MenuCommand::SaveAs);
+      trimmora::ModelSetup setup = window_->SetupStore().Setup();
+      setup.wing_stations[trimmora::kTipRow].twist = -2.5;
+      setup.wing_dihedral = {0, 0, 6, 10};
+      setup.tail_v_angle = 40;
+      setup.balance = trimmora::BalanceEntries{.front_position = 20, .front_mass = 1800};
+      window_->SetupStore().SetSetup(setup);
+      const QString native = Path(QStringLiteral("model.trimmora"));
+      prompts_->save_answers.push_back(native);
+      Trigger(MenuCommand::SaveAs);
+      QVERIFY(prompts_->errors.isEmpty());
+      for (const QString& file : {dam, native})
+        saved[language == Language::English][file.section(QLatin1Char('.'), -1)] = trimmora::app::test::ReadAll(file);
+      CloseWindow();
+    }
+    QCOMPARE(saved[1].keys(), (QStringList{QStringLiteral("dam"), QStringLiteral("trimmora")}));
+    QCOMPARE(saved[1], saved[0]);
+    QVERIFY(saved[0][QStringLiteral("dam")].startsWith("Thermiksegler_3400\r\n4\r\n3400\r\n"));
+    QVERIFY(saved[0][QStringLiteral("trimmora")].contains("\"station\": \"Endrippe\""));
+  }
+
   // The dialogs of printing at full size and of the export, for a tailed
   // model.
   void englishDialogs() {
