@@ -1,6 +1,7 @@
 #include "report/result_printout.h"
 
 #include <algorithm>
+#include <array>
 
 #include "calc/sheet_layout.h"
 #include "calc/stability_margins.h"
@@ -164,36 +165,32 @@ void AddCgTableBlock(PageBuilder& page, const SheetTexts& sheets, int heading_li
   }
 }
 
+// The closing advice from `line` on: two lines of the model's kind, then the
+// line both kinds share, with the model's two margins.
+void AddAdvice(PageBuilder& page, int line, const char* first, const char* second, const std::array<int, 2>& margins) {
+  page.Body(line, kLeft, Translated(first));
+  page.Body(line + 1, kLeft, TranslatedFormat(second, {PercentText(margins[0])}));
+  page.Body(line + 2, kLeft,
+            TranslatedFormat(
+                QT_TRANSLATE_NOOP("Trimmora", "%1 (Thermikflug) liegt! Feineinstellung erfolgt durch Testflüge."),
+                {PercentText(margins[1])}));
+}
+
 void AddNormalModelClosing(PageBuilder& page, const SheetTexts& sheets) {
   page.Add(35, kLeft, ReportFont::Heading, Translated(kCgTableCaption));
   page.Body(36, kLeft, Translated(kCgTableRangeNote));
   AddCgTableBlock(page, sheets, 38, 1);
   AddCgTableBlock(page, sheets, 43, 7);
-  page.Body(48, kLeft,
-            Translated(
-                QT_TRANSLATE_NOOP("Trimmora", "Das Modell sollte auf einen SP und die dazu gehörige EWD eingestellt")));
-  const auto& m = kTailedModelMargins;
-  page.Body(
-      49, kLeft,
-      TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "werden, so dass das Stabilitätsmass zwischen %1 (Hangflug) und"),
-                       {PercentText(m[0])}));
-  page.Body(50, kLeft,
-            TranslatedFormat(
-                QT_TRANSLATE_NOOP("Trimmora", "%1 (Thermikflug) liegt! Feineinstellung erfolgt durch Testflüge."),
-                {PercentText(m[1])}));
+  AddAdvice(page, 48,
+            QT_TRANSLATE_NOOP("Trimmora", "Das Modell sollte auf einen SP und die dazu gehörige EWD eingestellt"),
+            QT_TRANSLATE_NOOP("Trimmora", "werden, so dass das Stabilitätsmass zwischen %1 (Hangflug) und"),
+            kTailedModelMargins);
 }
 
 void AddFlyingWingClosing(PageBuilder& page) {
-  page.Body(35, kLeft,
-            Translated(QT_TRANSLATE_NOOP("Trimmora", "Das Modell sollte auf einen Schwerpunkt eingestellt werden,")));
-  const auto& m = kFlyingWingMargins;
-  page.Body(36, kLeft,
-            TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "so dass das Stabilitätsmass zwischen %1 (Hangflug) und"),
-                             {PercentText(m[0])}));
-  page.Body(37, kLeft,
-            TranslatedFormat(
-                QT_TRANSLATE_NOOP("Trimmora", "%1 (Thermikflug) liegt! Feineinstellung erfolgt durch Testflüge."),
-                {PercentText(m[1])}));
+  AddAdvice(page, 35, QT_TRANSLATE_NOOP("Trimmora", "Das Modell sollte auf einen Schwerpunkt eingestellt werden,"),
+            QT_TRANSLATE_NOOP("Trimmora", "so dass das Stabilitätsmass zwischen %1 (Hangflug) und"),
+            kFlyingWingMargins);
 }
 
 }  // namespace
