@@ -83,8 +83,11 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
 int AnswerCommandLine(int& argc, char** argv, CommandLine& line) {
   QCoreApplication core(argc, argv);
   SetUpIdentity(core);
-  // The help and the usage errors speak the language the window would.
   const QStringList arguments = QCoreApplication::arguments();
+  line = ReadCommandLine(arguments);
+  if (!line.exit_now) return 0;
+  // The help and the usage errors speak the language the window would; the
+  // translations are loaded only for them.
   std::optional<Language> asked;
   for (qsizetype i = 1; i < arguments.size(); ++i) {
     if (arguments[i] == QLatin1String("--lang") && i + 1 < arguments.size()) {
@@ -95,7 +98,6 @@ int AnswerCommandLine(int& argc, char** argv, CommandLine& line) {
   }
   UseLanguage(core, ChosenLanguage(asked));
   line = ReadCommandLine(arguments);
-  if (!line.exit_now) return 0;
   const QByteArray text = line.output.toLocal8Bit();
   std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), line.to_stderr ? stderr : stdout);
   return line.exit_code;
