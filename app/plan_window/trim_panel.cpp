@@ -611,6 +611,7 @@ void TrimPanel::Refresh() {
           std::any_of(stations.begin(), stations.end(), [&](const StationInUse& u) { return u.row == s.row; });
       s.name->setVisible(used);
       for (QLineEdit* field : s.fields) field->setVisible(used);
+      if (s.dihedral != nullptr) s.dihedral->setVisible(used);
       for (QWidget* control :
            {static_cast<QWidget*>(s.airfoil), static_cast<QWidget*>(s.theory), static_cast<QWidget*>(s.clear)}) {
         control->setVisible(used);

@@ -240,6 +240,10 @@ class PlanTrimTest : public QObject {
     window_->Refresh();
     QTRY_COMPARE(tip->text(), QStringLiteral("6"));
     QCOMPARE(Named<QLineEdit>(*window_, QStringLiteral("V-Form bis Knick1 [°]"))->text(), QStringLiteral("2"));
+    // The stations the count leaves out take their dihedral fields with them.
+    for (const char* unused : {"V-Form bis Knick2 [°]", "V-Form bis Knick3 [°]"}) {
+      QVERIFY2(Named<QLineEdit>(*window_, QString::fromUtf8(unused))->isHidden(), unused);
+    }
   }
 
   // A station's airfoil file: XFOIL runs in the background at the station's
