@@ -1,6 +1,7 @@
 // The window's language: German as written unless English is asked for (by
 // `--lang`, the menu's choice kept in the settings, or the environment);
 // in English the main window's menus, captions and headings hold no German.
+#include <QAccessible>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QMenuBar>
@@ -8,6 +9,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "app/balance_window/balance_window.h"
 #include "app/main_window/command_line.h"
@@ -42,12 +44,12 @@ class WindowLanguageTest : public QObject, public trimmora::app::test::WindowFix
     for (QAction* a : window_->menuBar()->actions()) captions << a->text();
     return captions;
   }
-  // Every text the main window shows before a calculation: labels, buttons,
-  // menu entries, table cells, accessible names, the title.
+  // Every text a window shows: labels, buttons, menu entries, table cells,
+  // accessible names and descriptions, tooltips, the title.
   static QStringList TextsOf(QWidget* window) {
     QStringList texts{window->windowTitle(), window->accessibleName()};
     for (QWidget* w : window->findChildren<QWidget*>()) {
-      texts << w->accessibleName();
+      texts << w->accessibleName() << w->accessibleDescription() << w->toolTip();
       if (auto* label = qobject_cast<QLabel*>(w)) texts << label->text();
       if (auto* button = qobject_cast<QAbstractButton*>(w)) texts << button->text();
       if (auto* edit = qobject_cast<QLineEdit*>(w)) texts << edit->placeholderText();
@@ -64,7 +66,21 @@ class WindowLanguageTest : public QObject, public trimmora::app::test::WindowFix
     for (QAction* a : window->findChildren<QAction*>()) texts << a->text();
     return texts;
   }
-  QStringList ShownTexts() const { return TextsOf(window_.get()); }
+  // What a screen reader reads of `window`: the name, description and value
+  // of every element of its accessible tree, the tables' cells among them.
+  static QStringList AccessibleTexts(QWidget* window) {
+    QStringList texts;
+    std::function<void(QAccessibleInterface*, int)> walk = [&](QAccessibleInterface* node, int depth) {
+      if (node == nullptr || depth > 40) return;
+      for (const QAccessible::Text kind : {QAccessible::Name, QAccessible::Description, QAccessible::Value}) {
+        texts << node->text(kind);
+      }
+      for (int i = 0; i < node->childCount(); ++i) walk(node->child(i), depth + 1);
+    };
+    walk(QAccessible::queryAccessibleInterface(window), 0);
+    return texts;
+  }
+  QStringList ShownTexts() const { return TextsOf(window_.get()) + AccessibleTexts(window_.get()); }
   static void ExpectEnglish(const QStringList& texts) {
     for (const QString& text : texts) {
       QString rest = text;
@@ -105,6 +121,10 @@ class WindowLanguageTest : public QObject, public trimmora::app::test::WindowFix
     }
     QVERIFY(prompts_->messages.isEmpty());
     QVERIFY(ShownTexts().contains(QStringLiteral("( Flying wing )")));
+    // The accessible tree reaches the buttons and the tables' cells.
+    const QStringList tree = AccessibleTexts(window_.get());
+    QVERIFY2(tree.contains(QStringLiteral("Calculate")) && tree.contains(QStringLiteral("Kink 1")),
+             qPrintable(tree.join(QLatin1Char('|'))));
 
     // The weighing: its fields, its table and its notes.
     window_->ShowBalanceWindow();
@@ -125,7 +145,7 @@ class WindowLanguageTest : public QObject, public trimmora::app::test::WindowFix
     type("Rear support, position [mm]", "700");
     type("Rear scale [g]", "200");
     type("Ballast at [mm]", "-50");
-    const QStringList weighing = TextsOf(balance);
+    const QStringList weighing = TextsOf(balance) + AccessibleTexts(balance);
     ExpectEnglish(weighing);
     QVERIFY2(weighing.join(QLatin1Char('|')).contains(QStringLiteral("Total mass: 2000.0 g")),
              qPrintable(weighing.join(QLatin1Char('|'))));
@@ -149,7 +169,7 @@ class WindowLanguageTest : public QObject, public trimmora::app::test::WindowFix
     // The whole window with the trim's tables, for the flying wing and for a
     // tailed model.
     QTRY_VERIFY(TextsOf(plan).join(QLatin1Char('|')).contains(QStringLiteral("Flying wing: trim and washout")));
-    ExpectEnglish(TextsOf(plan));
+    ExpectEnglish(TextsOf(plan) + AccessibleTexts(plan));
     window_->OpenModelFile(QStringLiteral(TRIMMORA_EXAMPLES "/thermik4.dam"));
     QTRY_VERIFY(TextsOf(plan).join(QLatin1Char('|')).contains(QStringLiteral("the exports set it so")));
     ExpectEnglish(TextsOf(plan));
