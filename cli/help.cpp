@@ -53,6 +53,8 @@ const char* const kHelpDetails =
                       "                (1000 bis 100000000), cm0 und a0 aus den Punkten mit ca 0.2\n"
                       "                bis 0.7\n"
                       "  --ncrit N     airfoil mit --re: Ncrit für XFOIL (Vorgabe 9)\n"
+    "  --lang de|en  die Sprache der Texte (ohne Angabe aus LANGUAGE, LC_ALL,\n"
+    "                LC_MESSAGES, LANG; Deutsch, wenn sie nicht Englisch nennen)\n"
                       "  --help, -h    diese Hilfe\n"
                       "  --version     Programmversion\n"
                       "\n"

@@ -19,6 +19,6 @@ const char* const kUsage = QT_TRANSLATE_NOOP(
     "  trimmora-cli trim [--json] [BAU] [--target-ca CA] MODELL\n"
     "BAU: [--tail-height MM] [--wing-dihedral G1,G2,...] [--tail-v-angle G]\n"
     "MODELL: eine Modelldatei .dam oder .trimmora. Jede Option höchstens einmal, als --name WERT oder\n"
-    "--name=WERT; Zahlen mit Dezimalpunkt (etwa 150.5).\n");
+    "--name=WERT; Zahlen mit Dezimalpunkt (etwa 150.5). --lang de|en wählt die Sprache.\n");
 
 }  // namespace trimmora::cli

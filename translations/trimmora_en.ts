@@ -1400,111 +1400,6 @@ Static margin (neutral point - CG), mean aerodynamic chord %s mm
 </translation>
     </message>
     <message>
-        <source>
-Trimmora ohne Fenster: Modelle laden wie &quot;Öffnen&quot;, rechnen wie &quot;Rechnen&quot;
-und dieselben Texte ausgeben, die das Fenster zeigt; Profile auswerten wie
-&quot;Profildatei&quot;; ein gebautes Modell auswiegen wie &quot;Auswiegen&quot;.
-
-Optionen:
-  --json        Ergebnis als JSON statt als Tabelle für den Menschen
-  -o DATEI      Zieldatei (report: PDF der Seite, die &quot;Drucken&quot; druckt;
-                plan: Grundriss als .svg, .png, .pdf oder .dxf;
-                export: Geometrie für AVL (.avl) oder XFLR5 (.xml))
-  --tail-height MM
-                Höhe des Höhenleitwerks über der Flügelebene für das
-                Wirbelgitter (vlm, plan, export, trim; ohne Angabe die der
-                .trimmora-Datei, sonst 0)
-  --wing-dihedral G1,G2,...
-                V-Form jedes Flügeltrapezes in Grad von der Wurzel aus
-                (-45 bis 45; vlm, plan, export, trim; ohne Angabe die der
-                .trimmora-Datei, sonst 0)
-  --tail-v-angle G
-                V-Leitwerk: jede Hälfte des Höhenleitwerks um G Grad
-                hochgeklappt (-60 bis 60, 0 = eben; wie --wing-dihedral)
-  --scale 1:1   plan: der Plan in Originalgröße als PDF, auf so viele Seiten
-                verteilt, wie er braucht (10 mm Überlappung, Schnitt- und
-                Passmarken, 100-mm-Prüfstrecke auf jeder Seite)
-  --part TEIL   all (Vorgabe), wing, half-wing (rechte Hälfte) oder tailplane
-  --paper PAPIER
-                A4 (Vorgabe), A3 oder Letter
-  --front LAGE:GRAMM, --rear LAGE:GRAMM
-                balance: Lage der vorderen und der hinteren Auflage in mm
-                hinter der Nase der Wurzelrippe und die Anzeige ihrer Waage
-  --target MM   balance: Ziel-Schwerpunkt (ohne Angabe der der .trimmora-Datei,
-                sonst Neutralpunkt des Wirbelgitters - 10 %, Nurflügel 6 %,
-                der mittleren Flächentiefe)
-  --ballast-at MM
-                balance: Lage des Ballasts; gibt die nötige Bleimasse
-  --target-ca CA
-                trim: das ca, für das die Schränkung eines Nurflügels
-                bemessen wird (0.05 bis 1.5; ohne Angabe das der
-                .trimmora-Datei, sonst 0.3)
-  --re RE       airfoil: das Profil mit XFOIL bei dieser Reynoldszahl
-                (1000 bis 100000000), cm0 und a0 aus den Punkten mit ca 0.2
-                bis 0.7
-  --ncrit N     airfoil mit --re: Ncrit für XFOIL (Vorgabe 9)
-  --help, -h    diese Hilfe
-  --version     Programmversion
-
-Rückgabewert: 0 ohne Fehler, 1 wenn Laden, Rechnen oder Schreiben scheitert,
-2 bei falschem Aufruf.
-
-Mehr in der Handbuchseite: man trimmora-cli
-</source>
-        <translation>
-Trimmora without a window: load models as &quot;Open&quot; does, calculate as
-&quot;Calculate&quot; does and print the texts the window shows; analyse airfoils as
-&quot;Airfoil file&quot; does; weigh a built model as &quot;Weighing&quot; does.
-
-Options:
-  --json        the result as JSON instead of a table for people
-  -o FILE       target file (report: PDF of the page &quot;Print&quot; prints;
-                plan: planform as .svg, .png, .pdf or .dxf;
-                export: geometry for AVL (.avl) or XFLR5 (.xml))
-  --tail-height MM
-                height of the tailplane above the wing plane for the
-                vortex lattice (vlm, plan, export, trim; when not given the
-                .trimmora file&apos;s, else 0)
-  --wing-dihedral D1,D2,...
-                dihedral of each wing panel in degrees from the root out
-                (-45 to 45; vlm, plan, export, trim; when not given the
-                .trimmora file&apos;s, else 0)
-  --tail-v-angle D
-                V-tail: each half of the tailplane folded up by D degrees
-                (-60 to 60, 0 = flat; as --wing-dihedral)
-  --scale 1:1   plan: the full-size plan as a PDF, spread over as many pages
-                as it needs (10 mm overlap, cut and registration marks,
-                100 mm check bar on each page)
-  --part PART   all (default), wing, half-wing (right half) or tailplane
-  --paper PAPER
-                A4 (default), A3 or Letter
-  --front POSITION:GRAMS, --rear POSITION:GRAMS
-                balance: position of the front and the rear support in mm
-                behind the leading edge of the root rib and its scale&apos;s reading
-  --target MM   balance: target CG (when not given the .trimmora file&apos;s,
-                else the vortex lattice neutral point - 10 %, flying wing 6 %,
-                of the mean aerodynamic chord)
-  --ballast-at MM
-                balance: position of the ballast; gives the lead needed
-  --target-ca CA
-                trim: the CL a flying wing&apos;s washout is sized for
-                (0.05 to 1.5; when not given the .trimmora file&apos;s, else 0.3)
-  --re RE       airfoil: the airfoil through XFOIL at this Reynolds number
-                (1000 to 100000000), cm0 and a0 from the points with CL 0.2
-                to 0.7
-  --ncrit N     airfoil with --re: Ncrit for XFOIL (default 9)
-  --lang de|en  the language of the texts (default: from LANGUAGE, LC_ALL,
-                LC_MESSAGES, LANG; German unless that names English)
-  --help, -h    this help
-  --version     program version
-
-Exit status: 0 without error, 1 when loading, calculating or writing fails,
-2 for a wrong call.
-
-More in the manual page: man trimmora-cli
-</translation>
-    </message>
-    <message>
         <source>eigener Programmpfad nicht lesbar: %1</source>
         <translation>own program path cannot be read: %1</translation>
     </message>
@@ -1585,40 +1480,6 @@ More in the manual page: man trimmora-cli
     <message>
         <source>das Ziel-ca des Nurflügels</source>
         <translation>the flying wing&apos;s target CL</translation>
-    </message>
-    <message>
-        <source>Aufruf:
-  trimmora-cli calc [--json] MODELL
-  trimmora-cli airfoil [--json] [--re RE [--ncrit N]] PROFIL.dat|.koo|.pro
-  trimmora-cli report MODELL -o BERICHT.pdf
-  trimmora-cli vlm [--json] [BAU] MODELL
-  trimmora-cli plan MODELL -o GRUNDRISS.svg|.png|.pdf|.dxf [BAU]
-  trimmora-cli plan MODELL -o PLAN.pdf --scale 1:1 [--part all|wing|half-wing|tailplane]
-                    [--paper A4|A3|Letter]
-  trimmora-cli export MODELL -o DATEI.avl|.xml [BAU]
-  trimmora-cli balance [--json] --front LAGE:GRAMM --rear LAGE:GRAMM [--target MM]
-                       [--ballast-at MM] MODELL
-  trimmora-cli trim [--json] [BAU] [--target-ca CA] MODELL
-BAU: [--tail-height MM] [--wing-dihedral G1,G2,...] [--tail-v-angle G]
-MODELL: eine Modelldatei .dam oder .trimmora. Jede Option höchstens einmal, als --name WERT oder
---name=WERT; Zahlen mit Dezimalpunkt (etwa 150.5).
-</source>
-        <translation>Usage:
-  trimmora-cli calc [--json] MODEL
-  trimmora-cli airfoil [--json] [--re RE [--ncrit N]] AIRFOIL.dat|.koo|.pro
-  trimmora-cli report MODEL -o REPORT.pdf
-  trimmora-cli vlm [--json] [BUILT] MODEL
-  trimmora-cli plan MODEL -o PLANFORM.svg|.png|.pdf|.dxf [BUILT]
-  trimmora-cli plan MODEL -o PLAN.pdf --scale 1:1 [--part all|wing|half-wing|tailplane]
-                    [--paper A4|A3|Letter]
-  trimmora-cli export MODEL -o FILE.avl|.xml [BUILT]
-  trimmora-cli balance [--json] --front POSITION:GRAMS --rear POSITION:GRAMS [--target MM]
-                       [--ballast-at MM] MODEL
-  trimmora-cli trim [--json] [BUILT] [--target-ca CA] MODEL
-BUILT: [--tail-height MM] [--wing-dihedral D1,D2,...] [--tail-v-angle D]
-MODEL: a model file .dam or .trimmora. Each option at most once, as --name VALUE or
---name=VALUE; numbers with a decimal point (such as 150.5). --lang de|en chooses the language.
-</translation>
     </message>
     <message>
         <source>  Auftriebsanstieg Flügel %.3f/rad, Modell %.3f/rad</source>
@@ -2119,6 +1980,147 @@ Which values should the input sheet take?</translation>
     <message>
         <source>Operation auf ausgewähltem Drucker nicht verfügbar</source>
         <translation>Operation not available on the chosen printer</translation>
+    </message>
+    <message>
+        <source>
+Trimmora ohne Fenster: Modelle laden wie &quot;Öffnen&quot;, rechnen wie &quot;Rechnen&quot;
+und dieselben Texte ausgeben, die das Fenster zeigt; Profile auswerten wie
+&quot;Profildatei&quot;; ein gebautes Modell auswiegen wie &quot;Auswiegen&quot;.
+
+Optionen:
+  --json        Ergebnis als JSON statt als Tabelle für den Menschen
+  -o DATEI      Zieldatei (report: PDF der Seite, die &quot;Drucken&quot; druckt;
+                plan: Grundriss als .svg, .png, .pdf oder .dxf;
+                export: Geometrie für AVL (.avl) oder XFLR5 (.xml))
+  --tail-height MM
+                Höhe des Höhenleitwerks über der Flügelebene für das
+                Wirbelgitter (vlm, plan, export, trim; ohne Angabe die der
+                .trimmora-Datei, sonst 0)
+  --wing-dihedral G1,G2,...
+                V-Form jedes Flügeltrapezes in Grad von der Wurzel aus
+                (-45 bis 45; vlm, plan, export, trim; ohne Angabe die der
+                .trimmora-Datei, sonst 0)
+  --tail-v-angle G
+                V-Leitwerk: jede Hälfte des Höhenleitwerks um G Grad
+                hochgeklappt (-60 bis 60, 0 = eben; wie --wing-dihedral)
+  --scale 1:1   plan: der Plan in Originalgröße als PDF, auf so viele Seiten
+                verteilt, wie er braucht (10 mm Überlappung, Schnitt- und
+                Passmarken, 100-mm-Prüfstrecke auf jeder Seite)
+  --part TEIL   all (Vorgabe), wing, half-wing (rechte Hälfte) oder tailplane
+  --paper PAPIER
+                A4 (Vorgabe), A3 oder Letter
+  --front LAGE:GRAMM, --rear LAGE:GRAMM
+                balance: Lage der vorderen und der hinteren Auflage in mm
+                hinter der Nase der Wurzelrippe und die Anzeige ihrer Waage
+  --target MM   balance: Ziel-Schwerpunkt (ohne Angabe der der .trimmora-Datei,
+                sonst Neutralpunkt des Wirbelgitters - 10 %, Nurflügel 6 %,
+                der mittleren Flächentiefe)
+  --ballast-at MM
+                balance: Lage des Ballasts; gibt die nötige Bleimasse
+  --target-ca CA
+                trim: das ca, für das die Schränkung eines Nurflügels
+                bemessen wird (0.05 bis 1.5; ohne Angabe das der
+                .trimmora-Datei, sonst 0.3)
+  --re RE       airfoil: das Profil mit XFOIL bei dieser Reynoldszahl
+                (1000 bis 100000000), cm0 und a0 aus den Punkten mit ca 0.2
+                bis 0.7
+  --ncrit N     airfoil mit --re: Ncrit für XFOIL (Vorgabe 9)
+  --lang de|en  die Sprache der Texte (ohne Angabe aus LANGUAGE, LC_ALL,
+                LC_MESSAGES, LANG; Deutsch, wenn sie nicht Englisch nennen)
+  --help, -h    diese Hilfe
+  --version     Programmversion
+
+Rückgabewert: 0 ohne Fehler, 1 wenn Laden, Rechnen oder Schreiben scheitert,
+2 bei falschem Aufruf.
+
+Mehr in der Handbuchseite: man trimmora-cli
+</source>
+        <translation>
+Trimmora without a window: load models as &quot;Open&quot; does, calculate as
+&quot;Calculate&quot; does and print the texts the window shows; analyse airfoils as
+&quot;Airfoil file&quot; does; weigh a built model as &quot;Weighing&quot; does.
+
+Options:
+  --json        the result as JSON instead of a table for people
+  -o FILE       target file (report: PDF of the page &quot;Print&quot; prints;
+                plan: planform as .svg, .png, .pdf or .dxf;
+                export: geometry for AVL (.avl) or XFLR5 (.xml))
+  --tail-height MM
+                height of the tailplane above the wing plane for the
+                vortex lattice (vlm, plan, export, trim; when not given the
+                .trimmora file&apos;s, else 0)
+  --wing-dihedral D1,D2,...
+                dihedral of each wing panel in degrees from the root out
+                (-45 to 45; vlm, plan, export, trim; when not given the
+                .trimmora file&apos;s, else 0)
+  --tail-v-angle D
+                V-tail: each half of the tailplane folded up by D degrees
+                (-60 to 60, 0 = flat; as --wing-dihedral)
+  --scale 1:1   plan: the full-size plan as a PDF, spread over as many pages
+                as it needs (10 mm overlap, cut and registration marks,
+                100 mm check bar on each page)
+  --part PART   all (default), wing, half-wing (right half) or tailplane
+  --paper PAPER
+                A4 (default), A3 or Letter
+  --front POSITION:GRAMS, --rear POSITION:GRAMS
+                balance: position of the front and the rear support in mm
+                behind the leading edge of the root rib and its scale&apos;s reading
+  --target MM   balance: target CG (when not given the .trimmora file&apos;s,
+                else the vortex lattice neutral point - 10 %, flying wing 6 %,
+                of the mean aerodynamic chord)
+  --ballast-at MM
+                balance: position of the ballast; gives the lead needed
+  --target-ca CA
+                trim: the CL a flying wing&apos;s washout is sized for
+                (0.05 to 1.5; when not given the .trimmora file&apos;s, else 0.3)
+  --re RE       airfoil: the airfoil through XFOIL at this Reynolds number
+                (1000 to 100000000), cm0 and a0 from the points with CL 0.2
+                to 0.7
+  --ncrit N     airfoil with --re: Ncrit for XFOIL (default 9)
+  --lang de|en  the language of the texts (default: from LANGUAGE, LC_ALL,
+                LC_MESSAGES, LANG; German unless that names English)
+  --help, -h    this help
+  --version     program version
+
+Exit status: 0 without error, 1 when loading, calculating or writing fails,
+2 for a wrong call.
+
+More in the manual page: man trimmora-cli
+</translation>
+    </message>
+    <message>
+        <source>Aufruf:
+  trimmora-cli calc [--json] MODELL
+  trimmora-cli airfoil [--json] [--re RE [--ncrit N]] PROFIL.dat|.koo|.pro
+  trimmora-cli report MODELL -o BERICHT.pdf
+  trimmora-cli vlm [--json] [BAU] MODELL
+  trimmora-cli plan MODELL -o GRUNDRISS.svg|.png|.pdf|.dxf [BAU]
+  trimmora-cli plan MODELL -o PLAN.pdf --scale 1:1 [--part all|wing|half-wing|tailplane]
+                    [--paper A4|A3|Letter]
+  trimmora-cli export MODELL -o DATEI.avl|.xml [BAU]
+  trimmora-cli balance [--json] --front LAGE:GRAMM --rear LAGE:GRAMM [--target MM]
+                       [--ballast-at MM] MODELL
+  trimmora-cli trim [--json] [BAU] [--target-ca CA] MODELL
+BAU: [--tail-height MM] [--wing-dihedral G1,G2,...] [--tail-v-angle G]
+MODELL: eine Modelldatei .dam oder .trimmora. Jede Option höchstens einmal, als --name WERT oder
+--name=WERT; Zahlen mit Dezimalpunkt (etwa 150.5). --lang de|en wählt die Sprache.
+</source>
+        <translation>Usage:
+  trimmora-cli calc [--json] MODEL
+  trimmora-cli airfoil [--json] [--re RE [--ncrit N]] AIRFOIL.dat|.koo|.pro
+  trimmora-cli report MODEL -o REPORT.pdf
+  trimmora-cli vlm [--json] [BUILT] MODEL
+  trimmora-cli plan MODEL -o PLANFORM.svg|.png|.pdf|.dxf [BUILT]
+  trimmora-cli plan MODEL -o PLAN.pdf --scale 1:1 [--part all|wing|half-wing|tailplane]
+                    [--paper A4|A3|Letter]
+  trimmora-cli export MODEL -o FILE.avl|.xml [BUILT]
+  trimmora-cli balance [--json] --front POSITION:GRAMS --rear POSITION:GRAMS [--target MM]
+                       [--ballast-at MM] MODEL
+  trimmora-cli trim [--json] [BUILT] [--target-ca CA] MODEL
+BUILT: [--tail-height MM] [--wing-dihedral D1,D2,...] [--tail-v-angle D]
+MODEL: a model file .dam or .trimmora. Each option at most once, as --name VALUE or
+--name=VALUE; numbers with a decimal point (such as 150.5). --lang de|en chooses the language.
+</translation>
     </message>
 </context>
 </TS>
