@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QMap>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QSettings>
@@ -195,6 +196,70 @@ class WindowLanguageTest : public QObject, public trimmora::app::test::WindowFix
          {"Front view", "V-tail 40°: effective tailplane area 4.72 dm²", "MAC 214.6",
           "Laid flat: each panel as on the building board – dihedral 0°, 0°, 6°, 10°; V-tail 40°"}) {
       QVERIFY2(texts.contains(QString::fromUtf8(expected)), expected);
+    }
+  }
+
+  // How far the visible labels of the main window overlap other controls, in
+  // square pixels per pair: a label sizes itself to its text, as on the
+  // sheet, so a longer text runs into its neighbour. The sheet's own places
+  // already let a few touch.
+  QMap<QString, int> Overlaps() const {
+    QMap<QString, int> overlaps;
+    for (QLabel* label : window_->findChildren<QLabel*>()) {
+      if (!label->isVisibleTo(window_.get()) || label->text().isEmpty()) continue;
+      for (QWidget* other : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other == label || !other->isVisibleTo(window_.get())) continue;
+        const QRect common = label->geometry().intersected(other->geometry());
+        if (!common.isEmpty()) {
+          overlaps[label->objectName() + QLatin1Char('|') + other->objectName()] = common.width() * common.height();
+        }
+      }
+    }
+    return overlaps;
+  }
+
+  // The main window keeps the sheet's fixed places in English: no text is
+  // wider than its control, and no label runs further into a neighbour than
+  // in German; before and after a calculation.
+  void noTextIsClippedAtTheSheetsPlaces() {
+    QMap<QString, int> overlaps[2][2];
+    for (const Language language : {Language::German, Language::English}) {
+      UseLanguage(*qApp, language);
+      OpenWindow();
+      for (const bool calculated : {false, true}) {
+        if (calculated) {
+          window_->OpenModelFile(QStringLiteral(TRIMMORA_EXAMPLES "/thermik4.dam"));
+          PressRechnen();
+        }
+        int looked_at = 0;
+        for (QLabel* label : window_->findChildren<QLabel*>()) {
+          if (!label->isVisibleTo(window_.get()) || label->wordWrap() || label->text().isEmpty()) continue;
+          ++looked_at;
+          const int needed = label->fontMetrics().horizontalAdvance(label->text());
+          QVERIFY2(needed <= label->contentsRect().width(), qPrintable(QStringLiteral("%1 \"%2\": %3 px in %4")
+                                                                           .arg(label->objectName(), label->text())
+                                                                           .arg(needed)
+                                                                           .arg(label->contentsRect().width())));
+        }
+        QVERIFY2(looked_at >= (calculated ? 30 : 20), qPrintable(QString::number(looked_at)));
+        for (QAbstractButton* button : window_->findChildren<QAbstractButton*>()) {
+          if (!button->isVisibleTo(window_.get()) || button->text().isEmpty()) continue;
+          QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width(),
+                   qPrintable(button->objectName() + QStringLiteral(" \"") + button->text()));
+        }
+        overlaps[language == Language::English][calculated] = Overlaps();
+      }
+      CloseWindow();
+    }
+    for (const bool calculated : {false, true}) {
+      const QMap<QString, int>& german = overlaps[0][calculated];
+      for (auto it = overlaps[1][calculated].begin(); it != overlaps[1][calculated].end(); ++it) {
+        QVERIFY2(it.value() <= german.value(it.key(), 0),
+                 qPrintable(QStringLiteral("%1: %2 px² in English, %3 in German")
+                                .arg(it.key())
+                                .arg(it.value())
+                                .arg(german.value(it.key(), 0))));
+      }
     }
   }
 
