@@ -39,8 +39,21 @@ Language LanguageInUse() { return Current(); }
 
 const char* Localized(const char* german) { return Current() == Language::English ? EnglishText(german) : german; }
 
+namespace {
+
+void Use(Language language) {
+  Current() = language;
+  SetTextTranslation(language == Language::English
+                         ? TextTranslation([](const char* german) { return std::string(EnglishText(german)); })
+                         : TextTranslation());
+}
+
+}  // namespace
+
 bool ChooseLanguage(Args& args) {
-  std::optional<Language> chosen;
+  // The environment's language first: a wrong --lang is said in it.
+  Use(LanguageFromEnvironment());
+  bool given = false;
   for (auto it = args.begin(); it != args.end();) {
     const bool joined = it->starts_with("--lang=");
     if (*it != "--lang" && !joined) {
@@ -58,21 +71,23 @@ bool ChooseLanguage(Args& args) {
         it = args.erase(it);
       }
     }
-    chosen = LanguageNamed(value);
-    if (!chosen) {
-      // Said in the language of the environment, as no other was chosen.
-      if (LanguageFromEnvironment() == Language::English) {
-        std::fputs("trimmora-cli: --lang takes only de or en.\n", stderr);
-      } else {
-        std::fputs("trimmora-cli: --lang kennt nur de und en.\n", stderr);
-      }
+    // Like every option, at most once.
+    if (given) {
+      std::fprintf(stderr, "trimmora-cli: %s.\n",
+                   TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "%1 ist mehrfach angegeben"), {"--lang"}).c_str());
       return false;
     }
+    given = true;
+    const std::optional<Language> chosen = LanguageNamed(value);
+    if (!chosen) {
+      std::fprintf(
+          stderr, "trimmora-cli: %s",
+          TranslatedFormat(QT_TRANSLATE_NOOP("Trimmora", "--lang kennt nur de und en, nicht \"%1\".\n"), {value})
+              .c_str());
+      return false;
+    }
+    Use(*chosen);
   }
-  Current() = chosen ? *chosen : LanguageFromEnvironment();
-  SetTextTranslation(Current() == Language::English
-                         ? TextTranslation([](const char* german) { return std::string(EnglishText(german)); })
-                         : TextTranslation());
   return true;
 }
 

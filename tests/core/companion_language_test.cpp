@@ -90,9 +90,23 @@ TEST(CompanionLanguage, UsageHelpAndRefusalsInEnglish) {
   const CliResult missing = RunShell(std::string(TRIMMORA_CLI) + " --lang en calc missing.dam 2>&1");
   EXPECT_NE(missing.out.find("Error opening: File not found."), std::string::npos) << missing.out;
 
-  const CliResult wrong = RunShell(std::string(TRIMMORA_CLI) + " --lang fr calc m.dam 2>&1");
-  EXPECT_EQ(wrong.status, 2);
-  EXPECT_NE(wrong.out.find("--lang"), std::string::npos) << wrong.out;
+  // A wrong or repeated --lang is a usage error, said in the environment's
+  // language.
+  const struct {
+    const char* call;
+    const char* env;
+    const char* said;
+  } refusals[] = {
+      {"--lang fr calc m.dam", "LANG=C", "trimmora-cli: --lang kennt nur de und en, nicht \"fr\".\n"},
+      {"calc --lang= m.dam", "LANG=en_US.UTF-8", "trimmora-cli: --lang takes only de or en, not \"\".\n"},
+      {"--lang en calc --lang de m.dam", "LANG=en_US.UTF-8", "trimmora-cli: --lang is given more than once.\n"},
+  };
+  for (const auto& r : refusals) {
+    const CliResult wrong =
+        RunShell(std::string("env LC_ALL= LANGUAGE= ") + r.env + " " + TRIMMORA_CLI + " " + r.call + " 2>&1");
+    EXPECT_EQ(wrong.status, 2) << r.call;
+    EXPECT_EQ(wrong.out, r.said) << r.call;
+  }
 }
 
 }  // namespace
