@@ -305,7 +305,9 @@ class WindowLanguageTest : public QObject, public trimmora::app::test::WindowFix
       setup.wing_stations[trimmora::kTipRow].twist = -2.5;
       setup.wing_dihedral = {0, 0, 6, 10};
       setup.tail_v_angle = 40;
-      setup.balance = trimmora::BalanceEntries{.front_position = 20, .front_mass = 1800};
+      setup.balance.emplace();
+      setup.balance->front_position = 20;
+      setup.balance->front_mass = 1800;
       window_->SetupStore().SetSetup(setup);
       const QString native = Path(QStringLiteral("model.trimmora"));
       prompts_->save_answers.push_back(native);
