@@ -36,8 +36,12 @@ run: build
 	else echo "Das Fenster ist noch nicht gebaut; der Begleiter rechnet das Beispielmodell:"; \
 	  $(BUILD)/cli/trimmora-cli calc examples/zweitrapez.dam; fi
 
+# The suite reads the texts as written (German) whatever the person's
+# language; the tests of the English texts ask for English themselves.
+TEST_LANGUAGE := env -u LANGUAGE -u LC_MESSAGES LC_ALL=C.UTF-8 LANG=C.UTF-8
+
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && $(TEST_LANGUAGE) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	$(BUILD)/bench/trimmora_bench
@@ -99,7 +103,7 @@ ASAN_BUILD ?= build-asan
 sanitize: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRIMMORA_BUILD_APP=ON -DTRIMMORA_BUILD_BENCH=OFF -DTRIMMORA_SANITIZE=ON -DTRIMMORA_WERROR=$(WERROR)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen \
+	cd $(ASAN_BUILD) && $(TEST_LANGUAGE) QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
