@@ -62,21 +62,28 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
   const QString usage =
       Tr(QT_TRANSLATE_NOOP("Trimmora", "Aufruf: trimmora [--lang de|en] [modelldatei] | --help | --version"));
   if (!parser.parse(arguments)) return EndWith(2, parser.errorText() + QLatin1Char('\n') + usage);
-  if (parser.isSet(help)) return EndWith(0, parser.helpText());
-  if (parser.isSet(version)) return EndWith(0, QStringLiteral("Trimmora %1").arg(ProgramVersion()));
+  // The language asked for, also for the help and the usage errors.
+  const std::optional<Language> language =
+      parser.isSet(lang) ? LanguageNamed(parser.value(lang).toStdString()) : std::nullopt;
+  const auto end_with = [&](int code, const QString& text) {
+    CommandLine ended = EndWith(code, text);
+    ended.language = language;
+    return ended;
+  };
+  if (parser.isSet(help)) return end_with(0, parser.helpText());
+  if (parser.isSet(version)) return end_with(0, QStringLiteral("Trimmora %1").arg(ProgramVersion()));
+  if (parser.isSet(lang) && !language) {
+    return end_with(
+        2, Tr(QT_TRANSLATE_NOOP("Trimmora", "--lang kennt nur de und en, nicht \"%1\".\n")).arg(parser.value(lang)) +
+               usage);
+  }
   const QStringList files = parser.positionalArguments();
-  if (files.size() > 1)
-    return EndWith(2, Tr(QT_TRANSLATE_NOOP("Trimmora", "Nur eine Modelldatei kann angegeben werden.\n")) + usage);
+  if (files.size() > 1) {
+    return end_with(2, Tr(QT_TRANSLATE_NOOP("Trimmora", "Nur eine Modelldatei kann angegeben werden.\n")) + usage);
+  }
   CommandLine line;
   if (!files.isEmpty()) line.model_file = files.front();
-  if (parser.isSet(lang)) {
-    line.language = LanguageNamed(parser.value(lang).toStdString());
-    if (!line.language) {
-      return EndWith(
-          2, Tr(QT_TRANSLATE_NOOP("Trimmora", "--lang kennt nur de und en, nicht \"%1\".\n")).arg(parser.value(lang)) +
-                 usage);
-    }
-  }
+  line.language = language;
   return line;
 }
 
@@ -88,15 +95,7 @@ int AnswerCommandLine(int& argc, char** argv, CommandLine& line) {
   if (!line.exit_now) return 0;
   // The help and the usage errors speak the language the window would; the
   // translations are loaded only for them.
-  std::optional<Language> asked;
-  for (qsizetype i = 1; i < arguments.size(); ++i) {
-    if (arguments[i] == QLatin1String("--lang") && i + 1 < arguments.size()) {
-      asked = LanguageNamed(arguments[i + 1].toStdString());
-    } else if (arguments[i].startsWith(QLatin1String("--lang="))) {
-      asked = LanguageNamed(arguments[i].mid(7).toStdString());
-    }
-  }
-  UseLanguage(core, ChosenLanguage(asked));
+  UseLanguage(core, ChosenLanguage(line.language));
   line = ReadCommandLine(arguments);
   const QByteArray text = line.output.toLocal8Bit();
   std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), line.to_stderr ? stderr : stdout);
