@@ -26,14 +26,16 @@ Language& Current() {
   return language;
 }
 
-}  // namespace
-
+// The English text of a marked German text, the German one where the
+// translation has none.
 const char* EnglishText(const char* german) {
   const auto* it =
       std::lower_bound(std::begin(kEnglish), std::end(kEnglish), german,
                        [](const TextPair& p, const char* text) { return std::strcmp(p.german, text) < 0; });
   return it != std::end(kEnglish) && std::strcmp(it->german, german) == 0 ? it->english : german;
 }
+
+}  // namespace
 
 Language LanguageInUse() { return Current(); }
 

@@ -19,10 +19,6 @@ bool ChooseLanguage(Args& args);
 // The language in use; German before ChooseLanguage.
 Language LanguageInUse();
 
-// The English text of a marked German text, the German one where the
-// translation has none.
-const char* EnglishText(const char* german);
-
 // A marked text (QT_TRANSLATE_NOOP("Trimmora", ...)) in the language in use;
 // a printf format keeps its conversions in either language.
 const char* Localized(const char* german);

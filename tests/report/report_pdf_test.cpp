@@ -329,14 +329,19 @@ class ReportCommand : public ReportPdf {
   Output Cli(const QStringList& args) {
     return RunProgram(QStringLiteral(TRIMMORA_CLI), QStringList{QStringLiteral("report")} + args, true);
   }
+  // The model `enter` types, saved as `name`.
+  QString SavedModel(void (*enter)(InputSheetAccess&), const char* name) {
+    MemorySheet typed;
+    enter(typed);
+    const QString model = Path(name);
+    SaveModelFile(typed, model.toStdString());
+    return model;
+  }
 };
 
 TEST_F(ReportCommand, WritesThePageOfTheLoadedAndCalculatedModelHeadless) {
   for (void (*enter)(InputSheetAccess&) : {EnterWorkedExample, EnterSweptFlyingWing}) {
-    MemorySheet typed;
-    enter(typed);
-    const QString model = Path("modell.dam");
-    SaveModelFile(typed, model.toStdString());
+    const QString model = SavedModel(enter, "modell.dam");
     const QString pdf = Path("bericht.pdf");
     QFile::remove(pdf);
     const Output o = Cli({model, QStringLiteral("-o"), pdf});
@@ -383,10 +388,7 @@ TEST_F(ReportCommand, UsageAndFailures) {
 // German, and none holds a German word; the numbers keep the sheet's format.
 TEST_F(ReportCommand, TheEnglishPageHoldsItsPlacesAndNoGermanWord) {
   for (void (*enter)(InputSheetAccess&) : {EnterWorkedExample, EnterSweptFlyingWing}) {
-    MemorySheet typed;
-    enter(typed);
-    const QString model = Path("model.dam");
-    SaveModelFile(typed, model.toStdString());
+    const QString model = SavedModel(enter, "model.dam");
     const QString pdf = Path("report.pdf");
     QFile::remove(pdf);
     const Output o = Cli({QStringLiteral("--lang=en"), model, QStringLiteral("-o"), pdf});
